@@ -1,0 +1,41 @@
+// Queries on the catalogue of DataFeed: random draws by filter, the reset of the
+// shown-marks, sorted reads, diagnostics, and the unseen draw every scene starts with.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ff {
+
+class DataRow;
+class Log;
+class Random;
+
+class DAL {
+  public:
+    DAL() = delete;
+
+    // At most noOfRows distinct matching rows: every match in append order when
+    // noOfRows covers them all, otherwise noOfRows of them in random order.
+    static std::vector<DataRow*> getFixedRandomRows(const std::string& whereClause, int noOfRows,
+                                                    Random& random);
+    // One matching row chosen at random (not marked), or nullptr when none matches.
+    static DataRow* getSingleDataRow(const std::string& whereClause, Random& random);
+    // Clears the shown-mark of every matching row.
+    static void ResetMarkedRows(const std::string& whereClause);
+    // Every matching row, ascending by ID.
+    static std::vector<DataRow*> getSortedResults(const std::string& whereClause);
+    // The ID of each row of getSortedResults, in decimal.
+    static std::vector<std::string> getData_ssr(const std::string& whereClause);
+    // Writes the number of rows marked as shown to the log.
+    static void GetUnmarkedCount(Log& log);
+
+    // The filter of the unseen draw: not yet shown, of a category the parents allow.
+    static std::string UnseenFilter();
+    // Draws a set not shown yet among the allowed categories and marks it shown; when
+    // none is left, clears every mark of the catalogue and draws again. nullptr only
+    // when even that finds nothing (an empty catalogue or predicate).
+    static DataRow* DrawUnseenSet(Log& log, Random& random);
+};
+
+}  // namespace ff

@@ -1,0 +1,559 @@
+// Tests of the catalogue: the typed table and its filters, the shared state of a run,
+// the queries and the unseen draw, the table of character sets and the season.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/CharacterSets.h"
+#include "catalogue/DAL.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "catalogue/Season.h"
+#include "platform/Log.h"
+#include "platform/Picture.h"
+#include "platform/Random.h"
+
+namespace ff {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+
+Sprite FakePicture(const std::string& name) {
+    auto picture = std::make_shared<Picture>();
+    picture->name = name;
+    picture->width = 4;
+    picture->height = 4;
+    picture->rgba.assign(16, 0xFF0000FFu);
+    return picture;
+}
+
+std::vector<Sprite> FakePictureList(const std::string& familyName) {
+    std::vector<Sprite> list;
+    for (const auto& name : PictureListNames(familyName)) list.push_back(FakePicture(name));
+    return list;
+}
+
+std::vector<int> Ids(const std::vector<DataRow*>& rows) {
+    std::vector<int> ids;
+    for (const DataRow* row : rows) ids.push_back(row->GetInt(DataFeed::kIdColumn));
+    return ids;
+}
+
+std::vector<int> MarkedIds() {
+    return Ids(DataFeed::data_table.Select("DISPLAYED=True"));
+}
+
+int CountLines(const Log& log, const std::string& line) {
+    return static_cast<int>(std::count(log.Lines().begin(), log.Lines().end(), line));
+}
+
+// Every test starts from the shared state of a fresh run and leaves it that way.
+class CatalogueTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        DataFeed::ResetForTests();
+        log.Capture(true);
+    }
+    void TearDown() override { DataFeed::ResetForTests(); }
+
+    // What start-up does to the catalogue: columns, then the 74 sets.
+    static void FillCatalogue() {
+        DataFeed::DataGen();
+        for (const auto& set : CharacterSetTable())
+            DataFeed::Add_Main(set.familyName, set.category, FakePictureList(set.familyName),
+                               set.hideAndSeek);
+    }
+
+    Log log;
+    Random random{12345};
+};
+
+// ---------------------------------------------------------------------------------
+// The table and its filters
+
+class DataTableTest : public ::testing::Test {
+  protected:
+    struct Sample {
+        int id;
+        std::optional<std::string> category;
+        std::optional<bool> flag;
+    };
+
+    void SetUp() override {
+        table.AddColumn("ID");
+        table.AddColumn("NAME");
+        table.AddColumn("CAT");
+        table.AddColumn("FLAG");
+        table.AddColumn("PIC");
+        table.SetColumnType(0, ColumnType::Integer);
+        table.SetColumnType(3, ColumnType::Boolean);
+        table.SetColumnType(4, ColumnType::Sprite);
+        const std::vector<Sample> samples = {
+            {0, "alpha", false}, {1, "beta", true},        {2, "Gamma", false},
+            {3, "alpha", true},  {4, std::nullopt, false}, {5, "beta", std::nullopt},
+        };
+        for (const auto& sample : samples) {
+            DataRow& row = table.AddRow();
+            row.Set(0, sample.id);
+            row.Set(1, "name" + std::to_string(sample.id));
+            if (sample.category) row.Set(2, *sample.category);
+            if (sample.flag) row.Set(3, *sample.flag);
+        }
+    }
+
+    DataTable table;
+};
+
+struct FilterCase {
+    const char* filter;
+    std::vector<int> ids;
+};
+
+TEST_F(DataTableTest, FilterFormsSelectTheirRowsInAppendOrder) {
+    const std::vector<FilterCase> cases = {
+        {"1=1", {0, 1, 2, 3, 4, 5}},
+        {"1=0", {}},
+        {"FLAG=True", {1, 3}},
+        {"FLAG=False", {0, 2, 4}},
+        {"flag=false", {0, 2, 4}},
+        {R"(CAT IN ("alpha"))", {0, 3}},
+        {R"(CAT IN ("beta","gamma"))", {1, 2, 5}},
+        {R"(CAT IN ("ALPHA", "Beta"))", {0, 1, 3, 5}},
+        {R"(CAT IN ("delta"))", {}},
+        {"CAT IN ()", {}},
+        {R"(FLAG=False and CAT IN ("alpha","gamma"))", {0, 2}},
+        {R"(1=1 and FLAG=True and CAT IN ("beta"))", {1}},
+        {R"(FLAG=True AND CAT IN ("alpha"))", {3}},
+        {R"(FLAG=True or CAT IN ("gamma"))", {1, 2, 3}},
+        {R"(not (FLAG=True or CAT IN ("gamma")))", {0, 4, 5}},
+        {R"(CAT NOT IN ("alpha"))", {1, 2, 5}},
+        {"CAT = 'beta'", {1, 5}},
+        {R"(CAT = "it""s")", {}},
+        {"ID = 2", {2}},
+        {"ID <> 2 and ID != 3", {0, 1, 4, 5}},
+        {"NAME = \"NAME4\"", {4}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(Ids(table.Select(c.filter)), ElementsAreArray(c.ids)) << c.filter;
+}
+
+TEST_F(DataTableTest, UnreadableFiltersThrowNamingTheText) {
+    const std::vector<std::string> filters = {
+        "",
+        "FLAG=",
+        "NOPE=True",
+        R"(CAT IN ("alpha")",
+        R"(CAT IN "alpha")",
+        R"(CAT IN (FLAG))",
+        "FLAG=1",
+        "ID=True",
+        R"(CAT="unterminated)",
+        "PIC=True",
+        "1=1 and",
+        "FLAG=True or",
+        "FLAG=True FLAG=False",
+        "ID=99999999999",
+        "#",
+    };
+    for (const auto& filter : filters) {
+        try {
+            table.Select(filter);
+            ADD_FAILURE() << "accepted: " << filter;
+        } catch (const FilterError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("\"" + filter + "\"")) << filter;
+        }
+    }
+}
+
+TEST_F(DataTableTest, ColumnRulesAndTypedCells) {
+    EXPECT_THROW(table.SetColumnType(1, ColumnType::Integer), std::logic_error);  // rows exist
+    EXPECT_THROW(table.SetColumnType(9, ColumnType::Integer), std::out_of_range);
+    EXPECT_THROW(table.AddColumn("cat"), std::invalid_argument);  // names ignore case
+    EXPECT_EQ(table.FindColumn("flag"), 3u);
+
+    DataRow& row = table.Row(0);
+    EXPECT_THROW(row.Set(0, std::string("zero")), std::invalid_argument);
+    EXPECT_THROW(row.Set(3, 1), std::invalid_argument);
+    EXPECT_THROW(row.Set(4, true), std::invalid_argument);
+    row.Set(4, FakePicture("p"));
+    EXPECT_EQ(row.GetSprite(4)->name, "p");
+    row.Set(4, Sprite());  // an empty sprite is no value
+    EXPECT_TRUE(row.IsNull(4));
+    EXPECT_EQ(row.GetInt(2, -1), -1);  // reading another type gives the fallback
+
+    const std::size_t added = table.AddColumn("EXTRA");
+    EXPECT_EQ(table.ColumnCount(), 6u);
+    EXPECT_TRUE(table.Row(5).IsNull(added));
+}
+
+TEST_F(DataTableTest, RowReferencesSurviveAppendsAndWriteThrough) {
+    DataRow* first = table.Select("ID = 0").front();
+    for (int i = 0; i < 1000; ++i) table.AddRow().Set(0, 100 + i);
+    EXPECT_EQ(first, &table.Row(0));
+    first->Set(3, true);
+    EXPECT_THAT(Ids(table.Select("FLAG=True")), ElementsAre(0, 1, 3));
+}
+
+TEST_F(DataTableTest, CachedFiltersFollowChangedColumns) {
+    const std::string filter = R"(CAT IN ("alpha"))";
+    EXPECT_THAT(Ids(table.Select(filter)), ElementsAre(0, 3));
+    EXPECT_THAT(Ids(table.Select(filter)), ElementsAre(0, 3));
+    EXPECT_TRUE(table.Matches(filter, table.Row(0)));
+
+    table.Reset();
+    table.AddColumn("CAT");
+    table.SetColumnType(0, ColumnType::Boolean);
+    EXPECT_THROW(table.Select(filter), FilterError);  // re-read against the new column
+    EXPECT_TRUE(table.Select("CAT=True").empty());
+}
+
+// ---------------------------------------------------------------------------------
+// Shared state
+
+TEST_F(CatalogueTest, SharedStateStartsWithItsInitialValues) {
+    DataFeed::objCount = 1;
+    DataFeed::christmas = false;
+    DataFeed::predicate = "\"general\"";
+    DataFeed::DataGen();
+    DataFeed::ResetForTests();
+
+    EXPECT_EQ(DataFeed::data_table.ColumnCount(), 0u);
+    EXPECT_EQ(DataFeed::data_table.RowCount(), 0u);
+    EXPECT_THAT(DataFeed::Attributes,
+                ElementsAre("ID", "FAMILY_NAME", "CATEGORY", "DISPLAYED", "DAD_SPRITE",
+                            "DAD_SHADOW_SPRITE", "MOM_SPRITE", "MOM_SHADOW_SPRITE", "BRO_SPRITE",
+                            "BRO_SHADOW_SPRITE", "SIS_SPRITE", "SIS_SHADOW_SPRITE", "BABY_SPRITE",
+                            "BABY_SHADOW_SPRITE", "HIDE_N_SEEK"));
+    EXPECT_THAT(DataFeed::easytypes,
+                ElementsAre("easeOutBack", "easeInOutExpo", "easeInOutQuad", "easeOutCubic",
+                            "easeInOutCubic", "easeOutQuart", "easeOutCirc", "easeOutSine"));
+    EXPECT_THAT(DataFeed::lyrics, ElementsAre("DADDY FINGER, DADDY FINGER, WHERE ARE YOU ?",
+                                              "MOMMY FINGER, MOMMY FINGER, WHERE ARE YOU?",
+                                              "BROTHER FINGER, BROTHER FINGER, WHERE ARE YOU?",
+                                              "SISTER FINGER, SISTER FINGER, WHERE ARE YOU?",
+                                              "BABY FINGER, BABY FINGER, WHERE ARE YOU?"));
+    EXPECT_THAT(DataFeed::fingerNames, ElementsAre("dad", "mom", "bro", "sis", "baby"));
+    EXPECT_TRUE(DataFeed::includeCakePop);
+    EXPECT_FALSE(DataFeed::includeHalloween);
+    EXPECT_TRUE(DataFeed::includeLollipop);
+    EXPECT_FALSE(DataFeed::includeIceCream);
+    EXPECT_TRUE(DataFeed::includeGeneral);
+    EXPECT_EQ(DataFeed::predicate, "");
+    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_TRUE(DataFeed::isSnapped);
+    EXPECT_EQ(DataFeed::currentScene, "");
+    EXPECT_EQ(DataFeed::leftX, 0.0f);
+    EXPECT_EQ(DataFeed::rightX, 0.0f);
+    EXPECT_EQ(DataFeed::aspect, 0.0f);
+    EXPECT_FALSE(DataFeed::isHalloweenScene);
+    EXPECT_TRUE(DataFeed::christmas);
+    EXPECT_FALSE(DataFeed::winter);
+    EXPECT_EQ(DataFeed::WaveTime, 2.0f);
+}
+
+TEST_F(CatalogueTest, DataGenMakesTheFifteenTypedColumns) {
+    DataFeed::DataGen();
+    const auto& table = DataFeed::data_table;
+    ASSERT_EQ(table.ColumnCount(), 15u);
+    for (std::size_t i = 0; i < 15; ++i) {
+        EXPECT_EQ(table.ColumnAt(i).name, DataFeed::Attributes[i]);
+        const ColumnType expected = i == 0              ? ColumnType::Integer
+                                    : i == 1 || i == 2  ? ColumnType::Text
+                                    : i == 3 || i == 14 ? ColumnType::Boolean
+                                                        : ColumnType::Sprite;
+        EXPECT_EQ(table.ColumnAt(i).type, expected) << i;
+    }
+}
+
+TEST_F(CatalogueTest, AddMainStoresThePictureListInMemberOrder) {
+    DataFeed::DataGen();
+    DataFeed::Add_Main("bear", "general", FakePictureList("bear"), true);
+    const DataRow& row = DataFeed::data_table.Row(0);
+    EXPECT_EQ(row.GetInt(0, -1), 0);
+    EXPECT_EQ(row.GetText(1), "bear");
+    EXPECT_EQ(row.GetText(2), "general");
+    EXPECT_FALSE(row.IsNull(3));
+    EXPECT_FALSE(row.GetBool(3, true));
+    EXPECT_TRUE(row.GetBool(14));
+    const std::vector<std::string> byColumn = {
+        "sets/bear/dad",  "sets/bear/dad_shadow", "sets/bear/mom", "sets/bear/mom_shadow",
+        "sets/bear/bro",  "sets/bear/bro_shadow", "sets/bear/sis", "sets/bear/sis_shadow",
+        "sets/bear/baby", "sets/bear/baby_shadow"};
+    for (std::size_t i = 0; i < byColumn.size(); ++i)
+        EXPECT_EQ(row.GetSprite(4 + i)->name, byColumn[i]) << "column " << 4 + i;
+}
+
+TEST_F(CatalogueTest, IdsEqualPositions) {
+    FillCatalogue();
+    ASSERT_EQ(DataFeed::data_table.RowCount(), 74u);
+    for (std::size_t i = 0; i < 74; ++i)
+        EXPECT_EQ(DataFeed::data_table.Row(i).GetInt(0, -1), static_cast<int>(i));
+}
+
+TEST_F(CatalogueTest, StartUpTwiceRebuildsTheSameUnmarkedCatalogue) {
+    FillCatalogue();
+    DataFeed::data_table.Row(5).Set(3, true);
+    FillCatalogue();  // DataGen fails on the existing columns and removes the rows
+    ASSERT_EQ(DataFeed::data_table.RowCount(), 74u);
+    EXPECT_EQ(DataFeed::data_table.ColumnCount(), 15u);
+    EXPECT_EQ(DataFeed::data_table.Row(73).GetInt(0), 73);
+    EXPECT_TRUE(MarkedIds().empty());
+
+    DataFeed::ClearDataTable();
+    EXPECT_EQ(DataFeed::data_table.RowCount(), 0u);
+    EXPECT_EQ(DataFeed::data_table.ColumnCount(), 15u);
+}
+
+TEST_F(CatalogueTest, CheckForNullValuesListsRowsWithoutAPicture) {
+    DataFeed::DataGen();
+    DataFeed::Add_Main("owl", "general", FakePictureList("owl"), true);
+    std::vector<Sprite> bear = FakePictureList("bear");
+    bear[5] = nullptr;  // dad's shadow
+    DataFeed::Add_Main("bear", "general", bear, true);
+    DataFeed::Add_Main("short", "general", {}, false);
+
+    DataFeed::CheckForNullValues(5, log);
+    DataFeed::CheckForNullValues(4, log);
+    DataFeed::CheckForNullValues(1, log);
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("Null value on Index:  5: BEAR", "Null value on Index:  5: SHORT",
+                            "Null value on Index:  4: SHORT", "No Invalid Data Found On Index: 1"));
+}
+
+// ---------------------------------------------------------------------------------
+// Queries
+
+TEST_F(CatalogueTest, FixedRandomRowsOnTheFullCatalogue) {
+    FillCatalogue();
+    std::vector<int> all(74);
+    for (int i = 0; i < 74; ++i) all[static_cast<std::size_t>(i)] = i;
+
+    EXPECT_THAT(Ids(DAL::getFixedRandomRows("1=1", 74, random)), ElementsAreArray(all));
+    EXPECT_THAT(Ids(DAL::getFixedRandomRows("1=1", 100, random)), ElementsAreArray(all));
+    EXPECT_TRUE(DAL::getFixedRandomRows("1=1", 0, random).empty());
+    EXPECT_TRUE(DAL::getFixedRandomRows("1=1", -3, random).empty());
+
+    const std::vector<int> some = Ids(DAL::getFixedRandomRows("1=1", 73, random));
+    ASSERT_EQ(some.size(), 73u);
+    EXPECT_EQ(std::set<int>(some.begin(), some.end()).size(), 73u);
+    EXPECT_FALSE(std::is_sorted(some.begin(), some.end()));
+    EXPECT_TRUE(MarkedIds().empty());
+}
+
+TEST_F(CatalogueTest, SingleRowIsTheCataloguesOwnRow) {
+    FillCatalogue();
+    DataFeed::data_table.Row(3).Set(3, true);
+    DataFeed::data_table.Row(70).Set(3, true);
+
+    EXPECT_EQ(DAL::getSingleDataRow(R"(CATEGORY IN ("nothing"))", random), nullptr);
+    EXPECT_EQ(DAL::getSingleDataRow(R"(DISPLAYED=True and CATEGORY IN ("general"))", random),
+              nullptr);
+    EXPECT_THAT(MarkedIds(), ElementsAre(3, 70));
+
+    DataRow* row = DAL::getSingleDataRow(R"(CATEGORY IN ("christmas"))", random);
+    ASSERT_NE(row, nullptr);
+    const int id = row->GetInt(0);
+    EXPECT_GE(id, 41);
+    EXPECT_LE(id, 52);
+    EXPECT_EQ(row, &DataFeed::data_table.Row(static_cast<std::size_t>(id)));
+    EXPECT_THAT(MarkedIds(), ElementsAre(3, 70));  // drawing does not mark
+}
+
+TEST_F(CatalogueTest, ResetAndSortedReads) {
+    FillCatalogue();
+    for (std::size_t i : {1u, 20u, 64u, 65u}) DataFeed::data_table.Row(i).Set(3, true);
+    DAL::ResetMarkedRows(R"(CATEGORY IN ("icecream"))");
+    EXPECT_THAT(MarkedIds(), ElementsAre(1, 20));
+    DAL::ResetMarkedRows("1=1");
+    EXPECT_TRUE(MarkedIds().empty());
+
+    EXPECT_THAT(Ids(DAL::getSortedResults(R"(CATEGORY IN ("cakepop"))")),
+                ElementsAre(2, 3, 4, 5, 6, 7, 13, 18));
+    EXPECT_THAT(DAL::getData_ssr(R"(CATEGORY IN ("icecream"))"),
+                ElementsAre("64", "65", "66", "67", "68", "69", "70", "71", "72", "73"));
+}
+
+TEST_F(CatalogueTest, UnseenFilterJoinsMarkAndPredicate) {
+    DataFeed::predicate = R"("halloween","general")";
+    EXPECT_EQ(DAL::UnseenFilter(), R"(DISPLAYED=False and CATEGORY IN ("halloween","general"))");
+}
+
+TEST_F(CatalogueTest, UnseenDrawCyclesThroughTheAllowedSets) {
+    FillCatalogue();
+    DataFeed::data_table.Row(53).Set(3, true);  // shown under an earlier predicate
+    DataFeed::data_table.Row(0).Set(3, true);
+    DataFeed::predicate = R"("icecream")";
+
+    std::set<int> drawn;
+    for (int i = 0; i < 10; ++i) {
+        DataRow* row = DAL::DrawUnseenSet(log, random);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetText(2), "icecream");
+        EXPECT_TRUE(row->GetBool(3));
+        drawn.insert(row->GetInt(0));
+    }
+    EXPECT_EQ(drawn.size(), 10u);
+    EXPECT_EQ(CountLines(log, "All Images Displayed.."), 0);
+
+    DataRow* eleventh = DAL::DrawUnseenSet(log, random);
+    ASSERT_NE(eleventh, nullptr);
+    EXPECT_EQ(CountLines(log, "All Images Displayed.."), 1);
+    EXPECT_EQ(eleventh->GetText(2), "icecream");
+    EXPECT_THAT(MarkedIds(), ElementsAre(eleventh->GetInt(0)));
+}
+
+TEST_F(CatalogueTest, MarksOutliveAPredicateChange) {
+    FillCatalogue();
+    DataFeed::predicate = R"("halloween")";
+    const int first = DAL::DrawUnseenSet(log, random)->GetInt(0);
+
+    DataFeed::predicate = R"("halloween","icecream")";
+    std::set<int> drawn;
+    for (int i = 0; i < 20; ++i) drawn.insert(DAL::DrawUnseenSet(log, random)->GetInt(0));
+    EXPECT_EQ(drawn.size(), 20u);
+    EXPECT_EQ(drawn.count(first), 0u);
+    EXPECT_EQ(CountLines(log, "All Images Displayed.."), 0);
+}
+
+TEST_F(CatalogueTest, UnmarkedCountWritesTheNumberShown) {
+    FillCatalogue();
+    DataFeed::predicate = R"("cakepop","general")";
+    for (int i = 0; i < 3; ++i) DAL::DrawUnseenSet(log, random);
+    DAL::GetUnmarkedCount(log);
+    EXPECT_EQ(log.Lines().back(), "3");
+}
+
+TEST_F(CatalogueTest, UnseenDrawOnAnEmptyCatalogueGivesNothing) {
+    DataFeed::DataGen();
+    DataFeed::predicate = R"("general")";
+    EXPECT_EQ(DAL::DrawUnseenSet(log, random), nullptr);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0], "All Images Displayed..");
+    EXPECT_THAT(log.Lines()[1], HasSubstr("No character set matches"));
+
+    FillCatalogue();
+    DataFeed::predicate.clear();  // before start-up has built one
+    EXPECT_EQ(DAL::DrawUnseenSet(log, random), nullptr);
+}
+
+// ---------------------------------------------------------------------------------
+// The character sets
+
+TEST_F(CatalogueTest, CharacterSetTableMatchesTheGame) {
+    const auto& sets = CharacterSetTable();
+    ASSERT_EQ(sets.size(), 74u);
+    for (std::size_t i = 0; i < sets.size(); ++i) EXPECT_EQ(sets[i].id, static_cast<int>(i));
+    const std::vector<std::pair<std::string, int>> counts = {{"general", 23},   {"cakepop", 8},
+                                                             {"lollipop", 10},  {"christmas", 12},
+                                                             {"halloween", 11}, {"icecream", 10}};
+    for (const auto& [category, count] : counts)
+        EXPECT_EQ(std::count_if(sets.begin(), sets.end(),
+                                [&](const auto& set) { return set.category == category; }),
+                  count)
+            << category;
+    EXPECT_EQ(
+        std::count_if(sets.begin(), sets.end(), [](const auto& set) { return set.hideAndSeek; }),
+        49);
+    EXPECT_EQ(sets[37].familyName, "shapescakecop");
+    EXPECT_EQ(sets[37].category, "general");
+    EXPECT_EQ(sets[37].fieldName, "shapesCakePop");
+    EXPECT_EQ(sets[56].familyName, "ghostColors");
+}
+
+TEST_F(CatalogueTest, PictureListNamesFollowThePictureListOrder) {
+    EXPECT_THAT(
+        PictureListNames("owl"),
+        ElementsAre("sets/owl/baby", "sets/owl/baby_shadow", "sets/owl/bro", "sets/owl/bro_shadow",
+                    "sets/owl/dad", "sets/owl/dad_shadow", "sets/owl/mom", "sets/owl/mom_shadow",
+                    "sets/owl/sis", "sets/owl/sis_shadow"));
+}
+
+TEST_F(CatalogueTest, FullCatalogueAfterStartUp) {
+    FillCatalogue();
+    const auto& table = DataFeed::data_table;
+    ASSERT_EQ(table.RowCount(), 74u);
+    EXPECT_EQ(table.Row(0).GetText(1), "balloonpop");
+    EXPECT_EQ(table.Row(73).GetText(1), "ICset10");
+    EXPECT_EQ(table.Row(37).GetText(1), "shapescakecop");
+    EXPECT_EQ(table.Row(37).GetText(2), "general");
+    EXPECT_TRUE(MarkedIds().empty());
+    EXPECT_EQ(DataFeed::data_table.Select("HIDE_N_SEEK=True").size(), 49u);
+    DataFeed::CheckForNullValues(12, log);
+    EXPECT_THAT(log.Lines(), ElementsAre("No Invalid Data Found On Index: 12"));
+}
+
+// ---------------------------------------------------------------------------------
+// The season
+
+TEST_F(CatalogueTest, SeasonFollowsTheMonth) {
+    struct Case {
+        int month;
+        bool christmas;
+        bool winter;
+        bool halloweenLine;
+    };
+    const std::vector<Case> cases = {
+        {1, false, true, false},  {2, false, false, false}, {6, false, false, false},
+        {9, false, false, false}, {10, false, false, true}, {11, false, false, true},
+        {12, true, true, false},
+    };
+    for (const auto& c : cases) {
+        DataFeed::ResetForTests();
+        Log seasonLog;
+        seasonLog.Capture(true);
+        ApplySeason(c.month, seasonLog);
+        EXPECT_EQ(DataFeed::christmas, c.christmas) << c.month;
+        EXPECT_EQ(DataFeed::winter, c.winter) << c.month;
+        EXPECT_EQ(seasonLog.Contains("halloween month..."), c.halloweenLine) << c.month;
+        EXPECT_EQ(seasonLog.Lines().size(), c.halloweenLine ? 1u : 0u) << c.month;
+    }
+
+    DataFeed::winter = true;  // October leaves winter alone
+    ApplySeason(10, log);
+    EXPECT_TRUE(DataFeed::winter);
+}
+
+// Restores the time zone of the process when a test changed it.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) saved = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (saved)
+            setenv("TZ", saved->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+  private:
+    std::optional<std::string> saved;
+};
+
+TEST(SeasonClock, MonthIsTakenInLocalTime) {
+    const std::time_t newYearUtc0430 = 1704083400;  // 2024-01-01 04:30 UTC
+    {
+        ScopedTimeZone zone("EST5");  // 2023-12-31 23:30 local
+        EXPECT_EQ(LocalMonth(newYearUtc0430), 12);
+    }
+    {
+        ScopedTimeZone zone("UTC0");
+        EXPECT_EQ(LocalMonth(newYearUtc0430), 1);
+    }
+}
+
+}  // namespace
+}  // namespace ff

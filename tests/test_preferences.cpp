@@ -1,0 +1,355 @@
+// Tests of the stored theme choice: the preference file (damaged files, atomic
+// writes, its default place), the five toggles it holds, and the category predicate.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/CharacterSets.h"
+#include "catalogue/DAL.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "catalogue/SharedPrefSettings.h"
+#include "catalogue/ThemePredicate.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+
+namespace ff {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// A fresh directory per test, removed afterwards.
+class PreferenceFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory = fs::temp_directory_path() /
+                    ("ff_prefs_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(directory);
+        fs::create_directories(directory);
+        file = directory / "preferences.json";
+        log.Capture(true);
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    void WriteFile(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+
+    std::string ReadFile() const {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> FilesIn(const fs::path& where) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(where))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path directory;
+    fs::path file;
+    Log log;
+};
+
+TEST_F(PreferenceFileTest, MissingFileIsSilentlyEmpty) {
+    PreferenceStore store(file, log);
+    EXPECT_FALSE(store.HasKey("CAKEPOP"));
+    EXPECT_EQ(store.GetInt("CAKEPOP", 7), 7);
+    EXPECT_TRUE(log.Lines().empty());
+    store.Flush();  // nothing changed: nothing written
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PreferenceFileTest, DamagedFilesReadAsMissingKeysWithOneLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> missing;
+        std::vector<std::pair<std::string, int>> kept;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", "\x01\x02 not json at all", {"CAKEPOP", "GENERAL"}, {}},
+        {"empty", "", {"CAKEPOP"}, {}},
+        {"truncated", R"({"CAKEPOP": 1, "HALLOWEEN": 0, "GEN)", {"CAKEPOP", "HALLOWEEN"}, {}},
+        {"array", "[1, 0, 1]", {"CAKEPOP"}, {}},
+        {"number", "1", {"CAKEPOP"}, {}},
+        {"strings", R"({"CAKEPOP": "1", "GENERAL": 0})", {"CAKEPOP"}, {{"GENERAL", 0}}},
+        {"huge",
+         R"({"CAKEPOP": 99999999999, "LOLLIPOP": -3000000000, "GENERAL": 1})",
+         {"CAKEPOP", "LOLLIPOP"},
+         {{"GENERAL", 1}}},
+        {"beyond 64 bits",
+         R"({"CAKEPOP": 123456789012345678901234567890, "ICECREAM": 0})",
+         {"CAKEPOP"},
+         {{"ICECREAM", 0}}},
+        {"reals and others",
+         R"({"CAKEPOP": 1.5, "HALLOWEEN": true, "LOLLIPOP": null, "ICECREAM": [1], "GENERAL": 1e40})",
+         {"CAKEPOP", "HALLOWEEN", "LOLLIPOP", "ICECREAM", "GENERAL"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        WriteFile(c.text);
+        Log caseLog;
+        caseLog.Capture(true);
+        PreferenceStore store(file, caseLog);
+        ASSERT_EQ(caseLog.Lines().size(), 1u) << c.name;
+        EXPECT_THAT(caseLog.Lines()[0], HasSubstr(file.string())) << c.name;
+        for (const auto& key : c.missing) {
+            EXPECT_FALSE(store.HasKey(key)) << c.name << " " << key;
+            EXPECT_EQ(store.GetInt(key, 1), 1) << c.name << " " << key;
+        }
+        for (const auto& [key, value] : c.kept) EXPECT_EQ(store.GetInt(key, 42), value) << c.name;
+    }
+}
+
+TEST_F(PreferenceFileTest, WholeInt32RangeIsKept) {
+    WriteFile(R"({"LOW": -2147483648, "HIGH": 2147483647, "ZERO": 0})");
+    PreferenceStore store(file, log);
+    EXPECT_EQ(store.GetInt("LOW", 0), -2147483648);
+    EXPECT_EQ(store.GetInt("HIGH", 0), 2147483647);
+    EXPECT_EQ(store.GetInt("ZERO", 5), 0);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferenceFileTest, FlushReplacesTheFileAtomicallyAndRoundTrips) {
+    const fs::path nested = directory / "a" / "b" / "preferences.json";
+    {
+        PreferenceStore store(nested, log);
+        store.SetInt("CAKEPOP", 0);
+        store.SetInt("GENERAL", 1);
+        EXPECT_FALSE(fs::exists(nested));  // nothing is written before a flush
+        store.Flush();
+        store.SetInt("CAKEPOP", 1);
+        store.SetInt("HALLOWEEN", -5);
+        store.Flush();
+    }
+    EXPECT_THAT(FilesIn(nested.parent_path()), ElementsAre("preferences.json"));
+    PreferenceStore again(nested, log);
+    EXPECT_EQ(again.GetInt("CAKEPOP", 9), 1);
+    EXPECT_EQ(again.GetInt("GENERAL", 9), 1);
+    EXPECT_EQ(again.GetInt("HALLOWEEN", 9), -5);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferenceFileTest, FlushOverDamagedFileRepairsIt) {
+    WriteFile("{oops");
+    PreferenceStore store(file, log);
+    store.SetInt("ICECREAM", 0);
+    store.Flush();
+    EXPECT_THAT(FilesIn(directory), ElementsAre("preferences.json"));
+    Log second;
+    second.Capture(true);
+    PreferenceStore again(file, second);
+    EXPECT_EQ(again.GetInt("ICECREAM", 1), 0);
+    EXPECT_TRUE(second.Lines().empty());
+}
+
+TEST_F(PreferenceFileTest, FailedWriteLogsOnceAndKeepsTheValues) {
+    WriteFile("{}");
+    const fs::path blocked = file / "preferences.json";  // a file stands where the folder goes
+    PreferenceStore store(blocked, log);
+    store.SetInt("GENERAL", 0);
+    EXPECT_NO_THROW(store.Flush());
+    EXPECT_NO_THROW(store.Flush());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr(blocked.string()));
+    EXPECT_EQ(store.GetInt("GENERAL", 1), 0);
+    EXPECT_EQ(ReadFile(), "{}");
+}
+
+TEST_F(PreferenceFileTest, EmptyPathKeepsValuesInMemory) {
+    PreferenceStore store({}, log);
+    store.SetInt("LOLLIPOP", 0);
+    store.Flush();
+    EXPECT_EQ(store.GetInt("LOLLIPOP", 1), 0);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(FilesIn(directory).empty());
+}
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) saved = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (saved)
+            setenv(name, saved->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+  private:
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST(PreferenceStorePath, DefaultPathFollowsTheConfigFolder) {
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "/tmp/xdg");
+        ScopedEnv home("HOME", "/home/kid");
+        EXPECT_EQ(PreferenceStore::DefaultPath(),
+                  fs::path("/tmp/xdg/fingerfamily/preferences.json"));
+    }
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+        ScopedEnv home("HOME", "/home/kid");
+        EXPECT_EQ(PreferenceStore::DefaultPath(),
+                  fs::path("/home/kid/.config/fingerfamily/preferences.json"));
+    }
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "relative/dir");
+        ScopedEnv home("HOME", "/home/kid");
+        EXPECT_EQ(PreferenceStore::DefaultPath(),
+                  fs::path("/home/kid/.config/fingerfamily/preferences.json"));
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Theme toggles and the predicate
+
+class ThemeTest : public PreferenceFileTest {
+  protected:
+    void SetUp() override {
+        PreferenceFileTest::SetUp();
+        DataFeed::ResetForTests();
+    }
+    void TearDown() override {
+        DataFeed::ResetForTests();
+        PreferenceFileTest::TearDown();
+    }
+
+    static void SetToggles(bool cakePop, bool halloween, bool lollipop, bool iceCream,
+                           bool general) {
+        DataFeed::includeCakePop = cakePop;
+        DataFeed::includeHalloween = halloween;
+        DataFeed::includeLollipop = lollipop;
+        DataFeed::includeIceCream = iceCream;
+        DataFeed::includeGeneral = general;
+    }
+
+    static std::vector<bool> Toggles() {
+        return {DataFeed::includeCakePop, DataFeed::includeHalloween, DataFeed::includeLollipop,
+                DataFeed::includeIceCream, DataFeed::includeGeneral};
+    }
+};
+
+TEST_F(ThemeTest, KeysAreTheStoredNames) {
+    EXPECT_EQ(SharedPrefSettings::cakePop, "CAKEPOP");
+    EXPECT_EQ(SharedPrefSettings::halloween, "HALLOWEEN");
+    EXPECT_EQ(SharedPrefSettings::lollipop, "LOLLIPOP");
+    EXPECT_EQ(SharedPrefSettings::iceCream, "ICECREAM");
+    EXPECT_EQ(SharedPrefSettings::general, "GENERAL");
+}
+
+TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
+    PreferenceStore store(file, log);
+    SharedPrefSettings::GetSharedPrefs(store);
+    EXPECT_THAT(Toggles(), ElementsAre(true, true, true, true, true));
+    const std::string all = R"("cakepop","halloween","lollipop","icecream","general")";
+    EXPECT_EQ(BuildThemePredicate(log), all);
+    EXPECT_EQ(DataFeed::predicate, all);
+    EXPECT_THAT(log.Lines(), ElementsAre(all));
+}
+
+TEST_F(ThemeTest, OnlyAStoredOneCountsAsOn) {
+    WriteFile(R"({"CAKEPOP": 2, "HALLOWEEN": 0, "LOLLIPOP": 1, "ICECREAM": -1})");
+    PreferenceStore store(file, log);
+    SharedPrefSettings::GetSharedPrefs(store);
+    EXPECT_THAT(Toggles(), ElementsAre(false, false, true, false, true));  // GENERAL is missing
+}
+
+TEST_F(ThemeTest, PredicateFromToggles) {
+    struct Case {
+        std::vector<bool> toggles;
+        const char* predicate;
+    };
+    const std::vector<Case> cases = {
+        {{true, true, true, true, true},
+         R"("cakepop","halloween","lollipop","icecream","general")"},
+        {{false, false, false, true, false}, R"("icecream")"},
+        {{true, false, false, false, true}, R"("cakepop","general")"},
+        {{false, true, true, false, false}, R"("halloween","lollipop")"},
+        {{false, false, false, false, false}, R"("general")"},
+    };
+    for (const auto& c : cases) {
+        const auto& t = c.toggles;
+        SetToggles(t[0], t[1], t[2], t[3], t[4]);
+        Log caseLog;
+        caseLog.Capture(true);
+        EXPECT_EQ(BuildThemePredicate(caseLog), c.predicate);
+        EXPECT_EQ(DataFeed::predicate, c.predicate);
+        EXPECT_THAT(caseLog.Lines(), ElementsAre(c.predicate));
+    }
+}
+
+TEST_F(ThemeTest, NoThemeOnStoresZerosAndFallsBackToGeneral) {
+    {
+        PreferenceStore store(file, log);
+        SetToggles(false, false, false, false, false);
+        SharedPrefSettings::SetSharedPrefs(store);  // stored before the predicate is built
+        EXPECT_EQ(BuildThemePredicate(log), R"("general")");
+        EXPECT_TRUE(DataFeed::includeGeneral);
+        for (const auto* key : {"CAKEPOP", "HALLOWEEN", "LOLLIPOP", "ICECREAM", "GENERAL"})
+            EXPECT_EQ(store.GetInt(key, 9), 0) << key;
+        EXPECT_FALSE(fs::exists(file));  // no immediate write
+        store.Flush();
+    }
+    DataFeed::ResetForTests();
+    PreferenceStore nextRun(file, log);
+    SharedPrefSettings::GetSharedPrefs(nextRun);
+    EXPECT_THAT(Toggles(), ElementsAre(false, false, false, false, false));
+    EXPECT_EQ(BuildThemePredicate(log), R"("general")");
+}
+
+TEST_F(ThemeTest, StoredChoiceSurvivesARestart) {
+    {
+        PreferenceStore store(file, log);
+        SetToggles(true, false, true, true, false);
+        SharedPrefSettings::SetSharedPrefs(store);
+        store.Flush();
+    }
+    DataFeed::ResetForTests();
+    PreferenceStore nextRun(file, log);
+    SharedPrefSettings::GetSharedPrefs(nextRun);
+    EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, false));
+}
+
+TEST_F(ThemeTest, OnlyHalloweenDrawsOnlyHalloweenSets) {
+    DataFeed::DataGen();
+    for (const auto& set : CharacterSetTable())
+        DataFeed::Add_Main(set.familyName, set.category, {}, set.hideAndSeek);
+    SetToggles(false, true, false, false, false);
+    BuildThemePredicate(log);
+    Random random(7);
+    std::set<int> seen;
+    for (int i = 0; i < 33; ++i) {
+        DataRow* row = DAL::DrawUnseenSet(log, random);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetText(DataFeed::kCategoryColumn), "halloween");
+        seen.insert(row->GetInt(DataFeed::kIdColumn));
+    }
+    EXPECT_EQ(seen.size(), 11u);
+}
+
+}  // namespace
+}  // namespace ff
