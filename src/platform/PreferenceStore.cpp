@@ -113,7 +113,7 @@ std::optional<std::string> ReplaceFile(const fs::path& target, const std::string
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
-    : file(std::move(file)), log(log) {
+    : file(std::move(file)), log(&log) {
     Load();
 }
 
@@ -134,23 +134,23 @@ void PreferenceStore::Load() {
         std::error_code error;
         if (!fs::exists(file, error)) {
             if (error)
-                log.Write(where + "cannot be read (" + error.message() + "); using defaults");
+                log->Write(where + "cannot be read (" + error.message() + "); using defaults");
             return;
         }
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         if (!in || fs::is_directory(file, error)) {
-            log.Write(where + "cannot be read; using defaults");
+            log->Write(where + "cannot be read; using defaults");
             return;
         }
         const auto json = nlohmann::json::parse(text.str(), nullptr, false);
         if (json.is_discarded()) {
-            log.Write(where + "not valid JSON; using defaults");
+            log->Write(where + "not valid JSON; using defaults");
             return;
         }
         if (!json.is_object()) {
-            log.Write(where + "not a JSON object; using defaults");
+            log->Write(where + "not a JSON object; using defaults");
             return;
         }
         std::vector<std::string> badKeys;
@@ -161,11 +161,11 @@ void PreferenceStore::Load() {
                 badKeys.push_back(key);
         }
         if (!badKeys.empty())
-            log.Write(where + "ignoring values that are not 32-bit integers under " +
+            log->Write(where + "ignoring values that are not 32-bit integers under " +
                       JoinKeys(badKeys));
     } catch (const std::exception& failure) {
         values.clear();
-        log.Write(where + "cannot be read (" + failure.what() + "); using defaults");
+        log->Write(where + "cannot be read (" + failure.what() + "); using defaults");
     }
 }
 
@@ -177,9 +177,9 @@ void PreferenceStore::Flush() {
     try {
         const nlohmann::json json(values);
         if (const auto problem = ReplaceFile(file, json.dump(2) + "\n"))
-            log.Write("preferences " + file.string() + ": not saved, " + *problem);
+            log->Write("preferences " + file.string() + ": not saved, " + *problem);
     } catch (const std::exception& failure) {
-        log.Write("preferences " + file.string() + ": not saved, " + failure.what());
+        log->Write("preferences " + file.string() + ": not saved, " + failure.what());
     }
 }
 

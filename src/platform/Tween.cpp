@@ -15,6 +15,10 @@
 namespace ff {
 namespace {
 
+// A clock summed from frame times, and durations given as floats, miss round
+// numbers by a little; a tween due within this much has started or finished.
+constexpr double kClockSlack = 1e-6;
+
 // A colour a fade acts on and the opacity it returns to. Holding the owner keeps
 // the component alive even if its object is destroyed during the fade.
 struct FadeTarget {
@@ -253,7 +257,8 @@ void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, double no
     Tween& tween = entries[entryIndex].tweens[tweenIndex];
     SceneObject& object = *entries[entryIndex].object;
     double elapsed = now - tween.startTime;
-    if (elapsed < 0.0) return;
+    if (elapsed < -kClockSlack) return;
+    elapsed = std::max(elapsed, 0.0);
     if (!tween.started) {
         Begin(tween, object);
         tween.started = true;
@@ -261,7 +266,7 @@ void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, double no
 
     const double time = tween.args.time;
     const LoopType loop = tween.args.loop;
-    bool finished = time <= 0.0 || (loop == LoopType::None && elapsed >= time);
+    bool finished = time <= 0.0 || (loop == LoopType::None && elapsed >= time - kClockSlack);
     float progress = 1.0f;
     if (!finished) {
         double cycles = std::floor(elapsed / time);

@@ -1,0 +1,97 @@
+// The game's program: parses the command line and runs one game session.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <regex>
+
+#include "game/GameSession.h"
+
+namespace {
+
+std::filesystem::path AssetDirNextTo(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0);
+    return self.parent_path() / "assets";
+}
+
+bool ParseSize(const std::string& text, std::pair<int, int>& size) {
+    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return false;
+    size = {std::stoi(match[1]), std::stoi(match[2])};
+    return true;
+}
+
+bool ParseScreenshot(const std::string& text, std::pair<double, std::filesystem::path>& shot) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) return false;
+    try {
+        size_t used = 0;
+        shot.first = std::stod(text.substr(0, colon), &used);
+        if (used != colon || shot.first < 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    shot.second = text.substr(colon + 1);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Finger Family: a touch-screen game for toddlers"};
+    ff::SessionOptions options;
+    options.headless = false;
+    std::string size, date, prefs, scene, input, trace, assets;
+    std::vector<std::string> screenshots;
+    double duration = -1;
+    app.add_flag("--headless", options.headless, "no window and no audio device");
+    app.add_option("--duration", duration, "quit after this many seconds of game time");
+    app.add_option("--seed", options.seed, "seed every random source");
+    app.add_flag("--windowed", options.windowed, "a window instead of full screen");
+    app.add_option("--size", size, "the screen in pixels, WxH (headless default 1280x720)");
+    app.add_flag("--mute", options.mute, "no sound");
+    app.add_option("--date", date, "the device's local date, YYYY-MM-DD");
+    app.add_option("--prefs", prefs, "the preference file to use");
+    app.add_option("--scene", scene, "the scene to load in place of the menu");
+    app.add_option("--input", input, "scripted touches: lines of \"T down|move|up X Y\"");
+    app.add_option("--screenshot", screenshots, "T:FILE, the frame at game time T as a PNG");
+    app.add_option("--snapshot", options.snapshots, "game time of a snapshot in the trace");
+    app.add_option("--trace", trace, "write the trace (JSON lines) to this file");
+    app.add_option("--assets", assets, "the asset directory (default: assets next to the program)");
+    CLI11_PARSE(app, argc, argv);
+
+    if (duration >= 0) options.duration = duration;
+    if (!size.empty()) {
+        std::pair<int, int> wh;
+        if (!ParseSize(size, wh)) {
+            std::cerr << "--size wants WxH, e.g. 1280x720\n";
+            return 2;
+        }
+        options.size = wh;
+    }
+    for (auto& text : screenshots) {
+        std::pair<double, std::filesystem::path> shot;
+        if (!ParseScreenshot(text, shot)) {
+            std::cerr << "--screenshot wants T:FILE, e.g. 2.5:menu.png\n";
+            return 2;
+        }
+        options.screenshots.push_back(shot);
+    }
+    if (!date.empty()) options.date = date;
+    if (!prefs.empty()) options.prefs = prefs;
+    if (!scene.empty()) options.scene = scene;
+    if (!input.empty()) options.input = input;
+    if (!trace.empty()) options.trace = trace;
+    options.assetDir = assets.empty() ? AssetDirNextTo(argv[0]) : std::filesystem::path(assets);
+
+    ff::GameSession session(options);
+    std::string error;
+    if (!session.Start(error)) {
+        std::cerr << "fingerfamily: " << error << "\n";
+        return 1;
+    }
+    return session.Run();
+}

@@ -1,0 +1,10 @@
+// Registers the start-up and settings behaviours.
+#pragma once
+
+#include "platform/BehaviourRegistry.h"
+
+namespace ff {
+
+void RegisterCatalogueBehaviours(BehaviourRegistry& registry);
+
+}  // namespace ff

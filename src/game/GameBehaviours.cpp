@@ -1,0 +1,13 @@
+#include "game/GameBehaviours.h"
+
+#include "catalogue/CatalogueBehaviours.h"
+#include "menu/MenuBehaviours.h"
+
+namespace ff {
+
+void RegisterGameBehaviours(BehaviourRegistry& registry) {
+    RegisterCatalogueBehaviours(registry);
+    RegisterMenuBehaviours(registry);
+}
+
+}  // namespace ff

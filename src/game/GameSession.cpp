@@ -1,0 +1,221 @@
+#include "game/GameSession.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/GameBehaviours.h"
+#include "platform/Camera.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Runtime.h"
+#include "platform/Snapshot.h"
+#include "platform/Trace.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace ff {
+
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+InputEvent::Kind ParseKind(const std::string& word, bool& ok) {
+    ok = true;
+    if (word == "down") return InputEvent::Kind::Down;
+    if (word == "move") return InputEvent::Kind::Move;
+    if (word == "up") return InputEvent::Kind::Up;
+    ok = false;
+    return InputEvent::Kind::Down;
+}
+
+}  // namespace
+
+bool ParseDate(const std::string& text, int& year, int& month, int& day) {
+    char dash1 = 0, dash2 = 0;
+    std::istringstream in(text);
+    if (!(in >> year >> dash1 >> month >> dash2 >> day) || dash1 != '-' || dash2 != '-') return false;
+    std::string rest;
+    if (in >> rest) return false;
+    return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    std::vector<ScriptedTouch> touches;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        ScriptedTouch touch{};
+        std::string kind;
+        if (!(words >> touch.time >> kind >> touch.event.position.x >> touch.event.position.y))
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                                     ": expected \"T down|move|up X Y\"");
+        bool ok = false;
+        touch.event.kind = ParseKind(kind, ok);
+        if (!ok)
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": unknown touch \"" +
+                                     kind + "\"");
+        int finger = 1;
+        if (words >> finger) touch.event.pointer = finger;
+        else touch.event.pointer = 1;
+        touches.push_back(touch);
+    }
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.time < b.time; });
+    return touches;
+}
+
+GameSession::GameSession(SessionOptions opts) : options(std::move(opts)) {
+    RegisterGameBehaviours(registry);
+    std::sort(options.screenshots.begin(), options.screenshots.end());
+    std::sort(options.snapshots.begin(), options.snapshots.end());
+}
+
+GameSession::~GameSession() {
+    // The runtime's objects go before the back ends they draw and play on.
+    runtime.reset();
+    audio.reset();
+    renderer.reset();
+    host.reset();
+}
+
+bool GameSession::Start(std::string& error) {
+    glm::ivec2 size{1280, 720};
+    if (options.size) size = {options.size->first, options.size->second};
+    if (options.headless) {
+        host = std::make_unique<HeadlessHost>(size);
+        if (!options.screenshots.empty()) {
+            renderer = CreateOffscreenRenderer(size, error);
+            if (!renderer) return false;
+        }
+    } else {
+        auto sdlHost = CreateSdlHost(!options.windowed, size, error);
+        if (!sdlHost) return false;
+        renderer = std::make_unique<SdlRenderer>(sdlHost->Canvas());
+        host = std::move(sdlHost);
+        if (!options.mute) {
+            std::string audioError;
+            audio = OpenSdlAudio(audioError);
+            if (!audio) SDL_Log("No sound: %s", audioError.c_str());
+        }
+    }
+
+    std::filesystem::path prefsFile;
+    if (!options.memoryPrefs) prefsFile = options.prefs ? *options.prefs : PreferenceStore::DefaultPath();
+    Log startupLog;  // the store reports a damaged file before the runtime's log exists
+    std::vector<std::string> early;
+    startupLog.AddSink([&early](const std::string& line) { early.push_back(line); });
+    prefs = std::make_unique<PreferenceStore>(prefsFile, startupLog);
+
+    RuntimeConfig config;
+    config.assetDir = options.assetDir;
+    config.seed = options.seed;
+    config.mute = options.mute || options.headless;
+    runtime = std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
+    runtime->GetLog().AddSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
+    prefs->SetLog(runtime->GetLog());
+
+    if (options.trace) {
+        trace = std::make_unique<Trace>(options.trace->string());
+        if (!trace->Ok()) {
+            error = "cannot write the trace file " + options.trace->string();
+            return false;
+        }
+        runtime->SetTrace(trace.get());
+    }
+    for (auto& line : early) runtime->GetLog().Write(line);
+
+    if (options.date) {
+        int y = 0, m = 0, d = 0;
+        if (!ParseDate(*options.date, y, m, d)) {
+            error = "--date wants YYYY-MM-DD, not " + *options.date;
+            return false;
+        }
+        runtime->Clock().fixed = true;
+        runtime->Clock().date.tm_year = y - 1900;
+        runtime->Clock().date.tm_mon = m - 1;
+        runtime->Clock().date.tm_mday = d;
+        runtime->Clock().date.tm_hour = 12;
+    }
+    if (options.scene) runtime->SubstituteScene("menu", *options.scene);
+    if (options.input) {
+        try {
+            script = ParseInputScript(*options.input);
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+    }
+    runtime->SetDrawEachFrame(!options.headless);
+    runtime->OnFrameEnd([this] { FrameEnd(); });
+    if (!runtime->LoadSceneNow(options.firstScene)) {
+        error = "the first scene \"" + options.firstScene + "\" cannot be loaded (see the log)";
+        return false;
+    }
+    FrameEnd();
+    return true;
+}
+
+void GameSession::FeedScript() {
+    // A touch scripted for time T reaches the game in the first frame at or after T.
+    double next = runtime->Time() + (options.headless ? kHeadlessFrame : 0.0);
+    while (scriptNext < script.size() && script[scriptNext].time <= next + 1e-6) {
+        runtime->QueueInput(script[scriptNext].event);
+        ++scriptNext;
+    }
+}
+
+void GameSession::FrameEnd() {
+    double now = runtime->Time();
+    while (snapshotNext < options.snapshots.size() && options.snapshots[snapshotNext] <= now + 1e-6) {
+        WriteSnapshot();
+        ++snapshotNext;
+    }
+    bool drawn = !options.headless;
+    while (screenshotNext < options.screenshots.size() &&
+           options.screenshots[screenshotNext].first <= now + 1e-6) {
+        if (!drawn) {
+            runtime->Render();
+            drawn = true;
+        }
+        auto& file = options.screenshots[screenshotNext].second;
+        if (!renderer || !renderer->SavePng(file.string()))
+            runtime->GetLog().Write("Could not write the screenshot " + file.string());
+        ++screenshotNext;
+    }
+}
+
+void GameSession::WriteSnapshot() {
+    if (trace) trace->Write(runtime->Time(), {{"ev", "snapshot"}, {"objects", SnapshotObjects(*runtime)}});
+}
+
+void GameSession::Step() { StepSeconds(kHeadlessFrame); }
+
+void GameSession::StepSeconds(double seconds) {
+    FeedScript();
+    runtime->Frame(seconds);
+}
+
+int GameSession::Run() {
+    while (!runtime->QuitRequested()) {
+        if (options.duration && runtime->Time() + 1e-9 >= *options.duration) break;
+        if (options.headless) {
+            Step();
+            continue;
+        }
+        bool quit = false;
+        for (auto& event : host->PollEvents(quit)) runtime->QueueInput(event);
+        if (quit) break;
+        StepSeconds(host->FrameSeconds());
+    }
+    return 0;
+}
+
+}  // namespace ff

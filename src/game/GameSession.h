@@ -1,0 +1,88 @@
+// One run of the game: the back ends chosen by the options, the runtime, the
+// trace, scripted touches, screenshots and snapshots. The program and the tests
+// both drive the game through it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/BehaviourRegistry.h"
+#include "platform/Input.h"
+
+namespace ff {
+
+class Runtime;
+class Trace;
+class PreferenceStore;
+class Host;
+class Renderer;
+class AudioDevice;
+
+struct SessionOptions {
+    bool headless = true;
+    bool windowed = false;
+    bool mute = false;
+    std::optional<double> duration;
+    std::uint64_t seed = 1;
+    std::optional<std::pair<int, int>> size;  // screen pixels
+    std::optional<std::string> date;          // YYYY-MM-DD
+    std::optional<std::filesystem::path> prefs;
+    bool memoryPrefs = false;  // tests: keep preferences in memory only
+    std::optional<std::string> scene;         // loaded in place of "menu"
+    std::optional<std::filesystem::path> input;
+    std::vector<std::pair<double, std::filesystem::path>> screenshots;
+    std::vector<double> snapshots;
+    std::optional<std::filesystem::path> trace;
+    std::filesystem::path assetDir;
+    std::string firstScene = "start";
+};
+
+struct ScriptedTouch {
+    double time;
+    InputEvent event;
+};
+
+// Parses an input script: "T down X Y", "T move X Y", "T up X Y" (an optional
+// fifth number names the finger). Throws std::runtime_error naming the bad line.
+std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file);
+bool ParseDate(const std::string& text, int& year, int& month, int& day);
+
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    // Sets up the back ends and loads the first scene; false with a message on failure.
+    bool Start(std::string& error);
+    // Runs until the duration is over or the game quits; returns the exit code.
+    int Run();
+    // One frame of exactly 1/60 s (headless).
+    void Step();
+    void StepSeconds(double seconds);
+
+    Runtime& GetRuntime() { return *runtime; }
+    void Queue(const ScriptedTouch& touch) { script.push_back(touch); }
+
+private:
+    void FrameEnd();
+    void FeedScript();
+    void WriteSnapshot();
+
+    SessionOptions options;
+    BehaviourRegistry registry;
+    std::unique_ptr<Host> host;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<Trace> trace;
+    std::unique_ptr<Runtime> runtime;
+    std::vector<ScriptedTouch> script;
+    size_t scriptNext = 0;
+    size_t screenshotNext = 0;
+    size_t snapshotNext = 0;
+};
+
+}  // namespace ff

@@ -1,0 +1,44 @@
+#include "menu/CameraResize.h"
+
+#include "catalogue/DataFeed.h"
+#include "platform/Camera.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+
+namespace ff {
+
+CameraResize::CameraResize() { DefineOperation("Resize", [this] { Resize(); }); }
+
+void CameraResize::Fields(FieldBinder& binder) { binder.Bind("background", background); }
+
+void CameraResize::Awake() {
+    cam = Object().Get<Camera>();
+    if (!cam) cam = GetRuntime().MainCamera();
+    if (DataFeed::aspect == 0.0f) {
+        glm::ivec2 screen = GetRuntime().ScreenSize();
+        if (screen.y > 0) DataFeed::aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    }
+    aspect = DataFeed::aspect;
+    if (GetRuntime().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
+}
+
+void CameraResize::Resize() {
+    if (!background || !cam) return;
+    auto* renderer = background->Get<SpriteRenderer>();
+    if (!renderer || !renderer->sprite) return;
+    float viewHeight = 2.0f * cam->orthographicSize;
+    float viewWidth = viewHeight * aspect;
+    float sx = viewWidth / renderer->sprite->WorldWidth();
+    float sy = viewHeight / renderer->sprite->WorldHeight();
+    bool cover = DataFeed::isHalloweenScene &&
+                 GetRuntime().ActiveSceneName().find("rhyme") != std::string::npos;
+    if (cover) {
+        float s = sx > sy ? sx : sy;
+        background->SetLocalScale({s, s, 1.0f});
+    } else {
+        background->SetLocalScale({sx, sy, 1.0f});
+    }
+}
+
+}  // namespace ff

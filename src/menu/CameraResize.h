@@ -1,0 +1,29 @@
+// Fits a scene's background to the camera's view: measures the screen's ratio
+// once per run and stretches the background over the view (or, in a rhyme
+// scene showing a Halloween set, scales it to cover the view).
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class Camera;
+
+class CameraResize : public Behaviour {
+public:
+    CameraResize();
+    const char* TypeName() const override { return "CameraResize"; }
+    void Fields(FieldBinder& binder) override;
+    void Awake() override;
+
+    void Resize();
+
+    ObjectRef background;
+
+private:
+    Camera* cam = nullptr;
+    float aspect = 0.0f;
+};
+
+}  // namespace ff

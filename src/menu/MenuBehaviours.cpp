@@ -1,0 +1,16 @@
+#include "menu/MenuBehaviours.h"
+
+#include "menu/CameraResize.h"
+#include "menu/MenuButtons.h"
+#include "menu/QuitDialogue.h"
+
+namespace ff {
+
+void RegisterMenuBehaviours(BehaviourRegistry& registry) {
+    registry.Add<MenuButtons>("MenuButtons");
+    registry.Add<QuitDialogue>("QuitDialogue");
+    registry.Add<BackgroundResize>("BackgroundResize");
+    registry.Add<CameraResize>("CameraResize");
+}
+
+}  // namespace ff

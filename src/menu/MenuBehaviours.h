@@ -1,0 +1,10 @@
+// Registers the menu, navigation and screen-fitting behaviours.
+#pragma once
+
+#include "platform/BehaviourRegistry.h"
+
+namespace ff {
+
+void RegisterMenuBehaviours(BehaviourRegistry& registry);
+
+}  // namespace ff

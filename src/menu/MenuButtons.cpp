@@ -1,0 +1,95 @@
+#include "menu/MenuButtons.h"
+
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+
+namespace ff {
+
+MenuButtons::MenuButtons() {
+    DefineOperation("LoadRhymeScene", [this] { LoadRhymeScene(); });
+    DefineOperation("LoadPlayScene", [this] { LoadPlayScene(); });
+    DefineOperation("LoadScene", [this](const std::string& name) { LoadScene(name); });
+    DefineOperation("ShowQuitDialog", [this] { ShowQuitDialog(); });
+    DefineOperation("HideQuitDialog", [this] { HideQuitDialog(); });
+    DefineOperation("Quit", [this] { Quit(); });
+    DefineOperation("OpenPlaystore", [this](const std::string& url) { OpenPlaystore(url); });
+    DefineOperation("LoadMoreGames", [this] { LoadMoreGames(); });
+    DefineOperation("PlaySound", [this] { PlaySound(); });
+    DefineOperation("enableMenuButtons", [this] { enableMenuButtons(); });
+}
+
+void MenuButtons::Fields(FieldBinder& binder) {
+    binder.Bind("quitCanvas", quitCanvas, FieldBinder::Use::Optional);
+    binder.Bind("appDetailsAddress", links.appDetailsAddress);
+    binder.Bind("publisherAddress", links.publisherAddress);
+    binder.Bind("publisherId", links.publisherId);
+}
+
+void MenuButtons::Start() {
+    audioSource = Object().Get<AudioSource>();
+    if (GetRuntime().ActiveSceneName() == "menu") return;
+    Object().SetActive(false);
+    Invoke("enableMenuButtons", 3.0);
+}
+
+const char* MenuButtons::RhymeSceneFor(int r) {
+    if (r <= 3) return "rhyme";
+    if (r <= 9) return "rhymeFunkey";
+    return "rhymeEggBreak";
+}
+
+const char* MenuButtons::PlaySceneFor(int r) {
+    if (r <= 4) return "scene2";
+    if (r <= 9) return "scene3";
+    return "eggFallGame";
+}
+
+void MenuButtons::LoadRandomRhymeScene(Runtime& runtime) {
+    runtime.LoadScene(RhymeSceneFor(runtime.GetRandom().Range(1, 15)));
+}
+
+void MenuButtons::LoadRandomPlayScene(Runtime& runtime) {
+    runtime.LoadScene(PlaySceneFor(runtime.GetRandom().Range(0, 15)));
+}
+
+void MenuButtons::LoadRhymeScene() { LoadRandomRhymeScene(GetRuntime()); }
+void MenuButtons::LoadPlayScene() { LoadRandomPlayScene(GetRuntime()); }
+
+void MenuButtons::LoadScene(const std::string& sceneName) {
+    PlaySound();
+    GetRuntime().LoadScene(sceneName);
+}
+
+void MenuButtons::ShowQuitDialog() {
+    PlaySound();
+    if (quitCanvas) quitCanvas->SetActive(true);
+}
+
+void MenuButtons::HideQuitDialog() {
+    PlaySound();
+    if (quitCanvas) quitCanvas->SetActive(false);
+}
+
+void MenuButtons::Quit() {
+    PlaySound();
+    GetRuntime().Quit();
+}
+
+void MenuButtons::OpenPlaystore(const std::string& url) {
+    PlaySound();
+    GetRuntime().OpenAddress(links.AppDetails(url));
+}
+
+void MenuButtons::LoadMoreGames() {
+    PlaySound();
+    GetRuntime().OpenAddress(links.Publisher());
+}
+
+void MenuButtons::PlaySound() {
+    if (audioSource) audioSource->Play();
+}
+
+void MenuButtons::enableMenuButtons() { Object().SetActive(true); }
+
+}  // namespace ff

@@ -1,0 +1,48 @@
+// The navigation buttons of the menu and of every scene's button group: random
+// rhyme and play scenes, the quit dialog, the store links. Outside the menu the
+// group appears 3 s after the scene starts.
+#pragma once
+
+#include <string>
+
+#include "menu/StoreLinks.h"
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class AudioSource;
+class Runtime;
+
+class MenuButtons : public Behaviour {
+public:
+    MenuButtons();
+    const char* TypeName() const override { return "MenuButtons"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    static void LoadRandomRhymeScene(Runtime& runtime);
+    static void LoadRandomPlayScene(Runtime& runtime);
+    // The scene each draw picks: r from 1 to 14 for rhymes, 0 to 14 for play.
+    static const char* RhymeSceneFor(int r);
+    static const char* PlaySceneFor(int r);
+
+    void LoadRhymeScene();
+    void LoadPlayScene();
+    void LoadScene(const std::string& sceneName);
+    void ShowQuitDialog();
+    void HideQuitDialog();
+    void Quit();
+    void OpenPlaystore(const std::string& url);
+    void LoadMoreGames();
+    void PlaySound();
+    void enableMenuButtons();
+
+    ObjectRef quitCanvas;
+    StoreLinks links;
+
+private:
+    AudioSource* audioSource = nullptr;
+};
+
+}  // namespace ff

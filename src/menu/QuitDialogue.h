@@ -1,0 +1,39 @@
+// The quit dialog's own buttons (no click sound), and the background's silent
+// way of showing and hiding a quit dialog.
+#pragma once
+
+#include <string>
+
+#include "menu/StoreLinks.h"
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class QuitDialogue : public Behaviour {
+public:
+    QuitDialogue();
+    const char* TypeName() const override { return "QuitDialogue"; }
+    void Fields(FieldBinder& binder) override;
+
+    void OpenPlaystore(const std::string& url);
+    void LoadMoreGames();
+    void Quit();
+    void HideQuitCanvas();
+
+    StoreLinks links;
+};
+
+class BackgroundResize : public Behaviour {
+public:
+    BackgroundResize();
+    const char* TypeName() const override { return "BackgroundResize"; }
+    void Fields(FieldBinder& binder) override;
+
+    void ShowQuitDialog();
+    void HideQuitDialog();
+
+    ObjectRef quitCanvas;
+};
+
+}  // namespace ff

@@ -1,0 +1,30 @@
+// Base of everything attached to a scene object: built-in parts (sprites, labels,
+// audio sources, colliders) and the game's behaviours.
+#pragma once
+
+namespace ff {
+
+class SceneObject;
+class Runtime;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *owner; }
+    bool HasOwner() const { return owner != nullptr; }
+    Runtime& GetRuntime() const;
+
+    // Copies the component's settings onto a fresh component of another object
+    // (template instances); the default copies nothing.
+    virtual void CopyTo(Component&) const {}
+
+private:
+    friend class SceneObject;
+    SceneObject* owner = nullptr;
+};
+
+}  // namespace ff

@@ -1,0 +1,40 @@
+// Binds a behaviour's editor fields to the values a scene file gives, by field name.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Picture.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+// A template of the resources store, named in a scene file and copied at run time.
+struct TemplateRef {
+    std::string name;
+    bool Empty() const { return name.empty(); }
+};
+
+class FieldBinder {
+public:
+    enum class Use { Required, Optional };
+    virtual ~FieldBinder() = default;
+
+    virtual void Bind(const char* field, ObjectRef& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, std::vector<ObjectRef>& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, Sprite& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, std::vector<Sprite>& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, ClipRef& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, std::vector<ClipRef>& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, TemplateRef& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, float& value, Use use = Use::Optional) = 0;
+    virtual void Bind(const char* field, int& value, Use use = Use::Optional) = 0;
+    virtual void Bind(const char* field, bool& value, Use use = Use::Optional) = 0;
+    virtual void Bind(const char* field, std::string& value, Use use = Use::Optional) = 0;
+    virtual void Bind(const char* field, glm::vec3& value, Use use = Use::Optional) = 0;
+    virtual void Bind(const char* field, std::vector<glm::vec3>& value, Use use = Use::Optional) = 0;
+};
+
+}  // namespace ff

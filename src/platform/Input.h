@@ -1,0 +1,50 @@
+// Touch and mouse input as behaviours read it: the pointers down now, the first
+// touch, the mouse pointer, and whether the primary pointer went down this frame.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace ff {
+
+struct InputEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int pointer = 0;  // finger id; the mouse is pointer 0
+    glm::vec2 position{0.0f};  // screen pixels, origin top left
+};
+
+enum class DeviceFamily { Phone, Desktop };
+
+class Input {
+public:
+    struct Pointer {
+        int id = 0;
+        glm::vec2 position{0.0f};
+        double downTime = 0.0;
+    };
+
+    int TouchCount() const { return static_cast<int>(pointers.size()); }
+    // The pointer that went down first among those still down.
+    const Pointer* FirstTouch() const { return pointers.empty() ? nullptr : &pointers.front(); }
+    const std::vector<Pointer>& Pointers() const { return pointers; }
+    glm::vec2 MousePosition() const { return mouse; }
+    bool PrimaryDownThisFrame() const { return primaryDown; }
+    bool PrimaryUpThisFrame() const { return primaryUp; }
+    bool PrimaryHeld() const { return !pointers.empty(); }
+    DeviceFamily Family() const { return family; }
+    void SetFamily(DeviceFamily f) { family = f; }
+
+    // Runtime side: applies one event of this frame.
+    void Apply(const InputEvent& event, double now);
+    void BeginFrame() { primaryDown = primaryUp = false; }
+
+private:
+    std::vector<Pointer> pointers;
+    glm::vec2 mouse{0.0f};
+    bool primaryDown = false;
+    bool primaryUp = false;
+    DeviceFamily family = DeviceFamily::Desktop;
+};
+
+}  // namespace ff

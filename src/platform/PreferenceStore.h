@@ -1,0 +1,39 @@
+// The key/value preference store: 32-bit integers under text keys, kept across runs
+// in a small JSON file that is replaced atomically, so a crash never leaves it damaged.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace ff {
+
+class Log;
+
+class PreferenceStore {
+public:
+    // An empty path keeps the values in memory only (tests).
+    PreferenceStore(std::filesystem::path file, Log& log);
+
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback) const;
+    void SetInt(const std::string& key, std::int32_t value);
+    bool HasKey(const std::string& key) const { return values.count(key) != 0; }
+    // Writes pending changes to disk; the runtime calls it at the end of a frame and on exit.
+    void Flush();
+
+    static std::filesystem::path DefaultPath();
+    const std::filesystem::path& File() const { return file; }
+    // Where later problems are reported (the runtime's log once it exists).
+    void SetLog(Log& newLog) { log = &newLog; }
+
+private:
+    void Load();
+
+    std::filesystem::path file;
+    Log* log;
+    std::map<std::string, std::int32_t> values;
+    bool dirty = false;
+};
+
+}  // namespace ff

@@ -1,0 +1,554 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/AssetStore.h"
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+#include "platform/BehaviourRegistry.h"
+#include "platform/Camera.h"
+#include "platform/PhysicsBridge.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneLibrary.h"
+#include "platform/Trace.h"
+#include "platform/Ui.h"
+
+namespace ff {
+
+namespace {
+// Frame times are sums of 1/60; a wait that ends "at" a frame must not slip a frame.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+struct Runtime::Scheduled {
+    std::weak_ptr<SceneObject> object;
+    Behaviour* owner;
+    std::string name;
+    double due;
+    long sequence;
+};
+
+struct Runtime::RunningRoutine {
+    std::weak_ptr<SceneObject> object;
+    Behaviour* owner;
+    std::shared_ptr<RoutineState> state;
+};
+
+struct Runtime::PendingDestroy {
+    std::weak_ptr<SceneObject> object;
+    double due;
+};
+
+
+Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host,
+                 Renderer* renderer, AudioDevice* audio, PreferenceStore& prefs)
+    : config(std::move(cfg)),
+      registry(registry),
+      host(host),
+      renderer(renderer),
+      audio(audio),
+      prefs(prefs),
+      mute(config.mute),
+      random(config.seed),
+      tweens(random),
+      assets(std::make_unique<AssetStore>(config.assetDir)),
+      scenes(std::make_unique<SceneLibrary>(*this, *assets, registry)),
+      physics(std::make_unique<PhysicsBridge>(*this)) {
+    log.AddSink([this](const std::string& line) {
+        if (trace) trace->Write(now, {{"ev", "log"}, {"text", line}});
+    });
+}
+
+Runtime::~Runtime() {
+    // Behaviours see their destruction step when the runtime goes away too.
+    auto all = roots;
+    for (auto& root : all) DestroyNow(root);
+    RunDestroys();
+    prefs.Flush();
+}
+
+// ---- scenes -------------------------------------------------------------
+
+void Runtime::LoadScene(const std::string& name) { pendingLoad = name; }
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+    pendingLoad.reset();
+    return BuildScene(name);
+}
+
+bool Runtime::BuildScene(const std::string& requested) {
+    std::string name = requested;
+    if (substitution && substitution->first == requested) {
+        name = substitution->second;
+        substitution.reset();
+    }
+    std::vector<ObjectRef> fresh;
+    try {
+        auto def = scenes->Scene(name);
+        fresh = scenes->BuildScene(*def);
+    } catch (const std::exception& e) {
+        log.Write(std::string("Cannot load scene \"") + name + "\": " + e.what());
+        return false;
+    }
+    auto old = roots;
+    for (auto& root : old)
+        if (!root->keepAcrossLoads) DestroyNow(root);
+    RunDestroys();
+    for (auto& root : fresh) roots.push_back(root);
+    sceneName = name;
+    if (trace) trace->Write(now, {{"ev", "scene"}, {"name", name}});
+    // Every creation step of the scene runs before its first start step.
+    std::vector<Behaviour*> created;
+    for (auto& root : fresh)
+        for (auto* b : root->GetInSubtree<Behaviour>())
+            if (b->Object().ActiveInHierarchy()) created.push_back(b);
+    for (auto* b : created) {
+        if (b->Object().IsDestroyed() || b->awoken) continue;
+        b->awoken = true;
+        b->Awake();
+    }
+    for (auto& root : fresh)
+        for (auto* source : root->GetInSubtree<AudioSource>())
+            if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
+    RunStarts();
+    return true;
+}
+
+// ---- objects ------------------------------------------------------------
+
+ObjectRef Runtime::CreateObject(const std::string& name, SceneObject* parent) {
+    auto object = std::make_shared<SceneObject>(*this, name);
+    if (parent) {
+        object->parent = parent;
+        parent->children.push_back(object);
+    } else {
+        roots.push_back(object);
+    }
+    return object;
+}
+
+ObjectRef Runtime::Find(const std::string& nameOrPath) const {
+    std::vector<ObjectRef> scope = roots;
+    auto found = ResolveObject(scope, nameOrPath, true);
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+bool Runtime::HasTemplate(const std::string& templateName) const {
+    return scenes->HasTemplate(templateName);
+}
+
+ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* parent) {
+    ObjectRef copy;
+    try {
+        copy = scenes->BuildObject(scenes->Template(templateName), roots);
+    } catch (const std::exception& e) {
+        log.Write(std::string("Cannot copy template \"") + templateName + "\": " + e.what());
+        return nullptr;
+    }
+    copy->SetName(copy->Name() + "(Clone)");
+    copy->parent = parent;
+    if (parent) parent->children.push_back(copy);
+    else roots.push_back(copy);
+    for (auto* b : copy->GetInSubtree<Behaviour>())
+        if (b->Object().ActiveInHierarchy() && !b->awoken) {
+            b->awoken = true;
+            b->Awake();
+        }
+    return copy;
+}
+
+ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
+    if (!original || !original->definition) {
+        log.Write("Cannot copy an object that was not made from a scene or template file");
+        return nullptr;
+    }
+    ObjectRef copy;
+    try {
+        copy = scenes->BuildObject(original->definition, roots);
+    } catch (const std::exception& e) {
+        log.Write(std::string("Cannot copy \"") + original->Name() + "\": " + e.what());
+        return nullptr;
+    }
+    copy->SetName(original->Name() + "(Clone)");
+    copy->activeSelf = original->activeSelf;
+    copy->parent = parent;
+    if (parent) parent->children.push_back(copy);
+    else roots.push_back(copy);
+    copy->SetPosition(original->Position());
+    copy->SetRotation(original->Rotation());
+    copy->localScale = original->localScale;
+    for (auto* b : copy->GetInSubtree<Behaviour>())
+        if (b->Object().ActiveInHierarchy() && !b->awoken) {
+            b->awoken = true;
+            b->Awake();
+        }
+    return copy;
+}
+
+void Runtime::Destroy(const ObjectRef& object, double delay) {
+    if (!object || object->IsDestroyed()) return;
+    if (delay > 0.0) {
+        pendingDestroys.push_back(std::make_unique<PendingDestroy>(PendingDestroy{object, now + delay}));
+        return;
+    }
+    DestroyNow(object);
+}
+
+void Runtime::KeepAcrossLoads(const ObjectRef& object) {
+    if (!object) return;
+    // Only a root survives a load; a child is lifted to the top first.
+    if (object->parent) object->SetParent(nullptr, true);
+    object->keepAcrossLoads = true;
+}
+
+void Runtime::DetachRoot(SceneObject& object) {
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                               [&](const ObjectRef& r) { return r.get() == &object; }),
+                roots.end());
+}
+
+void Runtime::DestroyNow(const ObjectRef& object) {
+    if (!object || object->IsDestroyed()) return;
+    ObjectRef keep = object;
+    DestroySubtree(*object);
+    object->MarkDestroyed();
+    if (object->parent) {
+        auto& siblings = object->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+        object->parent = nullptr;
+    } else {
+        DetachRoot(*object);
+    }
+    // Parts are released at the end of the frame, so a step that is running now
+    // can still finish on them.
+    pendingDestroys.push_back(std::make_unique<PendingDestroy>(PendingDestroy{object, -1.0}));
+    graveyard.push_back(object);
+}
+
+void Runtime::DestroySubtree(SceneObject& object) {
+    for (auto& child : std::vector<ObjectRef>(object.children)) DestroySubtree(*child);
+    for (auto& component : object.components) {
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+            StopAllRoutines(*b);
+            if (b->awoken) {
+                try {
+                    b->OnDestroy();
+                } catch (const std::exception& e) {
+                    log.Write(std::string("Error in ") + b->TypeName() + " destruction: " + e.what());
+                }
+            }
+        } else if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
+            source->StopAll();
+        }
+    }
+    tweens.Stop(object);
+    physics->Forget(object);
+    object.destroyed = true;
+}
+
+void Runtime::RunDestroys() {
+    for (auto& pending : pendingDestroys) {
+        if (pending->due < 0.0 || pending->due > now + kTimeEpsilon) continue;
+        if (auto object = pending->object.lock()) DestroyNow(object);
+        pending->due = -2.0;
+    }
+    std::erase_if(pendingDestroys, [](const auto& p) { return p->due == -2.0 || p->due == -1.0; });
+    // Release the parts of destroyed objects: this breaks reference cycles
+    // between behaviours that name each other.
+    for (auto& dead : graveyard) {
+        std::vector<ObjectRef> stack{dead};
+        while (!stack.empty()) {
+            auto o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->children) stack.push_back(c);
+            o->components.clear();
+            o->children.clear();
+        }
+    }
+    graveyard.clear();
+    std::erase_if(scheduled, [](const auto& s) {
+        auto o = s->object.lock();
+        return !o || o->IsDestroyed();
+    });
+}
+
+Camera* Runtime::MainCamera() const {
+    for (auto& root : roots) {
+        if (!root->ActiveInHierarchy()) continue;
+        auto cameras = root->GetInSubtree<Camera>();
+        for (auto* camera : cameras)
+            if (camera->Object().ActiveInHierarchy()) return camera;
+    }
+    return nullptr;
+}
+
+void Runtime::OpenAddress(const std::string& address) {
+    if (trace) trace->Write(now, {{"ev", "url"}, {"address", address}});
+    if (!host.OpenAddress(address)) log.Write("Could not open " + address);
+}
+
+void Runtime::Quit() {
+    if (quitRequested) return;
+    quitRequested = true;
+    if (trace) trace->Write(now, {{"ev", "quit"}});
+}
+
+// ---- notifications ------------------------------------------------------
+
+void Runtime::NotifyActiveChanged(SceneObject&) {}
+void Runtime::NotifyAttached(Component&) {}
+
+void Runtime::NotifyTextChanged(TextLabel& label) {
+    dirtyLabels.push_back(label.Object().weak_from_this());
+}
+
+void Runtime::NotifyAudio(const AudioSource& source, const std::string& clip, const char* mode,
+                          float volume) {
+    if (!trace) return;
+    trace->Write(now, {{"ev", "audio"},
+                       {"object", source.Object().Name()},
+                       {"clip", clip},
+                       {"mode", mode},
+                       {"volume", volume}});
+}
+
+void Runtime::FlushLabels() {
+    for (auto& weak : dirtyLabels) {
+        auto object = weak.lock();
+        if (!object) continue;
+        auto* label = object->Get<TextLabel>();
+        if (!label || !label->dirty) continue;
+        label->dirty = false;
+        if (trace)
+            trace->Write(now, {{"ev", "text"},
+                               {"object", object->Name()},
+                               {"text", label->Text()},
+                               {"size", label->FontSize()},
+                               {"align", TextAlignName(label->Alignment())}});
+    }
+    dirtyLabels.clear();
+}
+
+// ---- scheduled operations -----------------------------------------------
+
+void Runtime::ScheduleOperation(Behaviour& owner, const std::string& name, double delay) {
+    static_assert(sizeof(long) >= 4);
+    scheduled.push_back(std::make_unique<Scheduled>(
+        Scheduled{owner.Object().weak_from_this(), &owner, name, now + std::max(0.0, delay),
+                  scheduleSequence++}));
+}
+
+void Runtime::CancelOperation(const Behaviour& owner, const std::string& name) {
+    std::erase_if(scheduled, [&](const auto& s) { return s->owner == &owner && s->name == name; });
+}
+
+bool Runtime::HasScheduledOperation(const Behaviour& owner, const std::string& name) const {
+    return std::any_of(scheduled.begin(), scheduled.end(),
+                       [&](const auto& s) { return s->owner == &owner && s->name == name; });
+}
+
+void Runtime::RunScheduled() {
+    // Calls due this frame, earliest first; calls they schedule wait for a later frame.
+    std::vector<std::unique_ptr<Scheduled>> due;
+    for (auto& s : scheduled)
+        if (s->due <= now + kTimeEpsilon) due.push_back(std::move(s));
+    std::erase_if(scheduled, [](const auto& s) { return !s; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
+    });
+    for (auto& s : due) {
+        auto object = s->object.lock();
+        if (!object || object->IsDestroyed()) continue;
+        try {
+            if (!s->owner->Call(s->name))
+                log.Write(std::string(s->owner->TypeName()) + " has no operation \"" + s->name + "\"");
+        } catch (const std::exception& e) {
+            log.Write(std::string("Error in ") + s->owner->TypeName() + "." + s->name + ": " + e.what());
+        }
+    }
+}
+
+// ---- routines -----------------------------------------------------------
+
+RoutineHandle Runtime::StartRoutine(Behaviour& owner, const std::string& name, Routine routine) {
+    auto state = std::make_shared<RoutineState>();
+    state->name = name;
+    state->routine = std::move(routine);
+    if (!state->routine.Valid() || owner.Object().IsDestroyed()) return {};
+    routines.push_back(std::make_unique<RunningRoutine>(
+        RunningRoutine{owner.Object().weak_from_this(), &owner, state}));
+    RunningRoutine& running = *routines.back();
+    ResumeRoutine(running);
+    return state;
+}
+
+void Runtime::ResumeRoutine(RunningRoutine& running) {
+    auto state = running.state;  // the routine may stop itself while it runs
+    try {
+        state->routine.Resume();
+    } catch (const std::exception& e) {
+        log.Write(std::string("Error in ") + running.owner->TypeName() + " routine " + state->name +
+                  ": " + e.what());
+        state->stopped = true;
+        return;
+    }
+    if (state->stopped) return;
+    if (state->routine.Done()) {
+        state->finished = true;
+        return;
+    }
+    auto& wait = state->routine.Wait();
+    if (wait.kind == RoutineWait::Kind::Seconds) wait.until += now;
+    // An end-of-frame wait begun in a frame's end pass waits for the next frame's.
+    if (wait.kind == RoutineWait::Kind::EndOfFrame)
+        state->waitFrame = inEndOfFrame ? frameIndex : frameIndex - 1;
+}
+
+void Runtime::StopRoutine(const Behaviour& owner, const std::string& name) {
+    for (auto& r : routines)
+        if (r->owner == &owner && r->state->name == name) r->state->stopped = true;
+}
+
+void Runtime::StopAllRoutines(const Behaviour& owner) {
+    for (auto& r : routines)
+        if (r->owner == &owner) r->state->stopped = true;
+}
+
+int Runtime::RoutineCount(const Behaviour& owner) const {
+    return static_cast<int>(std::count_if(routines.begin(), routines.end(), [&](const auto& r) {
+        return r->owner == &owner && !r->state->stopped && !r->state->finished;
+    }));
+}
+
+void Runtime::RunRoutines(bool endOfFrame) {
+    inEndOfFrame = endOfFrame;
+    // Routines started during this pass ran their first step already.
+    size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RunningRoutine& running = *routines[i];
+        auto state = running.state;
+        if (state->stopped || state->finished) continue;
+        auto object = running.object.lock();
+        if (!object || object->IsDestroyed()) {
+            state->stopped = true;
+            continue;
+        }
+        auto& wait = state->routine.Wait();
+        bool ready = false;
+        switch (wait.kind) {
+            case RoutineWait::Kind::None: ready = !endOfFrame; break;
+            case RoutineWait::Kind::Seconds: ready = !endOfFrame && wait.until <= now + kTimeEpsilon; break;
+            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame && state->waitFrame < frameIndex; break;
+            case RoutineWait::Kind::Routine: {
+                auto other = wait.other.lock();
+                ready = !endOfFrame && (!other || other->finished || other->stopped);
+                break;
+            }
+        }
+        if (!ready) continue;
+        ResumeRoutine(*routines[i]);
+    }
+    std::erase_if(routines, [](const auto& r) { return r->state->stopped || r->state->finished; });
+    inEndOfFrame = false;
+}
+
+// ---- the frame ----------------------------------------------------------
+
+void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
+    out.clear();
+    std::vector<SceneObject*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
+        for (auto& c : o->components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+void Runtime::RunStarts() {
+    std::vector<Behaviour*> list;
+    CollectBehaviours(list, true);
+    for (auto* b : list) {
+        if (b->Object().IsDestroyed() || !b->Object().ActiveInHierarchy()) continue;
+        if (!b->awoken) {
+            b->awoken = true;
+            b->Awake();
+        }
+    }
+    for (auto* b : list) {
+        if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled()) continue;
+        if (!b->wasActive) {
+            b->wasActive = true;
+            b->OnEnable();
+        }
+        if (!b->started) {
+            b->started = true;
+            try {
+                b->Start();
+            } catch (const std::exception& e) {
+                log.Write(std::string("Error in ") + b->TypeName() + " start: " + e.what());
+            }
+        }
+    }
+}
+
+void Runtime::RunUpdates() {
+    std::vector<Behaviour*> list;
+    CollectBehaviours(list, true);
+    for (auto* b : list) {
+        if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
+        try {
+            b->Update();
+        } catch (const std::exception& e) {
+            log.Write(std::string("Error in ") + b->TypeName() + " update: " + e.what());
+        }
+    }
+}
+
+void Runtime::RunFixedSteps() {
+    std::vector<Behaviour*> list;
+    while (fixedTime + kFixedStep <= now + kTimeEpsilon) {
+        fixedTime += kFixedStep;
+        CollectBehaviours(list, true);
+        for (auto* b : list) {
+            if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
+            try {
+                b->FixedUpdate();
+            } catch (const std::exception& e) {
+                log.Write(std::string("Error in ") + b->TypeName() + " fixed step: " + e.what());
+            }
+        }
+        physics->Step(kFixedStep);
+    }
+}
+
+void Runtime::Frame(double seconds) {
+    deltaTime = seconds;
+    now += seconds;
+    ++frameIndex;
+    tweens.SetClock(now);
+    ProcessInput();
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates();
+    RunScheduled();
+    RunRoutines(false);
+    tweens.Update(now);
+    FlushLabels();
+    if (drawEachFrame && renderer) Render();
+    RunRoutines(true);
+    FlushLabels();
+    RunDestroys();
+    prefs.Flush();
+    for (auto& callback : frameEndCallbacks) callback();
+    if (pendingLoad) {
+        std::string name = *pendingLoad;
+        pendingLoad.reset();
+        BuildScene(name);
+    }
+}
+
+}  // namespace ff

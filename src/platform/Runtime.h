@@ -1,0 +1,199 @@
+// The scene runtime: owns the running scene's objects and every service the
+// behaviours use, and runs frames: input, fixed steps, start steps, per-frame
+// steps, scheduled operations, routines, tweens, drawing, end-of-frame routines,
+// then any scene load that was asked for.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Tween.h"
+#include "platform/DrawList.h"
+
+namespace ff {
+
+class AssetStore;
+class Behaviour;
+class BehaviourRegistry;
+class Camera;
+class PreferenceStore;
+class Trace;
+class SceneLibrary;
+class PhysicsBridge;
+struct RoutineState;
+struct ObjectDef;
+
+struct RuntimeConfig {
+    std::filesystem::path assetDir;
+    std::uint64_t seed = 1;
+    bool mute = false;
+};
+
+class Runtime {
+public:
+    Runtime(RuntimeConfig config, const BehaviourRegistry& registry, Host& host,
+            Renderer* renderer, AudioDevice* audio, PreferenceStore& prefs);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Scenes. A load takes effect at the end of the current frame; an unknown or
+    // broken scene is reported in the log and the running scene stays.
+    void LoadScene(const std::string& name);
+    // Loads a scene at once (start-up and tests); false when it cannot be loaded.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return sceneName; }
+    // The first request to load `name` loads `replacement` instead (the command line's --scene).
+    void SubstituteScene(const std::string& name, const std::string& replacement) {
+        substitution = {name, replacement};
+    }
+
+    // Objects.
+    ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr);
+    // An active object of that name (a path of names joined by "/" also works).
+    ObjectRef Find(const std::string& nameOrPath) const;
+    const std::vector<ObjectRef>& Roots() const { return roots; }
+    // Copies an object, or a template of the resources store; the copy's name
+    // gets "(Clone)" appended.
+    ObjectRef Instantiate(const ObjectRef& original, SceneObject* parent = nullptr);
+    ObjectRef Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
+    bool HasTemplate(const std::string& templateName) const;
+    void Destroy(const ObjectRef& object, double delay = 0.0);
+    void KeepAcrossLoads(const ObjectRef& object);
+    Camera* MainCamera() const;
+
+    // Time: one game clock, read once per frame.
+    double Time() const { return now; }
+    double DeltaTime() const { return deltaTime; }
+    long FrameCount() const { return frameIndex; }
+    static constexpr double kFixedStep = 1.0 / 50.0;
+
+    // Runs one frame of `seconds` of game time.
+    void Frame(double seconds);
+    // Draws the current state (a frame without advancing time).
+    void Render();
+    // The frame's drawn items with their screen bounds.
+    std::vector<DrawItem> DrawItems() const;
+    // Draws every frame between the updates and the end-of-frame routines (a window).
+    void SetDrawEachFrame(bool on) { drawEachFrame = on; }
+    bool QuitRequested() const { return quitRequested; }
+    void Quit();
+
+    // Services.
+    Log& GetLog() { return log; }
+    Random& GetRandom() { return random; }
+    TweenSystem& Tweens() { return tweens; }
+    Input& GetInput() { return input; }
+    AssetStore& Assets() { return *assets; }
+    PreferenceStore& Prefs() { return prefs; }
+    Host& GetHost() { return host; }
+    Renderer* GetRenderer() { return renderer; }
+    AudioDevice* Audio() { return mute ? nullptr : audio; }
+    PhysicsBridge& Physics() { return *physics; }
+    DeviceClock& Clock() { return clock; }
+    glm::ivec2 ScreenSize() const { return host.ScreenSize(); }
+    void OpenAddress(const std::string& address);
+    void KeepScreenAwake() { host.KeepScreenAwake(); }
+    void SetTrace(Trace* t) { trace = t; }
+    Trace* GetTrace() { return trace; }
+
+    // Called by components and behaviours.
+    void ScheduleOperation(Behaviour& owner, const std::string& name, double delay);
+    void CancelOperation(const Behaviour& owner, const std::string& name);
+    bool HasScheduledOperation(const Behaviour& owner, const std::string& name) const;
+    RoutineHandle StartRoutine(Behaviour& owner, const std::string& name, Routine routine);
+    void StopRoutine(const Behaviour& owner, const std::string& name);
+    void StopAllRoutines(const Behaviour& owner);
+    int RoutineCount(const Behaviour& owner) const;
+    void NotifyActiveChanged(SceneObject& object);
+    void NotifyAttached(Component& component);
+    void NotifyTextChanged(class TextLabel& label);
+    void NotifyAudio(const class AudioSource& source, const std::string& clip, const char* mode,
+                     float volume);
+
+    // Observers of each frame's end (the command line's screenshots and snapshots).
+    void OnFrameEnd(std::function<void()> callback) { frameEndCallbacks.push_back(std::move(callback)); }
+
+private:
+    struct Scheduled;
+    struct RunningRoutine;
+    struct PendingDestroy;
+    class Dispatch;
+
+    void ProcessInput();
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates();
+    void RunScheduled();
+    void RunRoutines(bool endOfFrame);
+    void ResumeRoutine(RunningRoutine& running);
+    void RunDestroys();
+    void FlushLabels();
+    void FinishLoad();
+    bool BuildScene(const std::string& name);
+    void DestroyNow(const ObjectRef& object);
+    void DestroySubtree(SceneObject& object);
+    void DetachRoot(SceneObject& object);
+    void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
+    void PressAt(int pointer, glm::vec2 screen);
+    void ReleasePointer(int pointer, glm::vec2 screen);
+    void UpdateHolds();
+    ObjectRef ControlAt(glm::vec2 screen) const;
+    ObjectRef ColliderAt(glm::vec2 screen) const;
+
+    RuntimeConfig config;
+    const BehaviourRegistry& registry;
+    Host& host;
+    Renderer* renderer;
+    AudioDevice* audio;
+    PreferenceStore& prefs;
+    bool mute;
+    Log log;
+    Random random;
+    TweenSystem tweens;
+    Input input;
+    DeviceClock clock;
+    std::unique_ptr<AssetStore> assets;
+    std::unique_ptr<SceneLibrary> scenes;
+    std::unique_ptr<PhysicsBridge> physics;
+    Trace* trace = nullptr;
+
+    std::string sceneName;
+    std::optional<std::string> pendingLoad;
+    std::optional<std::pair<std::string, std::string>> substitution;
+    std::vector<ObjectRef> roots;
+    std::vector<std::unique_ptr<Scheduled>> scheduled;
+    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
+    std::vector<std::weak_ptr<SceneObject>> dirtyLabels;
+    std::vector<std::function<void()>> frameEndCallbacks;
+    struct Press;
+    std::vector<std::unique_ptr<Press>> presses;
+    std::vector<InputEvent> queuedEvents;
+    std::vector<ObjectRef> graveyard;
+    long scheduleSequence = 0;
+    bool drawEachFrame = false;
+
+    double now = 0.0;
+    double deltaTime = 0.0;
+    double fixedTime = 0.0;
+    long frameIndex = 0;
+    bool quitRequested = false;
+    bool inEndOfFrame = false;
+
+    friend class SceneObject;
+public:
+    // Events for the next frame (scripted input and tests).
+    void QueueInput(const InputEvent& event) { queuedEvents.push_back(event); }
+};
+
+}  // namespace ff

@@ -1,0 +1,175 @@
+// The runtime's input handling and drawing.
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/DrawList.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Ui.h"
+
+namespace ff {
+
+struct Runtime::Press {
+    int pointer;
+    std::weak_ptr<SceneObject> object;   // world object under the press
+    std::weak_ptr<SceneObject> control;  // button or check box under the press
+    double start;
+    bool cancelled = false;
+    bool fired = false;
+};
+
+namespace {
+
+glm::vec2 EstimateText(void*, const std::string& text, int size) {
+    return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.2f * size};
+}
+
+glm::vec2 MeasureWith(void* renderer, const std::string& text, int size) {
+    return static_cast<Renderer*>(renderer)->MeasureText(text, size);
+}
+
+void CollectActive(const ObjectRef& object, std::vector<ObjectRef>& out) {
+    if (!object->ActiveSelf() || object->IsDestroyed()) return;
+    out.push_back(object);
+    for (auto& child : object->Children()) CollectActive(child, out);
+}
+
+}  // namespace
+
+std::vector<DrawItem> Runtime::DrawItems() const {
+    if (renderer) return BuildDrawList(*this, MeasureWith, renderer);
+    return BuildDrawList(*this, EstimateText, nullptr);
+}
+
+void Runtime::Render() {
+    if (!renderer) return;
+    Color clear{0, 0, 0, 1};
+    if (auto* camera = MainCamera()) clear = camera->background;
+    renderer->BeginFrame(clear);
+    for (auto& item : DrawItems()) {
+        if (item.kind == DrawItem::Kind::Picture) {
+            renderer->DrawPicture(*item.picture, item.corners, item.tint);
+        } else {
+            for (size_t i = 0; i < item.lines.size(); ++i)
+                renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
+                                   item.outline);
+        }
+    }
+    renderer->EndFrame();
+}
+
+void Runtime::ProcessInput() {
+    input.BeginFrame();
+    auto events = std::move(queuedEvents);
+    queuedEvents.clear();
+    for (auto& event : events) {
+        input.Apply(event, now);
+        switch (event.kind) {
+            case InputEvent::Kind::Down: PressAt(event.pointer, event.position); break;
+            case InputEvent::Kind::Up: ReleasePointer(event.pointer, event.position); break;
+            case InputEvent::Kind::Move: break;
+        }
+    }
+    UpdateHolds();
+}
+
+ObjectRef Runtime::ControlAt(glm::vec2 screen) const {
+    std::vector<ObjectRef> active;
+    for (auto& root : roots) CollectActive(root, active);
+    // Interface parts drawn last are on top.
+    for (auto it = active.rbegin(); it != active.rend(); ++it) {
+        auto& object = *it;
+        auto* ui = object->Get<UiElement>();
+        if (!ui) continue;
+        auto* button = object->Get<Button>();
+        bool control = (button && button->interactable) || object->Get<CheckBox>();
+        if (control && ui->Rect().Contains(screen)) return object;
+    }
+    return nullptr;
+}
+
+ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
+    auto* camera = MainCamera();
+    if (!camera) return nullptr;
+    glm::vec2 world = glm::vec2(camera->ScreenToWorld(screen));
+    std::vector<ObjectRef> active;
+    for (auto& root : roots) CollectActive(root, active);
+    ObjectRef best;
+    int bestOrder = 0;
+    float bestZ = 0;
+    for (auto& object : active) {
+        bool hit = false;
+        for (auto* collider : object->GetAll<Collider2D>())
+            if (collider->OverlapPoint(world)) hit = true;
+        if (!hit) continue;
+        auto* sprite = object->Get<SpriteRenderer>();
+        int order = sprite ? sprite->order : 0;
+        float z = object->Position().z;
+        // The front-most: highest drawing order, then nearest the camera.
+        if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+            best = object;
+            bestOrder = order;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+void Runtime::PressAt(int pointer, glm::vec2 screen) {
+    // A second finger or a palm cancels every hold in progress.
+    for (auto& press : presses) press->cancelled = true;
+    auto press = std::make_unique<Press>();
+    press->pointer = pointer;
+    press->start = now;
+    if (auto control = ControlAt(screen)) {
+        press->control = control;
+    } else if (auto object = ColliderAt(screen)) {
+        press->object = object;
+        for (auto* b : object->GetAll<Behaviour>())
+            if (b->IsActiveAndEnabled() && b->started) b->OnTouchDown();
+    }
+    presses.push_back(std::move(press));
+}
+
+void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
+    auto it = std::find_if(presses.begin(), presses.end(),
+                           [&](const auto& p) { return p->pointer == pointer; });
+    if (it == presses.end()) return;
+    std::unique_ptr<Press> press = std::move(*it);
+    presses.erase(it);
+    if (auto object = press->object.lock(); object && !object->IsDestroyed()) {
+        for (auto* b : object->GetAll<Behaviour>())
+            if (b->IsActiveAndEnabled() && b->started) b->OnTouchUp();
+    }
+    auto control = press->control.lock();
+    if (!control || control->IsDestroyed() || !control->ActiveInHierarchy()) return;
+    auto* ui = control->Get<UiElement>();
+    if (!ui || !ui->Rect().Contains(screen)) return;
+    if (auto* button = control->Get<Button>()) {
+        if (button->holdSeconds <= 0.0f) button->Click();
+    } else if (auto* box = control->Get<CheckBox>()) {
+        box->isOn = !box->isOn;
+    }
+}
+
+void Runtime::UpdateHolds() {
+    for (auto& press : presses) {
+        if (press->cancelled || press->fired) continue;
+        auto control = press->control.lock();
+        if (!control || !control->ActiveInHierarchy()) continue;
+        auto* button = control->Get<Button>();
+        if (!button || button->holdSeconds <= 0.0f) continue;
+        if (input.TouchCount() != 1) {
+            press->cancelled = true;
+            continue;
+        }
+        if (now - press->start + 1e-6 >= button->holdSeconds) {
+            press->fired = true;
+            button->Click();
+        }
+    }
+}
+
+}  // namespace ff
