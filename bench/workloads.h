@@ -1,0 +1,17 @@
+// The fixed benchmark workloads run by the `workload` program: each plays 3600
+// frames of 1/60 s with nothing drawn and prints its time and peak memory.
+#pragma once
+
+namespace ff {
+
+struct WorkloadOptions {
+    // Bodies never sleep (as in the engine the workload is compared with).
+    bool noSleep = false;
+};
+
+// Tweens: 1000 sprites, each with three restarting tweens.
+int RunW1(const WorkloadOptions& options);
+// Physics rain: 80 rising circles and 50 falling eggs in a closed box.
+int RunW2(const WorkloadOptions& options);
+
+}  // namespace ff

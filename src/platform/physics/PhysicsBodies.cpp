@@ -1,0 +1,290 @@
+// The body operations of PhysicsWorld. Each looks its body up first and does
+// nothing (or returns a zero) for a handle whose body is gone.
+#include <algorithm>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+
+namespace ff {
+namespace {
+
+using Impl = PhysicsWorld::Impl;
+
+template <class R, class Fn>
+R Read(const Impl& impl, BodyHandle handle, R fallback, Fn&& fn) {
+    const b2Body* body = impl.Body(handle);
+    return body ? static_cast<R>(fn(*body)) : fallback;
+}
+
+template <class Fn>
+void Write(Impl& impl, BodyHandle handle, Fn&& fn) {
+    if (b2Body* body = impl.Body(handle)) fn(*body);
+}
+
+b2BodyType ToB2Type(BodyType type) {
+    switch (type) {
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+BodyType FromB2Type(b2BodyType type) {
+    switch (type) {
+        case b2_staticBody:
+            return BodyType::Static;
+        case b2_kinematicBody:
+            return BodyType::Kinematic;
+        case b2_dynamicBody:
+            break;
+    }
+    return BodyType::Dynamic;
+}
+
+b2BodyDef ToB2Def(const BodyDef& def, std::uint32_t slotIndex) {
+    b2BodyDef b;
+    b.type = ToB2Type(def.type);
+    b.position = ToB2(def.position);
+    b.angle = def.angle;
+    b.linearVelocity = ToB2(def.linearVelocity);
+    b.angularVelocity = def.angularVelocity;
+    b.linearDamping = def.linearDamping;
+    b.angularDamping = def.angularDamping;
+    b.gravityScale = def.gravityScale;
+    b.fixedRotation = def.fixedRotation;
+    b.bullet = def.bullet;
+    b.enabled = def.simulated;
+    b.allowSleep = def.allowSleep;
+    b.awake = def.awake;
+    b.userData.pointer = slotIndex;
+    return b;
+}
+
+// The mass, centre and inertia (about the body origin) of the colliders, taking
+// unit density for all of them when none has a density.
+b2MassData ShapeMass(const b2Body& body) {
+    bool anyDensity = false;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        anyDensity = anyDensity || f->GetDensity() > 0.0f;
+    }
+    b2MassData total{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const float density = anyDensity ? f->GetDensity() : 1.0f;
+        if (density <= 0.0f) continue;
+        b2MassData part;
+        f->GetShape()->ComputeMass(&part, density);
+        total.mass += part.mass;
+        total.center += part.mass * part.center;
+        total.I += part.I;
+    }
+    if (total.mass > 0.0f) total.center *= 1.0f / total.mass;
+    return total;
+}
+
+}  // namespace
+
+void Impl::ApplyMass(BodySlot& slot) {
+    b2Body& body = *slot.body;
+    if (body.GetType() != b2_dynamicBody) return;
+    float mass = slot.massOverride;
+    if (mass <= 0.0f) {
+        if (body.GetMass() > 0.0f) return;
+        mass = 1.0f;
+    }
+    const b2MassData shapes = ShapeMass(body);
+    b2MassData fixed{mass, b2Vec2(0.0f, 0.0f), 0.0f};
+    if (shapes.mass > 0.0f) {
+        const float centreArm = b2Dot(shapes.center, shapes.center);
+        const float inertiaAtCentre = shapes.I - shapes.mass * centreArm;
+        fixed.center = shapes.center;
+        fixed.I = inertiaAtCentre * (mass / shapes.mass) + mass * centreArm;
+    }
+    body.SetMassData(&fixed);
+}
+
+BodyHandle PhysicsWorld::CreateBody(const BodyDef& def) {
+    const auto key = impl->bodies.Insert(BodySlot{});
+    BodySlot& slot = *impl->bodies.At(key.index);
+    slot.userTag = def.userTag;
+    const b2BodyDef b2def = ToB2Def(def, key.index);
+    slot.body = impl->world.CreateBody(&b2def);
+    impl->ApplyMass(slot);
+    return {key.index, key.generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyHandle handle) {
+    BodySlot* slot = impl->BodySlotOf(handle);
+    if (!slot) return;
+    // Box2D reports the ended contacts while the slots can still name them.
+    impl->world.DestroyBody(slot->body);
+    for (const std::uint32_t collider : slot->colliderIndices) impl->colliders.Erase(collider);
+    impl->bodies.Erase(handle.index);
+}
+
+bool PhysicsWorld::IsValid(BodyHandle handle) const {
+    return impl->Body(handle) != nullptr;
+}
+
+BodyType PhysicsWorld::Type(BodyHandle h) const {
+    return Read(*impl, h, BodyType::Static,
+                [](const b2Body& b) { return FromB2Type(b.GetType()); });
+}
+
+void PhysicsWorld::SetType(BodyHandle h, BodyType type) {
+    BodySlot* slot = impl->BodySlotOf(h);
+    if (!slot) return;
+    slot->body->SetType(ToB2Type(type));
+    impl->ApplyMass(*slot);
+}
+
+bool PhysicsWorld::IsSimulated(BodyHandle h) const {
+    return Read(*impl, h, false, [](const b2Body& b) { return b.IsEnabled(); });
+}
+void PhysicsWorld::SetSimulated(BodyHandle h, bool simulated) {
+    Write(*impl, h, [&](b2Body& b) { b.SetEnabled(simulated); });
+}
+
+bool PhysicsWorld::IsAwake(BodyHandle h) const {
+    return Read(*impl, h, false, [](const b2Body& b) { return b.IsAwake(); });
+}
+void PhysicsWorld::SetAwake(BodyHandle h, bool awake) {
+    Write(*impl, h, [&](b2Body& b) { b.SetAwake(awake); });
+}
+
+float PhysicsWorld::GravityScale(BodyHandle h) const {
+    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetGravityScale(); });
+}
+void PhysicsWorld::SetGravityScale(BodyHandle h, float scale) {
+    Write(*impl, h, [&](b2Body& b) {
+        b.SetGravityScale(scale);
+        b.SetAwake(true);
+    });
+}
+
+bool PhysicsWorld::FixedRotation(BodyHandle h) const {
+    return Read(*impl, h, false, [](const b2Body& b) { return b.IsFixedRotation(); });
+}
+void PhysicsWorld::SetFixedRotation(BodyHandle h, bool fixed) {
+    BodySlot* slot = impl->BodySlotOf(h);
+    if (!slot) return;
+    slot->body->SetFixedRotation(fixed);
+    impl->ApplyMass(*slot);
+}
+
+bool PhysicsWorld::IsBullet(BodyHandle h) const {
+    return Read(*impl, h, false, [](const b2Body& b) { return b.IsBullet(); });
+}
+void PhysicsWorld::SetBullet(BodyHandle h, bool bullet) {
+    Write(*impl, h, [&](b2Body& b) { b.SetBullet(bullet); });
+}
+
+std::uint64_t PhysicsWorld::UserTag(BodyHandle h) const {
+    const BodySlot* slot = impl->bodies.Find(h.index, h.generation);
+    return slot ? slot->userTag : 0;
+}
+void PhysicsWorld::SetUserTag(BodyHandle h, std::uint64_t tag) {
+    if (BodySlot* slot = impl->BodySlotOf(h)) slot->userTag = tag;
+}
+
+glm::vec2 PhysicsWorld::Position(BodyHandle h) const {
+    return Read(*impl, h, glm::vec2{0.0f}, [](const b2Body& b) { return ToGlm(b.GetPosition()); });
+}
+float PhysicsWorld::Angle(BodyHandle h) const {
+    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetAngle(); });
+}
+
+void PhysicsWorld::SetTransform(BodyHandle h, glm::vec2 position, float angle) {
+    Write(*impl, h, [&](b2Body& b) {
+        b.SetTransform(ToB2(position), angle);
+        // A body moved by hand must look at its new surroundings.
+        if (b.GetType() != b2_staticBody) b.SetAwake(true);
+    });
+}
+void PhysicsWorld::SetPosition(BodyHandle h, glm::vec2 position) {
+    SetTransform(h, position, Angle(h));
+}
+void PhysicsWorld::SetAngle(BodyHandle h, float angle) {
+    SetTransform(h, Position(h), angle);
+}
+
+glm::vec2 PhysicsWorld::WorldCenter(BodyHandle h) const {
+    return Read(*impl, h, glm::vec2{0.0f},
+                [](const b2Body& b) { return ToGlm(b.GetWorldCenter()); });
+}
+glm::vec2 PhysicsWorld::WorldPoint(BodyHandle h, glm::vec2 localPoint) const {
+    return Read(*impl, h, glm::vec2{0.0f},
+                [&](const b2Body& b) { return ToGlm(b.GetWorldPoint(ToB2(localPoint))); });
+}
+glm::vec2 PhysicsWorld::WorldVector(BodyHandle h, glm::vec2 localVector) const {
+    return Read(*impl, h, glm::vec2{0.0f},
+                [&](const b2Body& b) { return ToGlm(b.GetWorldVector(ToB2(localVector))); });
+}
+
+glm::vec2 PhysicsWorld::LinearVelocity(BodyHandle h) const {
+    return Read(*impl, h, glm::vec2{0.0f},
+                [](const b2Body& b) { return ToGlm(b.GetLinearVelocity()); });
+}
+void PhysicsWorld::SetLinearVelocity(BodyHandle h, glm::vec2 velocity) {
+    Write(*impl, h, [&](b2Body& b) { b.SetLinearVelocity(ToB2(velocity)); });
+}
+float PhysicsWorld::AngularVelocity(BodyHandle h) const {
+    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetAngularVelocity(); });
+}
+void PhysicsWorld::SetAngularVelocity(BodyHandle h, float radiansPerSecond) {
+    Write(*impl, h, [&](b2Body& b) { b.SetAngularVelocity(radiansPerSecond); });
+}
+glm::vec2 PhysicsWorld::VelocityAtPoint(BodyHandle h, glm::vec2 worldPoint) const {
+    return Read(*impl, h, glm::vec2{0.0f}, [&](const b2Body& b) {
+        return ToGlm(b.GetLinearVelocityFromWorldPoint(ToB2(worldPoint)));
+    });
+}
+
+float PhysicsWorld::LinearDamping(BodyHandle h) const {
+    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetLinearDamping(); });
+}
+void PhysicsWorld::SetLinearDamping(BodyHandle h, float damping) {
+    Write(*impl, h, [&](b2Body& b) { b.SetLinearDamping(damping); });
+}
+float PhysicsWorld::AngularDamping(BodyHandle h) const {
+    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetAngularDamping(); });
+}
+void PhysicsWorld::SetAngularDamping(BodyHandle h, float damping) {
+    Write(*impl, h, [&](b2Body& b) { b.SetAngularDamping(damping); });
+}
+
+float PhysicsWorld::Mass(BodyHandle h) const {
+    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetMass(); });
+}
+void PhysicsWorld::SetMass(BodyHandle h, float mass) {
+    BodySlot* slot = impl->BodySlotOf(h);
+    if (!slot) return;
+    slot->massOverride = std::max(mass, 0.0f);
+    slot->body->ResetMassData();
+    impl->ApplyMass(*slot);
+}
+
+void PhysicsWorld::AddForce(BodyHandle h, glm::vec2 force) {
+    Write(*impl, h, [&](b2Body& b) { b.ApplyForceToCenter(ToB2(force), true); });
+}
+void PhysicsWorld::AddForceAtPoint(BodyHandle h, glm::vec2 force, glm::vec2 worldPoint) {
+    Write(*impl, h, [&](b2Body& b) { b.ApplyForce(ToB2(force), ToB2(worldPoint), true); });
+}
+void PhysicsWorld::AddImpulse(BodyHandle h, glm::vec2 impulse) {
+    Write(*impl, h, [&](b2Body& b) { b.ApplyLinearImpulseToCenter(ToB2(impulse), true); });
+}
+void PhysicsWorld::AddImpulseAtPoint(BodyHandle h, glm::vec2 impulse, glm::vec2 worldPoint) {
+    Write(*impl, h,
+          [&](b2Body& b) { b.ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true); });
+}
+void PhysicsWorld::AddTorque(BodyHandle h, float torque) {
+    Write(*impl, h, [&](b2Body& b) { b.ApplyTorque(torque, true); });
+}
+void PhysicsWorld::AddAngularImpulse(BodyHandle h, float impulse) {
+    Write(*impl, h, [&](b2Body& b) { b.ApplyAngularImpulse(impulse, true); });
+}
+
+}  // namespace ff
