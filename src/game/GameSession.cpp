@@ -119,6 +119,7 @@ bool GameSession::Start(std::string& error) {
     config.seed = options.seed;
     config.mute = options.mute || options.headless;
     runtime = std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
+    if (options.captureLog) runtime->GetLog().Capture(true);
     runtime->GetLog().AddSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
     prefs->SetLog(runtime->GetLog());
 

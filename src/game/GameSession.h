@@ -31,6 +31,7 @@ struct SessionOptions {
     std::optional<std::string> date;          // YYYY-MM-DD
     std::optional<std::filesystem::path> prefs;
     bool memoryPrefs = false;  // tests: keep preferences in memory only
+    bool captureLog = false;   // tests: keep every log line for reading back
     std::optional<std::string> scene;         // loaded in place of "menu"
     std::optional<std::filesystem::path> input;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;

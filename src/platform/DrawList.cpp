@@ -141,8 +141,18 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
         auto* ui = object->Get<UiElement>();
         if (!ui) continue;
         ScreenRect rect = ui->Rect();
-        if (auto* image = object->Get<Image>(); image && image->sprite)
-            items.push_back(RectItem(*object, *image->sprite, rect, image->color, image->preserveAspect));
+        if (auto* image = object->Get<Image>()) {
+            if (image->sprite) {
+                items.push_back(RectItem(*object, *image->sprite, rect, image->color, image->preserveAspect));
+            } else if (image->color.a > 0.0f) {
+                DrawItem fill;
+                fill.kind = DrawItem::Kind::Fill;
+                fill.object = object;
+                fill.tint = image->color;
+                fill.bounds = rect;
+                items.push_back(fill);
+            }
+        }
         if (auto* box = object->Get<CheckBox>()) {
             if (box->box) items.push_back(RectItem(*object, *box->box, rect, {}, true));
             if (box->isOn && box->tick) items.push_back(RectItem(*object, *box->tick, rect, {}, true));

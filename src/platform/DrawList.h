@@ -17,7 +17,7 @@ class Runtime;
 class SceneObject;
 
 struct DrawItem {
-    enum class Kind { Picture, Text };
+    enum class Kind { Picture, Text, Fill };
     Kind kind = Kind::Picture;
     const SceneObject* object = nullptr;
     const Picture* picture = nullptr;

@@ -34,6 +34,7 @@ struct Runtime::RunningRoutine {
     std::shared_ptr<RoutineState> state;
 };
 
+
 struct Runtime::PendingDestroy {
     std::weak_ptr<SceneObject> object;
     double due;

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "platform/DrawList.h"
@@ -147,7 +148,7 @@ private:
     void PressAt(int pointer, glm::vec2 screen);
     void ReleasePointer(int pointer, glm::vec2 screen);
     void UpdateHolds();
-    ObjectRef ControlAt(glm::vec2 screen) const;
+    ObjectRef ControlAt(glm::vec2 screen, bool& blocked) const;
     ObjectRef ColliderAt(glm::vec2 screen) const;
 
     RuntimeConfig config;
@@ -176,7 +177,14 @@ private:
     std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
     std::vector<std::weak_ptr<SceneObject>> dirtyLabels;
     std::vector<std::function<void()>> frameEndCallbacks;
-    struct Press;
+    struct Press {
+        int pointer;
+        std::weak_ptr<SceneObject> object;   // world object under the press
+        std::weak_ptr<SceneObject> control;  // button or check box under the press
+        double start;
+        bool cancelled = false;
+        bool fired = false;
+    };
     std::vector<std::unique_ptr<Press>> presses;
     std::vector<InputEvent> queuedEvents;
     std::vector<ObjectRef> graveyard;

@@ -11,14 +11,6 @@
 
 namespace ff {
 
-struct Runtime::Press {
-    int pointer;
-    std::weak_ptr<SceneObject> object;   // world object under the press
-    std::weak_ptr<SceneObject> control;  // button or check box under the press
-    double start;
-    bool cancelled = false;
-    bool fired = false;
-};
 
 namespace {
 
@@ -51,6 +43,8 @@ void Runtime::Render() {
     for (auto& item : DrawItems()) {
         if (item.kind == DrawItem::Kind::Picture) {
             renderer->DrawPicture(*item.picture, item.corners, item.tint);
+        } else if (item.kind == DrawItem::Kind::Fill) {
+            renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h}, item.tint);
         } else {
             for (size_t i = 0; i < item.lines.size(); ++i)
                 renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
@@ -75,17 +69,21 @@ void Runtime::ProcessInput() {
     UpdateHolds();
 }
 
-ObjectRef Runtime::ControlAt(glm::vec2 screen) const {
+ObjectRef Runtime::ControlAt(glm::vec2 screen, bool& blocked) const {
+    blocked = false;
     std::vector<ObjectRef> active;
     for (auto& root : roots) CollectActive(root, active);
-    // Interface parts drawn last are on top.
+    // Interface parts drawn last are on top; a picture or panel over a control hides it.
     for (auto it = active.rbegin(); it != active.rend(); ++it) {
         auto& object = *it;
         auto* ui = object->Get<UiElement>();
         if (!ui) continue;
         auto* button = object->Get<Button>();
         bool control = (button && button->interactable) || object->Get<CheckBox>();
-        if (control && ui->Rect().Contains(screen)) return object;
+        bool opaque = control || object->Get<Image>();
+        if (!opaque || !ui->Rect().Contains(screen)) continue;
+        blocked = true;
+        return control ? object : nullptr;
     }
     return nullptr;
 }
@@ -123,9 +121,10 @@ void Runtime::PressAt(int pointer, glm::vec2 screen) {
     auto press = std::make_unique<Press>();
     press->pointer = pointer;
     press->start = now;
-    if (auto control = ControlAt(screen)) {
+    bool blocked = false;
+    if (auto control = ControlAt(screen, blocked)) {
         press->control = control;
-    } else if (auto object = ColliderAt(screen)) {
+    } else if (auto object = blocked ? nullptr : ColliderAt(screen)) {
         press->object = object;
         for (auto* b : object->GetAll<Behaviour>())
             if (b->IsActiveAndEnabled() && b->started) b->OnTouchDown();

@@ -27,8 +27,9 @@ struct FadeTarget {
     float ownAlpha;
 };
 
-// Into [-180, 180).
+// Into [-180, 180); most angles already are, and skip the floor.
 float WrapDegrees(float degrees) {
+    if (degrees >= -180.0f && degrees < 180.0f) return degrees;
     return degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f);
 }
 
@@ -45,13 +46,12 @@ glm::vec3 Normalise(glm::vec3 d) {
 }
 
 glm::quat QuatFromDegrees(glm::vec3 degrees) {
-    glm::vec3 radians = glm::radians(Wrap(degrees));
-    if (radians.x == 0.0f && radians.y == 0.0f) {
+    if (degrees.x == 0.0f && degrees.y == 0.0f) {
         // Turns about the view axis alone, the usual case in a 2D scene.
-        float half = radians.z * 0.5f;
+        float half = glm::radians(WrapDegrees(degrees.z)) * 0.5f;
         return {std::cos(half), 0.0f, 0.0f, std::sin(half)};
     }
-    return glm::quat(radians);
+    return glm::quat(glm::radians(Wrap(degrees)));
 }
 
 glm::vec3 DegreesFromQuat(const glm::quat& q) {
@@ -153,8 +153,11 @@ void TweenSystem::Add(const ObjectRef& object, Tween tween) {
     if (!object || object->IsDestroyed()) return;
     ObjectTweens& entry = EntryFor(object);
     Tween* running = nullptr;
+    Tween* vacant = nullptr;  // a finished or stopped tween not yet cleared away
     for (Tween& other : entry.tweens) {
-        if (!other.dead && other.SameKey(tween)) {
+        if (other.dead) {
+            if (!vacant) vacant = &other;
+        } else if (other.SameKey(tween)) {
             running = &other;
             break;
         }
@@ -171,11 +174,16 @@ void TweenSystem::Add(const ObjectRef& object, Tween tween) {
         tween.started = true;
     }
     // The replacement takes the running tween's place, so the object's tweens
-    // keep their order. During an update the new one waits for the next pass.
-    if (running)
+    // keep their order; a tween restarted when it ends takes its old place.
+    // During an update the new one waits for the next pass.
+    if (running) {
         *running = std::move(tween);
-    else
+    } else if (vacant) {
+        *vacant = std::move(tween);
+        --deadCount;
+    } else {
         entry.tweens.push_back(std::move(tween));
+    }
 }
 
 TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
@@ -229,6 +237,9 @@ void TweenSystem::Begin(Tween& tween, SceneObject& object) {
 }
 
 void TweenSystem::Update(double now) {
+    // Tweens that ended last frame are cleared away only now, so that a tween
+    // restarted between frames takes the place of the one that ended.
+    if (deadCount > 0) Compact();
     clock = now;
     ++updatePass;
     updating = true;
@@ -237,6 +248,7 @@ void TweenSystem::Update(double now) {
         ~PassEnd() { updating = false; }
     } passEnd{updating};
 
+    bool destroyedFound = false;
     // Indices rather than references: a value callback may add tweens and objects.
     for (std::size_t e = 0; e < entries.size(); ++e) {
         for (std::size_t i = 0; i < entries[e].tweens.size(); ++i) {
@@ -244,13 +256,15 @@ void TweenSystem::Update(double now) {
             if (tween.dead || tween.bornInPass == updatePass) continue;
             if (entries[e].object->IsDestroyed()) {
                 Kill(tween);
+                destroyedFound = true;
                 continue;
             }
             Step(e, i, now);
         }
     }
     updating = false;
-    if (deadCount > 0) Compact();
+    // Let go of destroyed objects at once rather than a frame later.
+    if (destroyedFound) Compact();
 }
 
 void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, double now) {
@@ -371,7 +385,7 @@ void TweenSystem::Compact() {
 void TweenSystem::Stop(const SceneObject& object) {
     auto found = entryIndex.find(&object);
     if (found == entryIndex.end()) return;
-    // Removed at the end of the next update; until then they are skipped.
+    // Cleared away by the next update; until then they are skipped and their places reused.
     for (Tween& tween : entries[found->second].tweens) Kill(tween);
 }
 

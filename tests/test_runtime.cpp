@@ -1,0 +1,277 @@
+// The scene runtime: scene files, creation and start order, routines, scheduled
+// operations, destruction, objects kept across loads, buttons held by one finger.
+#include <gtest/gtest.h>
+
+#include "TestRuntime.h"
+#include "platform/Behaviour.h"
+#include "platform/FieldBinder.h"
+#include "platform/Ui.h"
+
+namespace ff {
+namespace {
+
+using nlohmann::json;
+
+// Records what the runtime calls, in order, into a shared journal.
+class Recorder : public Behaviour {
+public:
+    inline static std::vector<std::string>* journal = nullptr;
+    Recorder() {
+        DefineOperation("Ping", [this] { Note("Ping@" + Stamp()); });
+        DefineOperation("Say", [this](const std::string& text) { Note("Say:" + text); });
+    }
+    const char* TypeName() const override { return "Recorder"; }
+    void Fields(FieldBinder& binder) override {
+        binder.Bind("tag", tag, FieldBinder::Use::Required);
+        binder.Bind("other", other, FieldBinder::Use::Optional);
+    }
+    void Awake() override { Note("Awake " + tag); }
+    void Start() override { Note("Start " + tag); }
+    void OnDestroy() override { Note("Destroy " + tag); }
+    void OnTouchDown() override { Note("Down " + tag); }
+    void OnTouchUp() override { Note("Up " + tag); }
+    void Note(const std::string& line) {
+        if (journal) journal->push_back(line);
+    }
+    std::string Stamp() const { return std::to_string(GetRuntime().FrameCount()); }
+    using Behaviour::Invoke;
+    using Behaviour::StartRoutine;
+    using Behaviour::StopRoutine;
+
+    std::string tag;
+    ObjectRef other;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Recorder::journal = &journal;
+        test.registry.Add<Recorder>("Recorder");
+    }
+    void TearDown() override { Recorder::journal = nullptr; }
+    Recorder& RecorderOf(const std::string& name) {
+        auto object = test.Get().Find(name);
+        EXPECT_TRUE(object) << name;
+        return *object->Get<Recorder>();
+    }
+    static json Object(const std::string& name, const std::string& tag, json extra = json::object()) {
+        json o = {{"name", name}, {"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", tag}}}}}}};
+        o.update(extra);
+        return o;
+    }
+    std::vector<std::string> journal;
+    test::TestRuntime test;
+};
+
+TEST_F(RuntimeTest, EveryCreationStepRunsBeforeTheFirstStartStep) {
+    test.WriteScene("a", json::array({Object("One", "1"), Object("Two", "2",
+                                      {{"children", json::array({Object("Three", "3")})}})}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Awake 1", "Awake 2", "Awake 3", "Start 1", "Start 2",
+                                                 "Start 3"}));
+}
+
+TEST_F(RuntimeTest, FieldsNameObjectsOfTheSameFile) {
+    json first = Object("First", "f");
+    first["behaviours"][0]["fields"]["other"] = "Holder/Second";
+    test.WriteScene("a", json::array({first, {{"name", "Holder"}, {"children", json::array({Object("Second", "s")})}}}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    auto& recorder = RecorderOf("First");
+    ASSERT_TRUE(recorder.other);
+    EXPECT_EQ(recorder.other->Name(), "Second");
+}
+
+struct BadScene {
+    const char* what;
+    json objects;
+    const char* expected;  // a part of the log line
+};
+
+TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
+    test.WriteScene("good", json::array({Object("Keeper", "k")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("good"));
+    const std::vector<BadScene> cases = {
+        {"unknown behaviour", json::array({{{"name", "X"}, {"behaviours", {{{"type", "Nope"}}}}}}), "no behaviour type \"Nope\""},
+        {"missing field", json::array({{{"name", "X"}, {"behaviours", {{{"type", "Recorder"}}}}}}), "field \"tag\": missing"},
+        {"unknown field", json::array({Object("X", "x", {{"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"colour", 1}}}}}}})}), "unknown field \"colour\""},
+        {"missing object", json::array({Object("X", "x", {{"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"other", "Ghost"}}}}}}})}), "no object named \"Ghost\""},
+        {"missing picture", json::array({{{"name", "X"}, {"sprite", {{"picture", "nowhere/none"}}}}}), "sprite.picture"},
+        {"unknown key", json::array({{{"name", "X"}, {"spirte", json::object()}}}), "unknown key \"spirte\""},
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        const std::string name = "bad" + std::to_string(n++);
+        test.WriteScene(name, c.objects);
+        EXPECT_FALSE(test.Get().LoadSceneNow(name)) << c.what;
+        ASSERT_FALSE(test.Get().GetLog().Lines().empty());
+        const std::string& line = test.Get().GetLog().Lines().back();
+        EXPECT_NE(line.find("Cannot load scene \"" + name + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(c.expected), std::string::npos) << c.what << ": " << line;
+        EXPECT_NE(line.find(name + ".json: object \"X\""), std::string::npos) << line;
+        EXPECT_EQ(test.Get().ActiveSceneName(), "good");
+        EXPECT_TRUE(test.Get().Find("Keeper"));
+    }
+    test.Get().LoadScene("no-such-scene");
+    test.Run(1.0 / 60);
+    EXPECT_EQ(test.Get().ActiveSceneName(), "good");
+    EXPECT_NE(test.Get().GetLog().Lines().back().find("no scene named \"no-such-scene\""), std::string::npos);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy k"), 0);
+}
+
+Routine Timeline(Recorder& r, std::vector<double>& times) {
+    times.push_back(r.GetRuntime().Time());
+    co_await WaitForSeconds{0.1};
+    times.push_back(r.GetRuntime().Time());
+    co_await WaitForSeconds{8.3};
+    times.push_back(r.GetRuntime().Time());
+    co_await EndOfFrame{};
+    times.push_back(r.GetRuntime().Time());
+}
+
+TEST_F(RuntimeTest, AWaitEndsOnTheFirstFrameAfterItRanOut) {
+    test.WriteScene("a", json::array({Object("One", "1")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    std::vector<double> times;
+    RecorderOf("One").StartRoutine("timeline", Timeline(RecorderOf("One"), times));
+    test.Run(9.0);
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_DOUBLE_EQ(times[0], 0.0);
+    EXPECT_NEAR(times[1], 0.1, 1e-9);
+    EXPECT_NEAR(times[2], 8.4, 1e-9);
+    EXPECT_NEAR(times[3], 8.4, 1e-9);  // the end of that same frame
+}
+
+Routine Forever(int& steps) {
+    for (;;) {
+        ++steps;
+        co_await WaitForSeconds{0.5};
+    }
+}
+
+TEST_F(RuntimeTest, RoutinesStopByNameAndWithTheirObject) {
+    test.WriteScene("a", json::array({Object("One", "1"), Object("Two", "2")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    int byName = 0, byObject = 0;
+    RecorderOf("One").StartRoutine("loop", Forever(byName));
+    RecorderOf("Two").StartRoutine("loop", Forever(byObject));
+    test.Run(1.0);
+    RecorderOf("One").StopRoutine("loop");
+    test.Get().Destroy(test.Get().Find("Two"));
+    int stoppedAt = byName, destroyedAt = byObject;
+    test.Run(2.0);
+    EXPECT_EQ(byName, stoppedAt);
+    EXPECT_EQ(byObject, destroyedAt);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy 2"), 1);
+}
+
+TEST_F(RuntimeTest, ScheduledOperationsRunOnceEachEvenWhileHiddenAndDieWithTheObject) {
+    test.WriteScene("a", json::array({Object("One", "1"), Object("Two", "2")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    auto& one = RecorderOf("One");
+    one.Invoke("Ping", 0.5);
+    one.Invoke("Ping", 0.5);
+    one.Invoke("Ping", 1.0);
+    RecorderOf("Two").Invoke("Ping", 0.5);
+    test.Get().Find("One")->SetActive(false);
+    test.Get().Destroy(test.Get().Find("Two"));
+    journal.clear();
+    test.Run(2.0);
+    // Two calls due at frame 30 and one at 60, all while One is hidden; none from Two.
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ping@30", "Ping@30", "Ping@60"}));
+}
+
+TEST_F(RuntimeTest, LoadingASceneDestroysTheOldOneButKeepsObjectsMarkedToSurvive) {
+    test.WriteScene("a", json::array({Object("Old", "old"), Object("Kept", "kept")}));
+    test.WriteScene("b", json::array({Object("New", "new")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    test.Get().KeepAcrossLoads(test.Get().Find("Kept"));
+    int steps = 0;
+    RecorderOf("Old").StartRoutine("loop", Forever(steps));
+    RecorderOf("Old").Invoke("Ping", 1.0);
+    test.Get().LoadScene("b");
+    test.Run(2.0);
+    EXPECT_EQ(test.Get().ActiveSceneName(), "b");
+    EXPECT_FALSE(test.Get().Find("Old"));
+    EXPECT_TRUE(test.Get().Find("Kept"));
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy old"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy kept"), 0);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& s) { return s.rfind("Ping", 0) == 0; }), 0);
+}
+
+TEST_F(RuntimeTest, TemplateCopiesCarryTheCloneSuffix) {
+    test.WriteScene("a", json::array({Object("One", "1")}));
+    test.WriteTemplate("sparkles", Object("sparkles", "t"));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    auto copy = test.Get().Instantiate("sparkles");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), "sparkles(Clone)");
+    auto again = test.Get().Instantiate(test.Get().Find("One"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Name(), "One(Clone)");
+    EXPECT_FALSE(test.Get().Instantiate("missing-template"));
+}
+
+class HoldTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        json hold = Object("Parents", "p");
+        hold["ui"] = {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}};
+        hold["button"] = {{"behaviour", "Recorder"}, {"operation", "Say"}, {"argument", "open"}, {"hold", 2.0}};
+        json tap = Object("Tap", "t");
+        tap["ui"] = {{"anchor", {0.1, 0.5}}, {"size", {100, 100}}};
+        tap["button"] = {{"behaviour", "Recorder"}, {"operation", "Say"}, {"argument", "tap"}};
+        test.WriteScene("a", json::array({hold, tap}));
+        ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+        journal.clear();
+    }
+    void Touch(InputEvent::Kind kind, int finger, glm::vec2 at) { test.Get().QueueInput({kind, finger, at}); }
+    long Opened() const { return std::count(journal.begin(), journal.end(), "Say:open"); }
+};
+
+TEST_F(HoldTest, OneFingerHeldTwoSecondsOpensIt) {
+    Touch(InputEvent::Kind::Down, 1, {640, 360});
+    test.Run(1.9);
+    EXPECT_EQ(Opened(), 0);
+    test.Run(0.2);
+    EXPECT_EQ(Opened(), 1);
+    test.Run(1.0);
+    Touch(InputEvent::Kind::Up, 1, {640, 360});
+    test.Run(0.1);
+    EXPECT_EQ(Opened(), 1);
+}
+
+TEST_F(HoldTest, AShortTapASecondFingerOrAPalmDoesNot) {
+    Touch(InputEvent::Kind::Down, 1, {640, 360});
+    test.Run(0.3);
+    Touch(InputEvent::Kind::Up, 1, {640, 360});
+    test.Run(3.0);
+    EXPECT_EQ(Opened(), 0);
+
+    Touch(InputEvent::Kind::Down, 1, {640, 360});
+    test.Run(0.5);
+    Touch(InputEvent::Kind::Down, 2, {200, 600});
+    test.Run(0.2);
+    Touch(InputEvent::Kind::Up, 2, {200, 600});
+    test.Run(3.0);
+    EXPECT_EQ(Opened(), 0);
+    Touch(InputEvent::Kind::Up, 1, {640, 360});
+
+    for (int finger = 1; finger <= 4; ++finger) Touch(InputEvent::Kind::Down, finger, {600.0f + finger * 10, 360});
+    test.Run(3.0);
+    EXPECT_EQ(Opened(), 0);
+}
+
+TEST_F(HoldTest, AnOrdinaryButtonClicksOnRelease) {
+    Touch(InputEvent::Kind::Down, 1, {128, 360});
+    test.Run(0.1);
+    EXPECT_TRUE(journal.empty());
+    Touch(InputEvent::Kind::Up, 1, {128, 360});
+    test.Run(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Say:tap"}));
+}
+
+}  // namespace
+}  // namespace ff
