@@ -1,0 +1,43 @@
+// The textures one SDL renderer has made of pictures (a texture belongs to the
+// renderer that made it), released when their pictures are gone.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/Picture.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace ff {
+
+// A picture is known by the token in Picture::texture and its pixel buffer, so
+// a picture freed and another made at the same address are never confused.
+class PictureTextures {
+  public:
+    explicit PictureTextures(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    // The picture's texture, made on first use; null when it cannot be made
+    // (`error` is then set, the first time only).
+    SDL_Texture* Get(const Picture& picture, std::string& error);
+    // Frees the textures of pictures that no longer exist.
+    void ReleaseUnused();
+    void Clear() { entries.clear(); }
+    std::size_t Count() const { return entries.size(); }
+
+  private:
+    struct Entry {
+        std::weak_ptr<void> token;
+        TexturePtr texture;  // null when making it failed
+    };
+    using EntryKey = std::pair<const void*, const void*>;  // token, pixels
+
+    TexturePtr Make(const Picture& picture, std::string& error) const;
+
+    SDL_Renderer* renderer;
+    std::map<EntryKey, Entry> entries;
+};
+
+}  // namespace ff

@@ -1,0 +1,146 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/AudioConvert.h"
+
+namespace ff {
+
+namespace {
+
+constexpr int kDeviceFrequency = 44100;
+constexpr int kDeviceChannels = 2;
+constexpr int kDeviceBufferFrames = 1024;
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+// A clip's samples in the device's format and the chunk that plays them; the
+// chunk only points at the samples, so both live and die together.
+struct SdlChunk {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    std::vector<Uint8> samples;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;  // freed before the samples
+
+    bool Fits(int f, Uint16 fmt, int c) const {
+        return frequency == f && format == fmt && channels == c;
+    }
+};
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(Key, SdlSubsystem audio, int frequency, Uint16 format, int channels)
+    : audio(std::move(audio)),
+      frequency(frequency),
+      format(format),
+      outputChannels(channels),
+      voiceOnChannel(kChannels, -1) {}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+}
+
+std::shared_ptr<void> SdlAudio::ChunkFor(const AudioClip& clip) const {
+    if (clip.chunk) {
+        auto cached = std::static_pointer_cast<SdlChunk>(clip.chunk);
+        if (cached->Fits(frequency, format, outputChannels)) return clip.chunk;
+    }
+    if (clip.samples.empty() || clip.channels <= 0 || clip.sampleRate <= 0) return nullptr;
+    auto made = std::make_shared<SdlChunk>();
+    made->frequency = frequency;
+    made->format = format;
+    made->channels = outputChannels;
+    const AudioFormat from{AUDIO_S16SYS, clip.channels, clip.sampleRate};
+    if (!ConvertAudio(from, clip.samples.data(), clip.samples.size() * sizeof(std::int16_t),
+                      AudioFormat{format, outputChannels, frequency}, made->samples) ||
+        made->samples.empty())
+        return nullptr;
+    made->chunk.reset(
+        Mix_QuickLoad_RAW(made->samples.data(), static_cast<Uint32>(made->samples.size())));
+    if (!made->chunk) return nullptr;
+    clip.chunk = made;
+    return clip.chunk;
+}
+
+int SdlAudio::FreeChannel() {
+    int channel = Mix_GroupAvailable(-1);
+    const int allocated = static_cast<int>(voiceOnChannel.size());
+    if (channel < 0 && allocated < kMostChannels) {
+        const int grown = std::min(allocated * 2, kMostChannels);
+        Mix_AllocateChannels(grown);
+        voiceOnChannel.resize(static_cast<size_t>(grown), -1);
+        channel = Mix_GroupAvailable(-1);
+    }
+    return channel;
+}
+
+int SdlAudio::Play(const AudioClip& clip, float volume, bool loop) {
+    auto chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    const int channel = FreeChannel();
+    if (channel < 0) return -1;
+    // The volume is set before the channel starts, so no sound comes out too loud.
+    Mix_Volume(channel, ToMixerVolume(volume));
+    Mix_Chunk* raw = std::static_pointer_cast<SdlChunk>(chunk)->chunk.get();
+    if (Mix_PlayChannel(channel, raw, loop ? -1 : 0) < 0) return -1;
+    // Voice numbers count plays, so a voice that has ended never names a new one.
+    const int voice = (nextPlay % (INT32_MAX / kMostChannels)) * kMostChannels + channel;
+    ++nextPlay;
+    voiceOnChannel[static_cast<size_t>(channel)] = voice;
+    return voice;
+}
+
+int SdlAudio::ChannelOf(int voice) const {
+    if (voice < 0) return -1;
+    const int channel = voice % kMostChannels;
+    if (channel >= static_cast<int>(voiceOnChannel.size())) return -1;
+    return voiceOnChannel[static_cast<size_t>(channel)] == voice ? channel : -1;
+}
+
+void SdlAudio::Stop(int voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::SetVolume(int voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+std::unique_ptr<SdlAudio> OpenSdlAudio(std::string& error) {
+    SdlSubsystem audio(SDL_INIT_AUDIO);
+    if (!audio.Ok()) {
+        error = std::string("no audio device, the game runs silently: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kDeviceFrequency, MIX_DEFAULT_FORMAT, kDeviceChannels, kDeviceBufferFrames) !=
+        0) {
+        error =
+            std::string("cannot open the audio device, the game runs silently: ") + Mix_GetError();
+        return nullptr;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(SdlAudio::kChannels);
+    return std::make_unique<SdlAudio>(SdlAudio::Key{}, std::move(audio), frequency, format,
+                                      channels);
+}
+
+}  // namespace ff

@@ -1,0 +1,94 @@
+#include "platform/sdl/SdlHost.h"
+
+#include <algorithm>
+
+namespace ff {
+
+namespace {
+
+constexpr const char* kTitle = "Finger Family";
+
+Uint32 WindowFlags(bool fullscreen) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return flags;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(Key, std::shared_ptr<SdlCanvas> canvas, bool fullscreen)
+    : canvas(std::move(canvas)), fullscreen(fullscreen), lastCounter(SDL_GetPerformanceCounter()) {}
+
+SdlHost::~SdlHost() = default;
+
+glm::ivec2 SdlHost::WindowSize() const {
+    glm::ivec2 size{0};
+    if (canvas->Window()) SDL_GetWindowSize(canvas->Window(), &size.x, &size.y);
+    return size;
+}
+
+bool SdlHost::IsQuit(const SDL_Event& event) const {
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN:
+            // Full screen, a child's stray key must not end the game.
+            return !fullscreen && event.key.keysym.sym == SDLK_ESCAPE;
+        default:
+            return false;
+    }
+}
+
+std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
+    opener.Reap();
+    std::vector<InputEvent> events;
+    const glm::ivec2 screen = ScreenSize();
+    const glm::ivec2 window = WindowSize();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (IsQuit(event)) quit = true;
+        if (event.type == SDL_RENDER_DEVICE_RESET) canvas->NoteDeviceReset();
+        if (auto mapped = pointers.Map(event, screen, window)) events.push_back(*mapped);
+    }
+    return events;
+}
+
+void SdlHost::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
+double SdlHost::FrameSeconds() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter = now;
+    return std::clamp(seconds, 0.0, kLongestFrame);
+}
+
+std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error) {
+    // Read when the video subsystem starts.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video.Ok()) {
+        error = std::string("cannot start the video: ") + SDL_GetError();
+        return nullptr;
+    }
+    const glm::ivec2 windowSize = glm::max(size, glm::ivec2(1));
+    WindowPtr window{SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      windowSize.x, windowSize.y, WindowFlags(fullscreen))};
+    if (!window) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto canvas = SdlCanvas::ForWindow(std::move(video), std::move(window), error);
+    if (!canvas) return nullptr;
+    return std::make_unique<SdlHost>(SdlHost::Key{}, std::move(canvas), fullscreen);
+}
+
+std::unique_ptr<SdlRenderer> CreateWindowRenderer(const SdlHost& host) {
+    return std::make_unique<SdlRenderer>(host.Canvas());
+}
+
+}  // namespace ff

@@ -1,0 +1,63 @@
+// The game's window: full screen (or a window of a given size), its renderer,
+// its mouse and touch input, the frame clock, and opening web addresses.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/sdl/AddressOpener.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace ff {
+
+class SdlHost : public Host {
+    struct Key {};
+
+  public:
+    static constexpr double kLongestFrame = 0.1;  // seconds; a stall does not jump the game
+
+    SdlHost(Key, std::shared_ptr<SdlCanvas> canvas, bool fullscreen);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    glm::ivec2 ScreenSize() const override { return canvas->OutputSize(); }
+    std::vector<InputEvent> PollEvents(bool& quit) override;
+    void KeepScreenAwake() override;
+    bool OpenAddress(const std::string& address) override { return opener.Open(address); }
+    double FrameSeconds() override;
+    bool Headless() const override { return false; }
+
+    bool Fullscreen() const { return fullscreen; }
+    SDL_Window* Window() const { return canvas->Window(); }
+    SDL_Renderer* Renderer() const { return canvas->Renderer(); }
+    // What an SdlRenderer for this window is built on.
+    const std::shared_ptr<SdlCanvas>& Canvas() const { return canvas; }
+
+  private:
+    friend std::unique_ptr<SdlHost> CreateSdlHost(bool, glm::ivec2, std::string&);
+
+    // Whether the event ends the run.
+    bool IsQuit(const SDL_Event& event) const;
+    glm::ivec2 WindowSize() const;
+
+    std::shared_ptr<SdlCanvas> canvas;
+    bool fullscreen;
+    PointerMapper pointers;
+    AddressOpener opener;
+    Uint64 lastCounter;
+};
+
+// Opens the window, full screen on the desktop's resolution or `size` pixels
+// large; null with the reason in `error` when there is no display.
+std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error);
+
+// A renderer drawing into the host's window.
+std::unique_ptr<SdlRenderer> CreateWindowRenderer(const SdlHost& host);
+
+}  // namespace ff

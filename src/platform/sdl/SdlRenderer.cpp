@@ -1,0 +1,204 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+namespace ff {
+
+namespace {
+
+Uint8 ToByte(float component) {
+    return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// The text cache's key: the text and everything that changes its pixels.
+std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline) {
+    std::string key = text;
+    key.push_back('\0');
+    char extra[sizeof pixelSize + 2 * sizeof(SDL_Color)];
+    std::memcpy(extra, &pixelSize, sizeof pixelSize);
+    std::memcpy(extra + sizeof pixelSize, &fill, sizeof fill);
+    std::memcpy(extra + sizeof pixelSize + sizeof fill, &outline, sizeof outline);
+    key.append(extra, sizeof extra);
+    return key;
+}
+
+glm::ivec2 TextureSize(SDL_Texture* texture) {
+    glm::ivec2 size{0};
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas)
+    : canvas(std::move(canvas)),
+      pictures(this->canvas->Renderer()),
+      knownResets(this->canvas->DeviceResets()) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::ResetCaches() {
+    pictures.Clear();
+    texts.Clear();
+    frame.reset();
+}
+
+void SdlRenderer::PrepareFrameTarget() {
+    SDL_Renderer* renderer = canvas->Renderer();
+    if (canvas->IsOffscreen() || !SDL_RenderTargetSupported(renderer)) return;
+    SDL_SetRenderTarget(renderer, nullptr);
+    const glm::ivec2 size = canvas->OutputSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    if (TextureSize(frame.get()) != size) {
+        frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      size.x, size.y));
+        if (frame) SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    }
+    if (frame && SDL_SetRenderTarget(renderer, frame.get()) != 0) frame.reset();
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    if (canvas->DeviceResets() != knownResets) {
+        knownResets = canvas->DeviceResets();
+        ResetCaches();
+    }
+    pictures.ReleaseUnused();
+    PrepareFrameTarget();
+    SDL_Renderer* renderer = canvas->Renderer();
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+    drewFrame = true;
+}
+
+void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2, 4>& corners,
+                              Color tint) {
+    if (tint.a <= 0.0f) return;
+    std::string error;
+    SDL_Texture* texture = pictures.Get(picture, error);
+    if (!error.empty()) Report(error);
+    if (!texture) return;
+    const SDL_Color c = ToSdl(tint);
+    static constexpr SDL_FPoint kTexCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, c, kTexCoords[i]};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(canvas->Renderer(), texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderer::FillRect(glm::vec2 topLeft, glm::vec2 size, Color color) {
+    if (color.a <= 0.0f) return;
+    SDL_Renderer* renderer = canvas->Renderer();
+    const SDL_Color c = ToSdl(color);
+    const glm::vec2 low = glm::min(topLeft, topLeft + size);
+    const SDL_FRect rect{low.x, low.y, std::abs(size.x), std::abs(size.y)};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+const SdlRenderer::TextTexture& SdlRenderer::TextFor(const std::string& text, int pixelSize,
+                                                     SDL_Color fill, SDL_Color outline) {
+    const std::string key = TextKey(text, pixelSize, fill, outline);
+    if (const TextTexture* cached = texts.Find(key)) return *cached;
+    TextTexture made;
+    auto rendered = painter.Render(text, pixelSize, fill, outline);
+    if (rendered.surface) {
+        made.texture.reset(
+            SDL_CreateTextureFromSurface(canvas->Renderer(), rendered.surface.get()));
+        made.width = rendered.surface->w;
+        made.height = rendered.surface->h;
+        made.inset = rendered.inset;
+        if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texts.Insert(key, std::move(made));
+}
+
+void SdlRenderer::DrawText(const std::string& text, int pixelSize, glm::vec2 topLeft, Color color,
+                           Color outline) {
+    if (text.empty() || pixelSize <= 0) return;
+    if (!painter.Ready() && !reportedFont) {
+        reportedFont = true;
+        Report("no font for text: none of the font files exists");
+    }
+    // A fading label keeps its texture: the common opacity is applied when drawing.
+    const float opacity = std::clamp(std::max(color.a, outline.a), 0.0f, 1.0f);
+    if (opacity <= 0.0f) return;
+    color.a /= opacity;
+    outline.a /= opacity;
+    const TextTexture& made = TextFor(text, pixelSize, ToSdl(color), ToSdl(outline));
+    if (!made.texture) return;
+    SDL_SetTextureAlphaMod(made.texture.get(), ToByte(opacity));
+    const SDL_Rect where{static_cast<int>(std::lround(topLeft.x)) - made.inset,
+                         static_cast<int>(std::lround(topLeft.y)) - made.inset, made.width,
+                         made.height};
+    SDL_RenderCopy(canvas->Renderer(), made.texture.get(), nullptr, &where);
+}
+
+glm::vec2 SdlRenderer::MeasureText(const std::string& text, int pixelSize) {
+    return painter.Measure(text, pixelSize);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_Renderer* renderer = canvas->Renderer();
+    if (canvas->IsOffscreen()) {
+        SDL_RenderFlush(renderer);
+        return;
+    }
+    if (frame) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, frame.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+SurfacePtr SdlRenderer::ReadFrame() {
+    SDL_Renderer* renderer = canvas->Renderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (frame) SDL_SetRenderTarget(renderer, frame.get());
+    const glm::ivec2 size = frame ? TextureSize(frame.get()) : canvas->OutputSize();
+    SurfacePtr pixels;
+    if (size.x > 0 && size.y > 0)
+        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    if (pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+                                       pixels->pitch) != 0)
+        pixels.reset();
+    SDL_SetRenderTarget(renderer, previous);
+    return pixels;
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    if (!drewFrame || path.empty()) return false;
+    SurfacePtr pixels = ReadFrame();
+    if (!pixels) return false;
+    const auto parent = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+    return IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+}
+
+void SdlRenderer::Report(const std::string& message) {
+    if (errorSink)
+        errorSink(message);
+    else
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "%s", message.c_str());
+}
+
+std::unique_ptr<SdlRenderer> CreateOffscreenRenderer(glm::ivec2 size, std::string& error) {
+    auto canvas = SdlCanvas::Offscreen(size, error);
+    if (!canvas) return nullptr;
+    return std::make_unique<SdlRenderer>(std::move(canvas));
+}
+
+}  // namespace ff
