@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -16,6 +17,15 @@ namespace ff {
 
 class FieldBinder;
 struct Collision;
+struct Picture;
+
+// A picture drawn over the whole screen in a frame's overlay pass; a lower
+// depth draws in front.
+struct OverlayDraw {
+    const Picture* picture = nullptr;
+    float alpha = 1.0f;
+    int depth = 0;
+};
 
 class Behaviour : public Component {
 public:
@@ -40,6 +50,8 @@ public:
     virtual void OnTouchUp() {}    // the release of a press that began on it
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionExit(const Collision&) {}
+    // The overlay pass, once per frame after the updates.
+    virtual void OnOverlay(std::vector<OverlayDraw>&) {}
 
     bool enabled = true;
     bool IsActiveAndEnabled() const;

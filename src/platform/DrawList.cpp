@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Camera.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
@@ -13,9 +14,39 @@ namespace {
 
 struct WorldSprite {
     const SpriteRenderer* sprite;
+    const ParticleSystem* particles;
+    int order;
     float z;
-    size_t sequence;
 };
+
+void AddParticles(const ParticleSystem& system, const Camera& camera, std::vector<DrawItem>& items) {
+    const auto& particles = system.Particles();
+    for (size_t i = 0; i < particles.size(); ++i) {
+        const Picture* picture = system.PictureOf(i);
+        if (!picture) continue;
+        const auto& p = particles[i];
+        float t = p.age / p.life;
+        float s = p.size * (system.shrink ? 1.0f - t : 1.0f);
+        float aspect = picture->height > 0 ? static_cast<float>(picture->width) / picture->height : 1.0f;
+        glm::vec2 half{s * 0.5f * aspect, s * 0.5f};
+        float c = std::cos(glm::radians(p.angle)), sn = std::sin(glm::radians(p.angle));
+        const glm::vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+        DrawItem item;
+        item.object = &system.Object();
+        item.picture = picture;
+        item.tint = p.color;
+        if (system.fadeOut) item.tint.a *= std::clamp((1.0f - t) * 2.0f, 0.0f, 1.0f);
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (int k = 0; k < 4; ++k) {
+            glm::vec2 w{p.position.x + local[k].x * c - local[k].y * sn, p.position.y + local[k].x * sn + local[k].y * c};
+            item.corners[k] = camera.WorldToScreen({w, 0.0f});
+            lo = glm::min(lo, item.corners[k]);
+            hi = glm::max(hi, item.corners[k]);
+        }
+        item.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        items.push_back(item);
+    }
+}
 
 void CollectActive(const SceneObject& object, std::vector<const SceneObject*>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
@@ -125,15 +156,21 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
 
     if (const Camera* camera = runtime.MainCamera()) {
         std::vector<WorldSprite> sprites;
-        for (auto* object : active)
+        for (auto* object : active) {
             for (auto* sprite : object->GetAll<SpriteRenderer>())
                 if (sprite->visible && sprite->sprite)
-                    sprites.push_back({sprite, object->Position().z, sprites.size()});
+                    sprites.push_back({sprite, nullptr, sprite->order, object->Position().z});
+            for (auto* system : object->GetAll<ParticleSystem>())
+                sprites.push_back({nullptr, system, system->order, object->Position().z});
+        }
         std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
-            if (a.sprite->order != b.sprite->order) return a.sprite->order < b.sprite->order;
+            if (a.order != b.order) return a.order < b.order;
             return a.z > b.z;  // farther from the camera first
         });
-        for (auto& s : sprites) items.push_back(WorldItem(*s.sprite, *camera));
+        for (auto& s : sprites) {
+            if (s.sprite) items.push_back(WorldItem(*s.sprite, *camera));
+            else AddParticles(*s.particles, *camera, items);
+        }
     }
 
     float scale = runtime.ScreenSize().y / kReferenceHeight;
@@ -159,6 +196,17 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
         }
         if (auto* label = object->Get<TextLabel>())
             items.push_back(TextItem(*object, *label, rect, scale, measure, context));
+    }
+    // Whole-screen overlays go over everything.
+    glm::vec2 screen = runtime.ScreenSize();
+    for (auto& overlay : runtime.Overlays()) {
+        if (!overlay.picture) continue;
+        DrawItem item;
+        item.picture = overlay.picture;
+        item.tint = {1, 1, 1, overlay.alpha};
+        item.corners = {glm::vec2{0, 0}, glm::vec2{screen.x, 0}, screen, glm::vec2{0, screen.y}};
+        item.bounds = {0, 0, screen.x, screen.y};
+        items.push_back(item);
     }
     return items;
 }

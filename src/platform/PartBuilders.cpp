@@ -7,6 +7,7 @@
 #include "platform/BehaviourRegistry.h"
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
+#include "platform/ParticleSystem.h"
 #include "platform/PhysicsParts.h"
 #include "platform/SceneLibrary.h"
 #include "platform/SpriteRenderer.h"
@@ -95,6 +96,14 @@ public:
         if (!clip) Fail(key, error);
         return clip;
     }
+
+    Sprite PictureNamed(const std::string& name, const std::string& key) const {
+        std::string error;
+        auto picture = context.assets.GetPicture(name, error);
+        if (!picture) Fail(key, error);
+        return picture;
+    }
+    void Consume(const std::string& key) { keys.erase(key); }
 
 private:
     bool Use(const std::string& key) {
@@ -231,6 +240,62 @@ void BuildBody(SceneObject& object, const nlohmann::json& node, const PartContex
     body.initialVelocity = v;
 }
 
+std::vector<Sprite> PictureList(PartReader& in, const nlohmann::json& node, const std::string& key) {
+    std::vector<Sprite> out;
+    if (!in.Has(key)) return out;
+    if (!node[key].is_array()) in.Fail(key, "must be a list of pictures");
+    for (auto& name : node[key]) {
+        if (!name.is_string()) in.Fail(key, "must be a list of pictures");
+        out.push_back(in.PictureNamed(name.get<std::string>(), key));
+    }
+    in.Consume(key);
+    return out;
+}
+
+void BuildParticles(SceneObject& object, const nlohmann::json& node, const PartContext& context) {
+    PartReader in(node, context, "particles");
+    auto& p = object.Add<ParticleSystem>();
+    p.pictures = PictureList(in, node, "pictures");
+    if (p.pictures.empty()) in.Fail("pictures", "a particle system needs at least one picture");
+    p.duration = in.Number("duration", p.duration);
+    p.loop = in.Flag("loop", p.loop);
+    p.playOnAwake = in.Flag("playOnAwake", p.playOnAwake);
+    p.rate = in.Number("rate", p.rate);
+    p.burst = static_cast<int>(in.Number("burst", 0));
+    p.area = in.Vec2("area", p.area);
+    p.lifetime = in.Vec2("lifetime", p.lifetime);
+    p.speed = in.Vec2("speed", p.speed);
+    p.direction = in.Number("direction", p.direction);
+    p.spread = in.Number("spread", p.spread);
+    p.gravity = in.Number("gravity", p.gravity);
+    p.size = in.Vec2("size", p.size);
+    p.spinRange = in.Vec2("spin", p.spinRange);
+    p.sway = in.Number("sway", p.sway);
+    if (in.Has("colors")) {
+        p.colors.clear();
+        for (auto& c : node["colors"]) {
+            if (!c.is_array() || c.size() < 3) in.Fail("colors", "must be a list of [r, g, b(, a)]");
+            p.colors.push_back({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+                                c.size() > 3 ? c[3].get<float>() : 1.0f});
+        }
+        in.Consume("colors");
+    }
+    p.fadeOut = in.Flag("fadeOut", p.fadeOut);
+    p.shrink = in.Flag("shrink", p.shrink);
+    p.order = static_cast<int>(in.Number("order", 0));
+    p.maxParticles = static_cast<int>(in.Number("max", static_cast<float>(p.maxParticles)));
+}
+
+void BuildAnimation(SceneObject& object, const nlohmann::json& node, const PartContext& context) {
+    PartReader in(node, context, "animation");
+    auto& a = object.Add<FrameAnimation>();
+    a.frames = PictureList(in, node, "frames");
+    if (a.frames.empty()) in.Fail("frames", "an animation needs at least one frame");
+    a.framesPerSecond = in.Number("fps", a.framesPerSecond);
+    a.loop = in.Flag("loop", a.loop);
+    a.enabled = in.Flag("enabled", a.enabled);
+}
+
 }  // namespace
 
 void BuildParts(SceneObject& object, const ObjectDef& def, const PartContext& context) {
@@ -244,9 +309,8 @@ void BuildParts(SceneObject& object, const ObjectDef& def, const PartContext& co
     if (!def.checkbox.is_null()) BuildCheckBox(object, def.checkbox, context);
     if (!def.collider.is_null()) BuildCollider(object, def.collider, context);
     if (!def.body.is_null()) BuildBody(object, def.body, context);
-    if (!def.particles.is_null() || !def.animation.is_null())
-        throw SceneError(context.file + ": object \"" + context.path +
-                         "\": particles and frame animations are not available in this build");
+    if (!def.particles.is_null()) BuildParticles(object, def.particles, context);
+    if (!def.animation.is_null()) BuildAnimation(object, def.animation, context);
 }
 
 void BindButtonTarget(SceneObject& object, const ObjectDef& def, const std::vector<ObjectRef>& scope,

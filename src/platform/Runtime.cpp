@@ -7,6 +7,7 @@
 #include "platform/Behaviour.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Camera.h"
+#include "platform/ParticleSystem.h"
 #include "platform/PhysicsBridge.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneLibrary.h"
@@ -453,6 +454,34 @@ void Runtime::RunRoutines(bool endOfFrame) {
     inEndOfFrame = false;
 }
 
+// ---- effects --------------------------------------------------------
+
+void Runtime::StepEffects() {
+    auto dt = static_cast<float>(deltaTime);
+    std::vector<SceneObject*> stack;
+    for (auto& root : roots) stack.push_back(root.get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->destroyed || !o->activeSelf) continue;
+        for (auto& c : o->components) {
+            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) particles->Step(dt, random);
+            else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get())) animation->Step(dt);
+        }
+        for (auto& child : o->children) stack.push_back(child.get());
+    }
+}
+
+void Runtime::RunOverlays() {
+    overlays.clear();
+    std::vector<Behaviour*> list;
+    CollectBehaviours(list, true);
+    for (auto* b : list)
+        if (!b->Object().IsDestroyed() && b->IsActiveAndEnabled() && b->started) b->OnOverlay(overlays);
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
+}
+
 // ---- the frame ----------------------------------------------------------
 
 void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
@@ -538,6 +567,8 @@ void Runtime::Frame(double seconds) {
     RunScheduled();
     RunRoutines(false);
     tweens.Update(now);
+    StepEffects();
+    RunOverlays();
     FlushLabels();
     if (drawEachFrame && renderer) Render();
     RunRoutines(true);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Behaviour.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -84,6 +85,7 @@ public:
     void Render();
     // The frame's drawn items with their screen bounds.
     std::vector<DrawItem> DrawItems() const;
+    const std::vector<OverlayDraw>& Overlays() const { return overlays; }
     // Draws every frame between the updates and the end-of-frame routines (a window).
     void SetDrawEachFrame(bool on) { drawEachFrame = on; }
     bool QuitRequested() const { return quitRequested; }
@@ -139,6 +141,8 @@ private:
     void ResumeRoutine(RunningRoutine& running);
     void RunDestroys();
     void FlushLabels();
+    void StepEffects();
+    void RunOverlays();
     void FinishLoad();
     bool BuildScene(const std::string& name);
     void DestroyNow(const ObjectRef& object);
@@ -188,6 +192,7 @@ private:
     std::vector<std::unique_ptr<Press>> presses;
     std::vector<InputEvent> queuedEvents;
     std::vector<ObjectRef> graveyard;
+    std::vector<OverlayDraw> overlays;
     long scheduleSequence = 0;
     bool drawEachFrame = false;
 
