@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     CLI::App* w1 = app.add_subcommand("W1", "1000 sprites with restarting tweens");
     CLI::App* w2 = app.add_subcommand("W2", "physics rain: rising circles, falling eggs");
     w2->add_flag("--no-sleep", options.noSleep, "never let bodies sleep");
+    w2->add_flag("--continuous", options.continuous, "sweep moving bodies against walls");
     CLI11_PARSE(app, argc, argv);
     if (w1->parsed()) return ff::RunW1(options);
     if (w2->parsed()) return ff::RunW2(options);

@@ -73,7 +73,7 @@ BodyHandle AddBall(PhysicsWorld& world, const BodyDef& base, const ColliderDef& 
     return body;
 }
 
-void AddCircles(PhysicsWorld& world) {
+std::vector<BodyHandle> AddCircles(PhysicsWorld& world) {
     BodyDef def;
     def.gravityScale = -1.0f;
     def.linearDamping = 0.1f;
@@ -82,17 +82,19 @@ void AddCircles(PhysicsWorld& world) {
     collider.shape = CircleShape{kCircleRadius};
     collider.restitution = 0.3f;
     collider.friction = 0.3f;
+    std::vector<BodyHandle> circles;
     // Columns 0.8 apart across the box, rows 0.75 apart in the lower half.
     for (int row = 0; row < kCircleRows; ++row) {
         for (int col = 0; col < kCircleColumns; ++col) {
             const glm::vec2 at{-6.0f + 0.8f * static_cast<float>(col),
                                -3.5f + 0.75f * static_cast<float>(row)};
-            AddBall(world, def, collider, at, 0.0f, 1.0f);
+            circles.push_back(AddBall(world, def, collider, at, 0.0f, 1.0f));
         }
     }
+    return circles;
 }
 
-void AddEggs(PhysicsWorld& world, std::mt19937& random) {
+std::vector<BodyHandle> AddEggs(PhysicsWorld& world, std::mt19937& random) {
     BodyDef def;
     def.gravityScale = 1.0f;
     def.linearDamping = 0.1f;
@@ -102,14 +104,22 @@ void AddEggs(PhysicsWorld& world, std::mt19937& random) {
     collider.restitution = 0.4f;
     collider.friction = 0.5f;
     std::uniform_real_distribution<float> turn(0.0f, 2.0f * std::numbers::pi_v<float>);
+    std::vector<BodyHandle> eggs;
     // Columns 1.2 apart, rows 0.75 apart in the upper half.
     for (int row = 0; row < kEggRows; ++row) {
         for (int col = 0; col < kEggColumns; ++col) {
             const glm::vec2 at{-5.4f + 1.2f * static_cast<float>(col),
                                0.5f + 0.75f * static_cast<float>(row)};
-            AddBall(world, def, collider, at, turn(random), 1.5f);
+            eggs.push_back(AddBall(world, def, collider, at, turn(random), 1.5f));
         }
     }
+    return eggs;
+}
+
+float MeanHeight(const PhysicsWorld& world, const std::vector<BodyHandle>& bodies) {
+    float sum = 0.0f;
+    for (const BodyHandle body : bodies) sum += world.Position(body).y;
+    return bodies.empty() ? 0.0f : sum / static_cast<float>(bodies.size());
 }
 
 double PeakRssMiB() {
@@ -127,11 +137,13 @@ int RunW2(const WorkloadOptions& options) {
     settings.velocityIterations = 8;
     settings.positionIterations = 3;
     settings.allowSleeping = !options.noSleep;
+    // Like the peer's bodies, which sweep for tunnelling only when asked to.
+    settings.continuous = options.continuous;
     PhysicsWorld world(settings);
     std::mt19937 random(20240601u);
     AddWalls(world);
-    AddCircles(world);
-    AddEggs(world, random);
+    const std::vector<BodyHandle> circles = AddCircles(world);
+    const std::vector<BodyHandle> eggs = AddEggs(world, random);
 
     std::vector<ContactEvent> contacts;
     std::size_t contactCount = 0;
@@ -146,9 +158,12 @@ int RunW2(const WorkloadOptions& options) {
     const double ms = std::chrono::duration<double, std::milli>(end - start).count();
     std::printf("W2 %d steps: %.1f ms (%.3f ms/step), peak RSS %.1f MiB\n", kSteps, ms, ms / kSteps,
                 PeakRssMiB());
-    std::printf("W2 sleeping %s, %zu bodies, %zu awake at the end, %zu contact events\n",
-                options.noSleep ? "off" : "allowed", world.BodyCount(), world.AwakeBodyCount(),
-                contactCount);
+    std::printf(
+        "W2 sleeping %s, continuous %s: %zu of %zu bodies awake at the end, circles at mean "
+        "y %.2f, eggs at %.2f, %zu contact events\n",
+        options.noSleep ? "off" : "allowed", options.continuous ? "on" : "off",
+        world.AwakeBodyCount(), world.BodyCount(), MeanHeight(world, circles),
+        MeanHeight(world, eggs), contactCount);
     return 0;
 }
 

@@ -7,6 +7,9 @@ namespace ff {
 struct WorkloadOptions {
     // Bodies never sleep (as in the engine the workload is compared with).
     bool noSleep = false;
+    // Physics sweeps moving bodies against static ones (off by default in W2, as in
+    // the engine it is compared with).
+    bool continuous = false;
 };
 
 // Tweens: 1000 sprites, each with three restarting tweens.

@@ -59,9 +59,9 @@ struct GravityCase {
     float expectedRise;  // after 1 s: -scale * g / 2
 };
 
-class GravityScaleTest : public ::testing::TestWithParam<GravityCase> {};
+class PhysicsGravityTest : public ::testing::TestWithParam<GravityCase> {};
 
-TEST_P(GravityScaleTest, MovesByHalfGTimesScaleInOneSecond) {
+TEST_P(PhysicsGravityTest, MovesByHalfGTimesScaleInOneSecond) {
     PhysicsWorld world(Settings());
     const BodyHandle ball = AddBall(world, {0.0f, 0.0f});
     world.SetGravityScale(ball, GetParam().gravityScale);
@@ -72,7 +72,7 @@ TEST_P(GravityScaleTest, MovesByHalfGTimesScaleInOneSecond) {
     EXPECT_NEAR(world.Position(ball).x, 0.0f, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, GravityScaleTest,
+INSTANTIATE_TEST_SUITE_P(Scales, PhysicsGravityTest,
                          ::testing::Values(GravityCase{1.0f, -4.9f}, GravityCase{-1.0f, 4.9f},
                                            GravityCase{2.0f, -9.8f}, GravityCase{0.0f, 0.0f}));
 
@@ -250,9 +250,9 @@ TEST(PhysicsWorldTest, SleepingCanBeSwitchedOff) {
 
 // --- Queries -------------------------------------------------------------------
 
-class QueryTest : public ::testing::Test {
+class PhysicsQueryTest : public ::testing::Test {
   protected:
-    QueryTest() : world(Settings({0.0f, 0.0f})) {
+    PhysicsQueryTest() : world(Settings({0.0f, 0.0f})) {
         AddBody(world, BodyType::Dynamic, {-2.0f, 0.0f}, CircleShape{0.5f}, kCircle);
         AddBody(world, BodyType::Static, {2.0f, 0.0f}, BoxShape{{1.0f, 2.0f}}, kBox);
         AddBody(world, BodyType::Kinematic, {0.0f, 3.0f},
@@ -268,7 +268,7 @@ struct PointCase {
     std::uint64_t expected;  // 0: nothing there
 };
 
-TEST_F(QueryTest, OverlapPointFindsTheBodyUnderThePoint) {
+TEST_F(PhysicsQueryTest, OverlapPointFindsTheBodyUnderThePoint) {
     const PointCase cases[] = {
         {{-2.0f, 0.0f}, kCircle}, {{-2.4f, 0.0f}, kCircle}, {{-2.0f, 0.6f}, 0},
         {{2.4f, 0.9f}, kBox},     {{2.6f, 0.0f}, 0},        {{0.0f, 3.4f}, kTriangle},
@@ -295,7 +295,7 @@ struct RayCase {
     glm::vec2 normal;
 };
 
-TEST_F(QueryTest, RaycastReportsTheFirstHit) {
+TEST_F(PhysicsQueryTest, RaycastReportsTheFirstHit) {
     const RayCase cases[] = {
         {{-5.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, kCircle, {-2.5f, 0.0f}, {-1.0f, 0.0f}},
         {{5.0f, 0.0f}, {-2.0f, 0.0f}, 10.0f, kBox, {2.5f, 0.0f}, {1.0f, 0.0f}},
@@ -326,7 +326,7 @@ TEST_F(QueryTest, RaycastReportsTheFirstHit) {
     }
 }
 
-TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
+TEST_F(PhysicsQueryTest, RaycastAllListsEveryHitNearestFirst) {
     const auto hits = world.RaycastAll({-5.0f, 0.0f}, {1.0f, 0.0f}, 10.0f);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].bodyTag, kCircle);
@@ -335,7 +335,7 @@ TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
     EXPECT_NEAR(hits[1].point.x, 1.5f, 0.02f);
 }
 
-TEST_F(QueryTest, QueriesSkipTriggersWhenAskedAndUnsimulatedBodies) {
+TEST_F(PhysicsQueryTest, QueriesSkipTriggersWhenAskedAndUnsimulatedBodies) {
     const BodyHandle circle = world.OverlapPoint({-2.0f, 0.0f}).at(0).body;
     world.SetTrigger(world.CollidersOf(circle).front(), true);
     QueryFilter solidOnly;
