@@ -1,4 +1,4 @@
-// The `workload` program: `workload W1` or `workload W2 [--no-sleep]`.
+// The `workload` program: `workload W1` or `workload W2 [--no-sleep] [--continuous]`.
 #include <CLI/CLI.hpp>
 
 #include "workloads.h"

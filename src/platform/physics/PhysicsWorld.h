@@ -120,7 +120,7 @@ class PhysicsWorld {
     BodyHandle BodyOf(ColliderHandle collider) const;
     std::vector<ColliderHandle> CollidersOf(BodyHandle body) const;
 
-    // The shape as it was given, and the one in force (a polygon after hull and reduction).
+    // The shape in force: a polygon as its hull, cut to at most kMaxPolygonVertices corners.
     ColliderShape Shape(ColliderHandle collider) const;
     bool IsColliderEnabled(ColliderHandle collider) const;
     void SetColliderEnabled(ColliderHandle collider, bool enabled);
