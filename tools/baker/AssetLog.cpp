@@ -1,0 +1,68 @@
+// Output of baked files and the manifest.
+#include "AssetLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace ff::baker {
+
+void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
+    canvas.WritePng(root_ / "pictures" / (name + ".png"));
+    std::lock_guard lock(mutex_);
+    pictures_.push_back({name, canvas.Width(), canvas.Height()});
+}
+
+void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
+    WriteWav(root_ / "sounds" / (name + ".wav"), sound);
+    std::lock_guard lock(mutex_);
+    sounds_.push_back({name, sound.Seconds()});
+}
+
+void AssetLog::SavePictureJson(const nlohmann::json& data, const std::string& relative) {
+    std::filesystem::path file = root_ / "pictures" / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << data.dump(2) << "\n";
+    std::lock_guard lock(mutex_);
+    layouts_.push_back(relative);
+}
+
+void AssetLog::WriteManifest() const {
+    std::lock_guard lock(mutex_);
+    auto pictures = pictures_;
+    auto sounds = sounds_;
+    auto layouts = layouts_;
+    std::sort(pictures.begin(), pictures.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::sort(sounds.begin(), sounds.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    std::sort(layouts.begin(), layouts.end());
+    nlohmann::json doc;
+    doc["pictures"] = nlohmann::json::array();
+    for (const auto& p : pictures)
+        doc["pictures"].push_back({{"name", p.name},
+                                   {"file", "pictures/" + p.name + ".png"},
+                                   {"width", p.width},
+                                   {"height", p.height}});
+    doc["sounds"] = nlohmann::json::array();
+    for (const auto& s : sounds)
+        doc["sounds"].push_back({{"name", s.name},
+                                 {"file", "sounds/" + s.name + ".wav"},
+                                 {"seconds", std::round(s.seconds * 1000.0) / 1000.0}});
+    doc["layouts"] = nlohmann::json::array();
+    for (const auto& l : layouts) doc["layouts"].push_back("pictures/" + l);
+    std::filesystem::create_directories(root_);
+    std::ofstream(root_ / "manifest.json") << doc.dump(2) << "\n";
+}
+
+size_t AssetLog::PictureCount() const {
+    std::lock_guard lock(mutex_);
+    return pictures_.size();
+}
+
+size_t AssetLog::SoundCount() const {
+    std::lock_guard lock(mutex_);
+    return sounds_.size();
+}
+
+}  // namespace ff::baker

@@ -1,0 +1,52 @@
+// Writes baked pictures, sounds and layout files under the output folder and remembers each one
+// for the manifest. Safe to use from several baking threads at once.
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Canvas.h"
+#include "Sound.h"
+
+namespace ff::baker {
+
+class AssetLog {
+  public:
+    explicit AssetLog(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // name like "sets/bear/dad" goes to pictures/sets/bear/dad.png
+    void SavePicture(const Canvas& canvas, const std::string& name);
+    // name like "voice/name_dad" goes to sounds/voice/name_dad.wav
+    void SaveSound(const Sound& sound, const std::string& name);
+    // relative path under pictures/, e.g. "rhyme/hand_layout.json"
+    void SavePictureJson(const nlohmann::json& data, const std::string& relative);
+
+    // Writes manifest.json: every picture and sound, sorted by name.
+    void WriteManifest() const;
+
+    size_t PictureCount() const;
+    size_t SoundCount() const;
+
+  private:
+    struct PictureEntry {
+        std::string name;
+        int width, height;
+    };
+    struct SoundEntry {
+        std::string name;
+        double seconds;
+    };
+    std::filesystem::path root_;
+    mutable std::mutex mutex_;
+    std::vector<PictureEntry> pictures_;
+    std::vector<SoundEntry> sounds_;
+    std::vector<std::string> layouts_;
+};
+
+}  // namespace ff::baker

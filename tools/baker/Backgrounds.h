@@ -1,0 +1,16 @@
+// The full-screen 2048 x 1536 backgrounds: the menu's meadow, the rhyme scenes' day, winter and
+// Christmas scenes, and six friendly Halloween nights. Important things stay near the middle,
+// since screens of other shapes crop the edges.
+#pragma once
+
+#include "Canvas.h"
+
+namespace ff::baker {
+
+inline constexpr int kBackgroundWidth = 2048, kBackgroundHeight = 1536;
+
+Canvas MenuBackground();
+Canvas RhymeBackground(int number);      // 1 to 4
+Canvas HalloweenBackground(int number);  // 1 to 6
+
+}  // namespace ff::baker

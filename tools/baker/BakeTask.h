@@ -1,0 +1,29 @@
+// A unit of baking work (one family, one menu picture, one sound...) and the thread pool that
+// runs them all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AssetLog.h"
+
+namespace ff::baker {
+
+struct BakeTask {
+    std::string what;
+    std::function<void(AssetLog&)> run;
+};
+
+using TaskList = std::vector<BakeTask>;
+
+// Runs every task on up to `threads` threads; returns the number of tasks that failed.
+int RunTasks(const TaskList& tasks, AssetLog& log, unsigned threads);
+
+// The task lists of each kind of asset.
+TaskList CharacterSetTasks();
+TaskList MenuTasks();
+TaskList RhymeTasks();
+TaskList SoundTasks();
+
+}  // namespace ff::baker

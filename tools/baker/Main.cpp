@@ -1,0 +1,92 @@
+// ff_baker: draws every picture and synthesizes every sound of the game into an output folder.
+//   ff_baker --out DIR [--only sets|menu|rhyme|sounds] [--contact-sheet FILE [--first N --count N]]
+//            [--picture-sheet FILE PREFIX]
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "BakeTask.h"
+#include "ContactSheet.h"
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string only;
+    std::string contactSheet;
+    std::string pictureSheet;
+    std::string prefix;
+    int first = 0;
+    int count = 1000;
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string number;
+        if (a == "--out") {
+            if (!value(o.out)) return false;
+        } else if (a == "--only") {
+            if (!value(o.only)) return false;
+        } else if (a == "--contact-sheet") {
+            if (!value(o.contactSheet)) return false;
+        } else if (a == "--picture-sheet") {
+            if (!value(o.pictureSheet) || !value(o.prefix)) return false;
+        } else if (a == "--first" || a == "--count") {
+            if (!value(number)) return false;
+            (a == "--first" ? o.first : o.count) = std::atoi(number.c_str());
+        } else {
+            return false;
+        }
+    }
+    return !o.out.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace ff::baker;
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::cerr
+            << "usage: ff_baker --out DIR [--only sets|menu|rhyme|sounds] "
+               "[--contact-sheet FILE [--first N] [--count N]] [--picture-sheet FILE PREFIX]\n";
+        return 2;
+    }
+    auto start = std::chrono::steady_clock::now();
+    AssetLog log(options.out);
+    TaskList tasks;
+    auto add = [&](const std::string& kind, TaskList more) {
+        if (options.only.empty() || options.only == kind)
+            for (auto& t : more) tasks.push_back(std::move(t));
+    };
+    add("sets", CharacterSetTasks());
+    add("menu", MenuTasks());
+    add("rhyme", RhymeTasks());
+    add("sounds", SoundTasks());
+    int failures = RunTasks(tasks, log, std::thread::hardware_concurrency());
+    if (options.only.empty()) log.WriteManifest();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "ff_baker: " << log.PictureCount() << " pictures, " << log.SoundCount()
+              << " sounds in " << seconds << " s\n";
+    if (!options.contactSheet.empty() || !options.pictureSheet.empty()) {
+        try {
+            if (!options.contactSheet.empty())
+                WriteContactSheet(options.out, options.contactSheet, options.first, options.count);
+            if (!options.pictureSheet.empty())
+                WritePictureSheet(options.out, options.pictureSheet, options.prefix);
+        } catch (const std::exception& e) {
+            std::cerr << "ff_baker: contact sheet: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

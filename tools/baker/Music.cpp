@@ -1,0 +1,7 @@
+// placeholder
+#include "Music.h"
+namespace ff::baker {
+TaskList MusicTasks() {
+    return {};
+}
+}  // namespace ff::baker
