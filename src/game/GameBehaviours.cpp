@@ -1,5 +1,6 @@
 #include "game/GameBehaviours.h"
 
+#include "behaviours/BehaviourTypes.h"
 #include "catalogue/CatalogueBehaviours.h"
 #include "menu/MenuBehaviours.h"
 
@@ -8,6 +9,7 @@ namespace ff {
 void RegisterGameBehaviours(BehaviourRegistry& registry) {
     RegisterCatalogueBehaviours(registry);
     RegisterMenuBehaviours(registry);
+    RegisterMotionBehaviours(registry);
 }
 
 }  // namespace ff

@@ -1,0 +1,11 @@
+// Registers the gesture, motion and small-effect behaviours under the type names
+// scene files use.
+#pragma once
+
+#include "platform/BehaviourRegistry.h"
+
+namespace ff {
+
+void RegisterMotionBehaviours(BehaviourRegistry& registry);
+
+}  // namespace ff

@@ -1,0 +1,56 @@
+#include "behaviours/HandWaving.h"
+
+#include <cmath>
+
+#include "behaviours/Pendulum.h"
+#include "catalogue/DataFeed.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+
+namespace ff {
+
+namespace {
+
+// |z| of a view-axis rotation within about 0.57 degrees of upright.
+constexpr float kNearUpright = 0.005f;
+
+}  // namespace
+
+HandWaving::HandWaving() {
+    DefineOperation("StopWaving", [this] { StopWaving(); });
+}
+
+void HandWaving::Fields(FieldBinder& binder) {
+    binder.Bind("waveHand", waveHand);
+    binder.Bind("halt", halt);
+}
+
+void HandWaving::Awake() {
+    DataFeed::isSnapped = true;
+}
+
+void HandWaving::Start() {
+    SwingEnds ends = SwingEnds::ForAngle(angle);
+    qStart = ends.qStart;
+    qEnd = ends.qEnd;
+    startTime = static_cast<float>(GetRuntime().Time());
+    Invoke("StopWaving", DataFeed::WaveTime);
+}
+
+void HandWaving::Update() {
+    if (halt) return;
+    if (!waveHand && std::abs(Object().Rotation().z) <= kNearUpright) {
+        ReturnUpright(Object());
+        waveHand = true;
+        halt = true;
+        return;
+    }
+    Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, GetRuntime().Time(), speed));
+}
+
+// The scheduled stop clears this hand's own flag, as the other gestures' stops do.
+void HandWaving::StopWaving() {
+    waveHand = false;
+}
+
+}  // namespace ff

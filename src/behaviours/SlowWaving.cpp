@@ -1,0 +1,53 @@
+#include "behaviours/SlowWaving.h"
+
+#include "behaviours/Pendulum.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+
+namespace ff {
+
+SlowWaving::SlowWaving() {
+    DefineOperation("StopWavingAfter", [this](float i) { StopWavingAfter(i); });
+    DefineOperation("StopWaving", [this] { StopWaving(); });
+}
+
+void SlowWaving::Fields(FieldBinder& binder) {
+    binder.Bind("wave", wave);
+    binder.Bind("halt", halt);
+}
+
+void SlowWaving::Start() {
+    SwingEnds ends = SwingEnds::ForAngle(angle);
+    qStart = ends.qStart;
+    qEnd = ends.qEnd;
+    startTime = static_cast<float>(GetRuntime().Time());
+}
+
+void SlowWaving::FixedUpdate() {
+    if (halt) return;
+    Runtime& runtime = GetRuntime();
+    const double now = runtime.Time();
+    if (setTime) {
+        startTime = static_cast<float>(now);
+        setTime = false;
+        // A zoom or move still running on the hand would fight the sway.
+        runtime.Tweens().Stop(Object());
+    }
+    if (wave) {
+        Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, now, speed));
+        return;
+    }
+    ReturnUpright(Object());
+    halt = true;
+    setTime = true;
+}
+
+void SlowWaving::StopWavingAfter(float i) {
+    Invoke("StopWaving", i);
+}
+
+void SlowWaving::StopWaving() {
+    wave = false;
+}
+
+}  // namespace ff
