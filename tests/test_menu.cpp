@@ -1,0 +1,130 @@
+// Navigation odds, the scene buttons' 3-s delay, store links and screen fitting.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "TestRuntime.h"
+#include "catalogue/DataFeed.h"
+#include "game/GameBehaviours.h"
+#include "menu/CameraResize.h"
+#include "menu/MenuButtons.h"
+#include "menu/StoreLinks.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Ui.h"
+
+namespace ff {
+namespace {
+
+using nlohmann::json;
+
+void WritePicture(const std::filesystem::path& file, int w, int h) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
+    IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+TEST(Navigation, EachDrawMapsToItsSceneWithTheFixedOdds) {
+    std::map<std::string, int> rhymes, plays;
+    for (int r = 1; r <= 14; ++r) ++rhymes[MenuButtons::RhymeSceneFor(r)];
+    for (int r = 0; r <= 14; ++r) ++plays[MenuButtons::PlaySceneFor(r)];
+    EXPECT_EQ(rhymes, (std::map<std::string, int>{{"rhyme", 3}, {"rhymeFunkey", 6}, {"rhymeEggBreak", 5}}));
+    EXPECT_EQ(plays, (std::map<std::string, int>{{"scene2", 5}, {"scene3", 5}, {"eggFallGame", 5}}));
+}
+
+TEST(StoreAddresses, TheIdentifierIsTheValueOfTheIdKeyAndCannotAddOthers) {
+    StoreLinks links;
+    links.appDetailsAddress = "https://store.example/details?id=";
+    EXPECT_EQ(links.AppDetails("com.example.fingers"), "https://store.example/details?id=com.example.fingers");
+    EXPECT_EQ(links.AppDetails("a&b=c d"), "https://store.example/details?id=a%26b%3Dc%20d");
+}
+
+class MenuSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataFeed::ResetForTests();
+        RegisterGameBehaviours(test.registry);
+    }
+    void TearDown() override { DataFeed::ResetForTests(); }
+    json ButtonsGroup() {
+        json button = {{"name", "Home"},
+                       {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},
+                       {"image", {{"color", {1, 1, 1, 1}}}},
+                       {"button", {{"target", "Buttons"}, {"behaviour", "MenuButtons"}, {"operation", "OpenPlaystore"}, {"argument", "com.example.game"}}}};
+        return {{"name", "Buttons"},
+                {"ui", {{"stretch", true}}},
+                {"behaviours", {{{"type", "MenuButtons"}, {"fields", {{"appDetailsAddress", "https://store.example/details?id="}}}}}},
+                {"children", json::array({button})}};
+    }
+    test::TestRuntime test{{1920, 1080}};
+};
+
+TEST_F(MenuSceneTest, OutsideTheMenuTheButtonsAppearThreeSecondsAfterTheStart) {
+    test.WriteScene("scene9", json::array({ButtonsGroup()}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("scene9"));
+    test.Run(1.0 / 60);
+    EXPECT_FALSE(test.Get().Find("Home"));
+    test.Get().QueueInput({InputEvent::Kind::Down, 1, {960, 540}});
+    test.Run(0.1);
+    test.Get().QueueInput({InputEvent::Kind::Up, 1, {960, 540}});
+    test.Run(2.7);
+    EXPECT_FALSE(test.Get().Find("Home"));
+    EXPECT_EQ(dynamic_cast<HeadlessHost&>(test.Get().GetHost()).OpenedAddresses().size(), 0u);
+    test.Run(0.3);
+    EXPECT_TRUE(test.Get().Find("Home"));
+    test.Get().QueueInput({InputEvent::Kind::Down, 1, {960, 540}});
+    test.Run(0.1);
+    test.Get().QueueInput({InputEvent::Kind::Up, 1, {960, 540}});
+    test.Run(0.1);
+    auto& opened = dynamic_cast<HeadlessHost&>(test.Get().GetHost()).OpenedAddresses();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://store.example/details?id=com.example.game");
+}
+
+TEST_F(MenuSceneTest, InTheMenuTheButtonsAreThereAtOnce) {
+    test.WriteScene("menu", json::array({ButtonsGroup()}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("menu"));
+    test.Run(1.0 / 60);
+    EXPECT_TRUE(test.Get().Find("Home"));
+}
+
+struct FitCase {
+    const char* scene;
+    bool halloween;
+    glm::vec3 scale;
+};
+
+TEST_F(MenuSceneTest, TheBackgroundIsStretchedOverTheViewOrCoversItInHalloweenRhymes) {
+    WritePicture(test.AssetDir() / "pictures" / "bg.png", 2048, 1536);
+    json objects = json::array(
+        {{{"name", "Main Camera"}, {"position", {0, 0, -10}}, {"camera", {{"size", 5}}},
+          {"behaviours", {{{"type", "CameraResize"}, {"fields", {{"background", "Background"}}}}}}},
+         {{"name", "Background"}, {"sprite", {{"picture", "bg"}}}}});
+    const FitCase cases[] = {
+        {"scene2", false, {0.8680556f, 0.6510417f, 1}},
+        {"scene3", true, {0.8680556f, 0.6510417f, 1}},
+        {"rhyme", false, {1, 1, 1}},  // rhyme scenes fit when their controller asks
+    };
+    for (const auto& c : cases) {
+        DataFeed::isHalloweenScene = c.halloween;
+        test.WriteScene(c.scene, objects);
+        ASSERT_TRUE(test.Get().LoadSceneNow(c.scene));
+        EXPECT_NEAR(DataFeed::aspect, 1.7777778f, 1e-6);
+        glm::vec3 s = test.Get().Find("Background")->LocalScale();
+        EXPECT_NEAR(s.x, c.scale.x, 1e-5) << c.scene;
+        EXPECT_NEAR(s.y, c.scale.y, 1e-5) << c.scene;
+    }
+    // Asked for in a Halloween rhyme scene: covers, keeping the proportions.
+    auto* resize = test.Get().Find("Main Camera")->Get<CameraResize>();
+    DataFeed::isHalloweenScene = true;
+    resize->Resize();
+    glm::vec3 s = test.Get().Find("Background")->LocalScale();
+    EXPECT_NEAR(s.x, 0.8680556f, 1e-5);
+    EXPECT_NEAR(s.y, 0.8680556f, 1e-5);
+}
+
+}  // namespace
+}  // namespace ff

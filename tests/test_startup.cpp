@@ -1,0 +1,189 @@
+// Start-up, seasons, the stored theme choice and the menu, through the real
+// game running headless over the built assets.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestRuntime.h"
+#include "catalogue/DAL.h"
+#include "catalogue/DataFeed.h"
+#include "platform/Ui.h"
+
+namespace ff {
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { DataFeed::ResetForTests(); }
+    void TearDown() override { DataFeed::ResetForTests(); }
+
+    // Runs the game frame by frame and records when each scene came in.
+    std::vector<std::pair<std::string, double>> RunRecordingScenes(test::TestGame& game, double seconds) {
+        std::vector<std::pair<std::string, double>> loads{{game.Get().ActiveSceneName(), game.Get().Time()}};
+        double end = game.Get().Time() + seconds;
+        while (game.Get().Time() < end) {
+            game.Session().Step();
+            if (game.Get().ActiveSceneName() != loads.back().first)
+                loads.push_back({game.Get().ActiveSceneName(), game.Get().Time()});
+        }
+        return loads;
+    }
+    static glm::vec2 CentreOf(Runtime& runtime, const std::string& name) {
+        auto object = runtime.Find(name);
+        EXPECT_TRUE(object) << name;
+        if (!object) return {};
+        ScreenRect r = object->Get<UiElement>()->Rect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    static void Tap(test::TestGame& game, const std::string& name, double hold = 0.1) {
+        glm::vec2 at = CentreOf(game.Get(), name);
+        game.Get().QueueInput({InputEvent::Kind::Down, 1, at});
+        game.Run(hold);
+        game.Get().QueueInput({InputEvent::Kind::Up, 1, at});
+        game.Run(0.1);
+    }
+};
+
+TEST_F(StartupTest, HandsOverAfterATenthOfASecondFillsTheCatalogueAndShowsTheMenu) {
+    test::TestGame game;
+    ASSERT_TRUE(game.Start()) << game.startError;
+    auto loads = RunRecordingScenes(game, 1.0);
+    ASSERT_EQ(loads.size(), 3u);
+    EXPECT_EQ(loads[0].first, "start");
+    EXPECT_EQ(loads[1].first, "InitializingScene");
+    EXPECT_NEAR(loads[1].second, 0.1, 1e-6);  // the first frame at or after 0.1 s
+    EXPECT_EQ(loads[2].first, "menu");
+    EXPECT_LT(loads[2].second, 0.2);
+    EXPECT_TRUE(game.Get().GetLog().Contains(
+        "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\""));
+    ASSERT_EQ(DataFeed::data_table.RowCount(), 74u);
+    EXPECT_EQ(DataFeed::data_table.Row(0).GetText(DataFeed::kFamilyNameColumn), "balloonpop");
+    EXPECT_EQ(DataFeed::data_table.Row(73).GetText(DataFeed::kFamilyNameColumn), "ICset10");
+    EXPECT_EQ(DAL::getSortedResults("DISPLAYED=True").size(), 0u);
+    for (size_t row = 0; row < 74; ++row)
+        for (size_t col = 4; col < 14; ++col)
+            EXPECT_FALSE(DataFeed::data_table.Row(row).IsNull(col)) << row << "," << col;
+}
+
+struct SeasonCase {
+    const char* date;
+    bool christmas;
+    bool winter;
+    bool halloweenLine;
+};
+
+TEST_F(StartupTest, TheDeviceMonthSetsTheSeason) {
+    const SeasonCase cases[] = {
+        {"2026-12-31", true, true, false},  {"2027-01-15", false, true, false},
+        {"2026-10-01", false, false, true}, {"2026-11-30", false, false, true},
+        {"2026-07-04", false, false, false},
+    };
+    for (const auto& c : cases) {
+        DataFeed::ResetForTests();
+        SessionOptions options;
+        options.date = c.date;
+        test::TestGame game(options);
+        ASSERT_TRUE(game.Start()) << game.startError;
+        ASSERT_TRUE(game.RunUntilScene("menu")) << c.date;
+        EXPECT_EQ(DataFeed::christmas, c.christmas) << c.date;
+        EXPECT_EQ(DataFeed::winter, c.winter) << c.date;
+        EXPECT_EQ(game.Get().GetLog().Contains("halloween month..."), c.halloweenLine) << c.date;
+    }
+}
+
+TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) {
+    test::ScratchDir dir;
+    auto prefsFile = dir.Path() / "config" / "preferences.json";
+    {
+        SessionOptions options;
+        options.prefs = prefsFile;
+        test::TestGame game(options);
+        ASSERT_TRUE(game.Start()) << game.startError;
+        ASSERT_TRUE(game.RunUntilScene("menu"));
+        Tap(game, "SettingsButton", 2.1);
+        ASSERT_TRUE(game.Get().Find("SettingsCanvas"));
+        Tap(game, "halloweenUI");
+        Tap(game, "iceCreamUI");
+        Tap(game, "SettingsDone");
+        EXPECT_FALSE(game.Get().Find("SettingsCanvas"));
+        EXPECT_TRUE(game.Get().GetLog().Contains("\"cakepop\",\"lollipop\",\"general\""));
+    }
+    std::ifstream in(prefsFile);
+    auto stored = nlohmann::json::parse(in);
+    EXPECT_EQ(stored, (nlohmann::json{{"CAKEPOP", 1}, {"HALLOWEEN", 0}, {"LOLLIPOP", 1}, {"ICECREAM", 0},
+                                      {"GENERAL", 1}}));
+
+    DataFeed::ResetForTests();
+    SessionOptions options;
+    options.prefs = prefsFile;
+    test::TestGame again(options);
+    ASSERT_TRUE(again.Start()) << again.startError;
+    ASSERT_TRUE(again.RunUntilScene("menu"));
+    EXPECT_FALSE(DataFeed::includeHalloween);
+    EXPECT_FALSE(DataFeed::includeIceCream);
+    EXPECT_EQ(DataFeed::predicate, "\"cakepop\",\"lollipop\",\"general\"");
+    Tap(again, "SettingsButton", 2.1);
+    auto* box = again.Get().Find("halloweenUI")->Get<CheckBox>();
+    EXPECT_FALSE(box->isOn);
+}
+
+TEST_F(StartupTest, ADamagedSettingsFileLeavesEveryThemeOnWithOneLogLine) {
+    test::ScratchDir dir;
+    auto prefsFile = dir.Path() / "preferences.json";
+    std::ofstream(prefsFile) << "{\"CAKEPOP\": 0, \"HALLOW";  // cut off mid-write by an old version
+    SessionOptions options;
+    options.prefs = prefsFile;
+    test::TestGame game(options);
+    ASSERT_TRUE(game.Start()) << game.startError;
+    ASSERT_TRUE(game.RunUntilScene("menu"));
+    EXPECT_EQ(DataFeed::predicate, "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"");
+    const auto& lines = game.Get().GetLog().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(prefsFile.string()) != std::string::npos; }),
+              1);
+}
+
+TEST_F(StartupTest, TheSettingsButtonNeedsAHoldAndAQuickTapDoesNothing) {
+    test::TestGame game;
+    ASSERT_TRUE(game.Start()) << game.startError;
+    ASSERT_TRUE(game.RunUntilScene("menu"));
+    Tap(game, "SettingsButton", 0.3);
+    Tap(game, "QuitButton", 0.3);
+    EXPECT_FALSE(game.Get().Find("SettingsCanvas"));
+    EXPECT_FALSE(game.Get().Find("QuitCanvas"));
+    Tap(game, "QuitButton", 2.1);
+    EXPECT_TRUE(game.Get().Find("QuitCanvas"));
+    Tap(game, "QuitNo");
+    EXPECT_FALSE(game.Get().Find("QuitCanvas"));
+    EXPECT_FALSE(game.Get().QuitRequested());
+    Tap(game, "QuitButton", 2.1);
+    Tap(game, "QuitYes");
+    EXPECT_TRUE(game.Get().QuitRequested());
+}
+
+TEST_F(StartupTest, TheMenuButtonsAreBigEnoughForAToddlerAndTheParentsButtonsStayOutOfTheBottomCorners) {
+    for (auto size : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{1280, 800}}) {
+        DataFeed::ResetForTests();
+        SessionOptions options;
+        options.size = size;
+        test::TestGame game(options);
+        ASSERT_TRUE(game.Start()) << game.startError;
+        ASSERT_TRUE(game.RunUntilScene("menu"));
+        float h = static_cast<float>(size.second), w = static_cast<float>(size.first);
+        for (const char* name : {"RhymeButton", "PlayButton"}) {
+            ScreenRect r = game.Get().Find(name)->Get<UiElement>()->Rect();
+            EXPECT_GE(r.h, h / 6) << name;
+            EXPECT_GE(r.x, 0) << name;
+            EXPECT_LE(r.x + r.w, w) << name;
+        }
+        for (const char* name : {"SettingsButton", "QuitButton"}) {
+            ScreenRect r = game.Get().Find(name)->Get<UiElement>()->Rect();
+            EXPECT_LT(r.y + r.h, h / 2) << name;  // upper half of the screen
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, w);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ff
