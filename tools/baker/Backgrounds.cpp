@@ -145,10 +145,10 @@ Canvas HalloweenBackground(int number) {
     Hill(cr, W, H, H * 0.84, 35, 1.8, number * 1.3, s.hillFront);
     for (int i = 0; i < s.pumpkins; ++i) {
         double x = W * (0.12 + 0.76 * (i + 0.5) / s.pumpkins) + rng.Uniform(-40, 40);
-        JackOLantern(cr, x, H * 0.88 + rng.Uniform(-20, 30), rng.Uniform(120, 170));
+        JackOLantern(cr, x, H * 0.86 + rng.Uniform(-20, 30), rng.Uniform(180, 240));
     }
     for (int i = 0; i < 8; ++i)
-        CandyCorn(cr, rng.Uniform(40, W - 40), rng.Uniform(H * 0.93, H * 0.99), 40);
+        CandyCorn(cr, rng.Uniform(40, W - 40), rng.Uniform(H * 0.94, H * 0.98), 56);
     return c;
 }
 

@@ -345,7 +345,7 @@ Head Fish(cairo_t* cr, const Look& look) {
     {
         body();
         ClipScope clip(cr);
-        for (double x : {-58.0, 2.0, 54.0}) {
+        for (double x : {4.0, 50.0}) {
             cairo_new_path(cr);
             cairo_move_to(cr, x, -60);
             cairo_curve_to(cr, x + 14, -10, x + 14, 30, x, 80);
@@ -359,9 +359,9 @@ Head Fish(cairo_t* cr, const Look& look) {
     body();
     Use(cr, kInk);
     cairo_stroke(cr);
-    PathEllipse(cr, 0, 54, 16, 9);
+    PathEllipse(cr, 18, 50, 16, 9);
     FillOutlined(cr, look.main);
-    Head h{.cx = -26, .cy = 6, .r = 46, .top = -42, .hatScale = 1.0};
+    Head h{.cx = -40, .cy = 8, .r = 42, .top = -44, .hatScale = 1.0};
     h.blush = true;
     return h;
 }

@@ -1,7 +1,209 @@
-// placeholder
+// Music: a little tune of our own in C major, and the song mixer.
 #include "Music.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iostream>
+
+#include "Synth.h"
+#include "Voice.h"
+
 namespace ff::baker {
-TaskList MusicTasks() {
-    return {};
+
+namespace {
+
+constexpr double kBeat = 0.5;  // 120 beats a minute
+constexpr int kBars = 8;
+constexpr double kLoopSeconds = kBars * 4 * kBeat;
+
+struct Note {
+    double beat;   // from the start of the loop
+    double beats;  // length
+    int midi;
+};
+
+// The melody, bar by bar over C, G, Am, F, C, G, F-G, C.
+constexpr std::array<Note, 27> kMelody = {{
+    {0, 1, 64},  {1, 1, 67},  {2, 1, 69},  {3, 1, 67},  {4, 1, 65},  {5, 1, 64},  {6, 2, 62},
+    {8, 1, 60},  {9, 1, 64},  {10, 1, 69}, {11, 1, 67}, {12, 1, 69}, {13, 1, 67}, {14, 2, 65},
+    {16, 1, 64}, {17, 1, 67}, {18, 1, 72}, {19, 1, 67}, {20, 1, 71}, {21, 1, 69}, {22, 2, 67},
+    {24, 1, 69}, {25, 1, 65}, {26, 1, 71}, {27, 1, 67}, {28, 4, 72},
+}};
+
+// Chord roots (MIDI) per half bar; the chord tones are root, third and fifth.
+constexpr std::array<int, 16> kRoots = {48, 48, 43, 43, 45, 45, 41, 41,
+                                        48, 48, 43, 43, 41, 43, 48, 48};
+constexpr std::array<bool, 16> kMinor = {false, false, false, false, true,  true,  false, false,
+                                         false, false, false, false, false, false, false, false};
+
+double At(double beat) {
+    return beat * kBeat;
 }
+
+void Melody(Sound& s) {
+    for (const Note& n : kMelody) {
+        AddTone(s, At(n.beat), At(n.beats) + 0.4, NoteFrequency(n.midi), 0.32, 0.35, 2.6);
+        AddTone(s, At(n.beat), At(n.beats) * 0.6, NoteFrequency(n.midi + 12), 0.06, 0.0, 6);
+    }
+}
+
+void BassAndChords(Sound& s) {
+    for (int half = 0; half < 16; ++half) {
+        double beat = half * 2.0;
+        int root = kRoots[static_cast<size_t>(half)];
+        AddTone(s, At(beat), At(1.8), NoteFrequency(root - 12), 0.34, 0.6, 2.0);
+        int third = root + (kMinor[static_cast<size_t>(half)] ? 3 : 4);
+        for (int note : {root + 12, third + 12, root + 19})
+            AddTone(s, At(beat + 1), At(0.9), NoteFrequency(note), 0.07, 0.5, 5);
+    }
+}
+
+void Drums(Sound& s) {
+    Prng rng(SeedFrom("music/instrumental"));
+    for (int beat = 0; beat < kBars * 4; ++beat) {
+        if (beat % 2 == 0) AddKick(s, At(beat), 0.45);
+        AddNoiseHit(s, At(beat + 0.5), 0.06, 0.12, rng);
+        if (beat % 2 == 1) AddNoiseHit(s, At(beat), 0.14, 0.28, rng);
+    }
+}
+
+// Folds everything after the loop's end back onto its start.
+void WrapTails(Sound& s, double loopSeconds) {
+    size_t n = static_cast<size_t>(std::lround(loopSeconds * s.rate));
+    for (size_t i = n; i < s.samples.size(); ++i) s.samples[i - n] += s.samples[i];
+    s.samples.resize(n);
+}
+
+// How strongly a voice is sounding at each sample: fast attack, slow release.
+std::vector<float> VoiceEnvelope(const Sound& voices) {
+    std::vector<float> env(voices.samples.size());
+    float level = 0;
+    float attack = 1.0f - std::exp(-1.0f / (0.02f * voices.rate));
+    float release = 1.0f - std::exp(-1.0f / (0.35f * voices.rate));
+    for (size_t i = 0; i < env.size(); ++i) {
+        float v = std::fabs(voices.samples[i]);
+        level += (v > level ? attack : release) * (v - level);
+        env[i] = std::min(1.0f, level * 5.0f);
+    }
+    return env;
+}
+
+const char* const kMemberNames[5] = {"dad", "mom", "bro", "sis", "baby"};
+const char* const kLines[5] = {
+    "Daddy finger, daddy finger, where are you?", "Mommy finger, mommy finger, where are you?",
+    "Brother finger, brother finger, where are you?",
+    "Sister finger, sister finger, where are you?", "Baby finger, baby finger, where are you?"};
+const char* const kCalledNames[5] = {"Daddy", "Mommy", "Brother", "Sister", "Baby"};
+constexpr const char* kAnswer = "Here I am, here I am, how do you do?";
+
+void SpeakAndSave(AssetLog& log, const std::string& text, const std::string& name) {
+    if (auto clip = Speak(text)) log.SaveSound(*clip, name);
+}
+
+void BakeSong(AssetLog& log) {
+    Sound bed = Instrumental();
+    log.SaveSound(bed, "music/instrumental");
+    if (!VoiceAvailable()) {
+        std::cout << "ff_baker: espeak-ng is not installed: skipping the voice clips; "
+                     "music/song is the instrumental alone\n";
+        log.SaveSound(MixSong(bed, {}, kRhymeSongSeconds), "music/song");
+        return;
+    }
+    std::vector<Sound> lines;
+    for (int i = 0; i < 5; ++i) {
+        lines.push_back(Speak(kLines[i]).value_or(Sound{}));
+        log.SaveSound(lines.back(), std::string("voice/line_") + kMemberNames[i]);
+    }
+    Sound answer = Speak(kAnswer).value_or(Sound{});
+    log.SaveSound(answer, "voice/answer");
+    std::vector<TimedClip> clips;
+    auto calls = RhymeCallTimes(), answers = RhymeAnswerTimes();
+    for (size_t i = 0; i < 5; ++i) {
+        clips.push_back({calls[i], &lines[i]});
+        clips.push_back({answers[i], &answer});
+    }
+    log.SaveSound(MixSong(bed, clips, kRhymeSongSeconds), "music/song");
+}
+
+}  // namespace
+
+Sound Instrumental() {
+    Sound s;
+    Melody(s);
+    BassAndChords(s);
+    Drums(s);
+    Extend(s, kLoopSeconds);
+    WrapTails(s, kLoopSeconds);
+    Normalise(s, 0.85f);
+    return s;
+}
+
+Sound MixSong(const Sound& bed, const std::vector<TimedClip>& clips, double seconds) {
+    Sound music;
+    music.rate = bed.rate;
+    Extend(music, seconds);
+    for (double t = 0; t < seconds && !bed.samples.empty(); t += bed.Seconds())
+        MixInto(music, bed, t, 1.0);
+    Sound voices;
+    voices.rate = bed.rate;
+    Extend(voices, seconds);
+    for (const TimedClip& c : clips)
+        if (c.clip && !c.clip->samples.empty()) MixInto(voices, *c.clip, c.time, 1.0);
+    size_t n = static_cast<size_t>(std::lround(seconds * bed.rate));
+    music.samples.resize(n);
+    voices.samples.resize(n);
+    std::vector<float> duck = VoiceEnvelope(voices);
+    Sound song;
+    song.rate = bed.rate;
+    song.samples.resize(n);
+    for (size_t i = 0; i < n; ++i)
+        song.samples[i] =
+            music.samples[i] * 0.42f * (1.0f - 0.55f * duck[i]) + voices.samples[i] * 0.9f;
+    // A short fade at the very end avoids a click when the clip stops.
+    size_t fade = std::min(n, static_cast<size_t>(bed.rate * 1.5));
+    for (size_t i = 0; i < fade; ++i) song.samples[n - 1 - i] *= static_cast<float>(i) / fade;
+    Normalise(song, 0.9f);
+    return song;
+}
+
+std::vector<double> RhymeCallTimes() {
+    std::vector<double> t;
+    for (int i = 0; i < 5; ++i) t.push_back(8.3 + 8.3 * i);
+    return t;
+}
+
+std::vector<double> RhymeAnswerTimes() {
+    std::vector<double> t;
+    for (int i = 0; i < 5; ++i) t.push_back(12.6 + 8.3 * i);
+    return t;
+}
+
+TaskList MusicTasks() {
+    TaskList t;
+    t.push_back({"music/song", BakeSong});
+    for (int i = 0; i < 5; ++i) {
+        std::string member = kMemberNames[i];
+        std::string called = kCalledNames[i];
+        t.push_back({"voice/name_" + member, [member, called](AssetLog& log) {
+                         std::string lower = called;
+                         lower[0] = static_cast<char>(std::tolower(lower[0]));
+                         SpeakAndSave(log, lower, "voice/name_" + member);
+                     }});
+        t.push_back({"voice/where_" + member, [member, called](AssetLog& log) {
+                         SpeakAndSave(log, called + ", where are you?", "voice/where_" + member);
+                     }});
+    }
+    t.push_back({"voice/where_are_you", [](AssetLog& log) {
+                     SpeakAndSave(log, "Where are you?", "voice/where_are_you");
+                 }});
+    const std::array<const char*, 4> praise = {"Well done!", "Great job!", "Yay!", "Super!"};
+    for (size_t i = 0; i < praise.size(); ++i) {
+        std::string name = "voice/appreciation_" + std::to_string(i + 1);
+        const char* text = praise[i];
+        t.push_back({name, [name, text](AssetLog& log) { SpeakAndSave(log, text, name); }});
+    }
+    return t;
+}
+
 }  // namespace ff::baker

@@ -1,8 +1,7 @@
-// The rhyme's music and voices: the instrumental loop, the spoken lyric clips and the song that
-// mixes the voices over the music at given times.
+// The rhyme's music and voices: the instrumental loop, the spoken clips, and the song that mixes
+// voice clips over the music at given times.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "BakeTask.h"
@@ -10,18 +9,24 @@
 
 namespace ff::baker {
 
-// About 16 s of cheerful loop: melody, bass and a soft drum.
+// A cheerful 16 s loop (8 bars at 120 beats a minute): melody, bass, chords and a soft drum.
+// The note tails wrap round to the start, so it loops without a click.
 Sound Instrumental();
 
-struct VoiceCue {
-    double time;       // seconds from the start of the song
-    std::string clip;  // voice clip name, e.g. "voice/line_dad"
+struct TimedClip {
+    double time;        // seconds from the start of the song
+    const Sound* clip;  // the voice clip to put there
 };
 
-// The music bed, looped to `seconds`, with each cue's clip mixed in and the music ducked under
-// the voice.
-Sound MixSong(const Sound& bed, const std::vector<std::pair<VoiceCue, const Sound*>>& cues,
-              double seconds);
+// The bed looped to `seconds`, with each clip mixed in at its time and the music ducked under
+// the voices.
+Sound MixSong(const Sound& bed, const std::vector<TimedClip>& clips, double seconds);
+
+// Voice call and answer times of the plain rhyme scene: call i at 8.3 + 8.3 i, answer at
+// 12.6 + 8.3 i, for 63 s in all.
+std::vector<double> RhymeCallTimes();
+std::vector<double> RhymeAnswerTimes();
+inline constexpr double kRhymeSongSeconds = 63.0;
 
 TaskList MusicTasks();
 

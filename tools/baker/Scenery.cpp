@@ -168,7 +168,7 @@ void Moon(cairo_t* cr, double x, double y, double r, bool face) {
     if (face) {
         cairo_set_line_width(cr, r * 0.05);
         Head h{.cx = x, .cy = y + r * 0.05, .r = r * 0.75};
-        DrawFace(cr, h, Member::Baby);
+        DrawFace(cr, h, Member::Sis);
     }
 }
 
@@ -216,7 +216,7 @@ void JackOLantern(cairo_t* cr, double x, double y, double size) {
     }
     Head h{.cx = x, .cy = y, .r = size * 0.5};
     h.mouth = MouthStyle::Toothy;
-    DrawFace(cr, h, Member::Bro);
+    DrawFace(cr, h, Member::Sis);
 }
 
 void Bat(cairo_t* cr, double x, double y, double size) {
