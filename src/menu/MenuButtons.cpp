@@ -45,12 +45,28 @@ const char* MenuButtons::PlaySceneFor(int r) {
     return "eggFallGame";
 }
 
+namespace {
+
+// Draws until the drawn scene exists in this build, so a scene that is missing
+// from the assets never leaves the child stuck at the end of the current one.
+template <class Pick>
+void LoadDrawn(Runtime& runtime, Pick pick) {
+    const char* scene = pick();
+    for (int tries = 0; tries < 32 && !runtime.HasScene(scene); ++tries) {
+        runtime.GetLog().Write(std::string("Scene \"") + scene + "\" is not in this build; drawing again");
+        scene = pick();
+    }
+    runtime.LoadScene(scene);
+}
+
+}  // namespace
+
 void MenuButtons::LoadRandomRhymeScene(Runtime& runtime) {
-    runtime.LoadScene(RhymeSceneFor(runtime.GetRandom().Range(1, 15)));
+    LoadDrawn(runtime, [&] { return RhymeSceneFor(runtime.GetRandom().Range(1, 15)); });
 }
 
 void MenuButtons::LoadRandomPlayScene(Runtime& runtime) {
-    runtime.LoadScene(PlaySceneFor(runtime.GetRandom().Range(0, 15)));
+    LoadDrawn(runtime, [&] { return PlaySceneFor(runtime.GetRandom().Range(0, 15)); });
 }
 
 void MenuButtons::LoadRhymeScene() { LoadRandomRhymeScene(GetRuntime()); }

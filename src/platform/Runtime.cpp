@@ -116,6 +116,12 @@ bool Runtime::BuildScene(const std::string& requested) {
     return true;
 }
 
+bool Runtime::HasScene(const std::string& name) const {
+    std::error_code ec;
+    return !name.empty() && name.find('/') == std::string::npos && name.find('.') == std::string::npos &&
+           std::filesystem::exists(assets->ScenePath(name), ec);
+}
+
 // ---- objects ------------------------------------------------------------
 
 ObjectRef Runtime::CreateObject(const std::string& name, SceneObject* parent) {

@@ -54,6 +54,8 @@ public:
     // Loads a scene at once (start-up and tests); false when it cannot be loaded.
     bool LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return sceneName; }
+    // Whether a scene file of that name exists.
+    bool HasScene(const std::string& name) const;
     // The first request to load `name` loads `replacement` instead (the command line's --scene).
     void SubstituteScene(const std::string& name, const std::string& replacement) {
         substitution = {name, replacement};
