@@ -131,7 +131,7 @@ Canvas HalloweenBackground(int number) {
     SkyGradient(cr, W, H, s.skyTop, s.skyBottom);
     Stars(cr, rng, W, H * 0.55, 90, Hex(0xfff3b0));
     Moon(cr, W * s.moonX, H * 0.25, 130, true);
-    Cloud(cr, W * (1.0 - s.moonX), H * 0.3, 200, Hex(0xd8c8f0, 0.5));
+    Cloud(cr, W * (s.moonX > 0.45 ? 0.2 : 0.8), H * 0.3, 200, Hex(0xd8c8f0, 0.5));
     Hill(cr, W, H, H * 0.68, 60, 1.2, number * 0.7, s.hillBack);
     if (s.house)
         CuteHouse(cr, W * (s.moonX > 0.5 ? 0.28 : 0.72), H * 0.72, 420, Hex(0x8a6fc0),

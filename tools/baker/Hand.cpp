@@ -70,10 +70,15 @@ void Nail(cairo_t* cr, const FingerLayout& f, Rgb colour) {
     FillOutlined(cr, colour, WithAlpha(kInk, 0.35));
 }
 
+bool InsidePalm(Point p) {
+    double dx = (p.x - kPalmX) / kPalmRx, dy = (p.y - kPalmY) / kPalmRy;
+    return dx * dx + dy * dy < 1.05;
+}
+
 void Creases(cairo_t* cr, const FingerLayout& f, Rgb colour) {
-    for (double at : {0.62, 0.8}) {
-        if (f.length < 420 && at > 0.7) continue;
-        Point p = Along(f, f.length * at);
+    for (double back : {1.5, 2.7}) {
+        Point p = Along(f, f.length - f.radius * back);
+        if (InsidePalm(p)) continue;
         Point q = ToPicture(p.x, p.y);
         cairo_save(cr);
         cairo_translate(cr, q.x, q.y);
@@ -110,11 +115,12 @@ Canvas HandPicture(int variant) {
     PalmAndWrist(cr, kOutline, kInk);
     for (const FingerLayout& f : kFingers) FingerStroke(cr, f, 0, skin.base);
     PalmAndWrist(cr, 0, skin.base);
-    // A soft shade toward the wrist gives the palm some depth.
+    // A soft shade in the hollow of the palm gives it some depth.
     Point pc = ToPicture(kPalmX, kPalmY);
-    cairo_pattern_t* g = cairo_pattern_create_radial(pc.x, pc.y - 60, 60, pc.x, pc.y, kPalmRx);
-    cairo_pattern_add_color_stop_rgba(g, 0, skin.base.r, skin.base.g, skin.base.b, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, skin.shade.r, skin.shade.g, skin.shade.b, 0.8);
+    cairo_pattern_t* g =
+        cairo_pattern_create_radial(pc.x, pc.y + 40, 20, pc.x, pc.y + 40, kPalmRx * 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 0, skin.shade.r, skin.shade.g, skin.shade.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, skin.shade.r, skin.shade.g, skin.shade.b, 0);
     PathEllipse(cr, pc.x, pc.y, kPalmRx, kPalmRy);
     cairo_set_source(cr, g);
     cairo_fill(cr);
