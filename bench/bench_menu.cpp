@@ -34,12 +34,14 @@ void TenThousandUnseenDraws(benchmark::State& state) {
     ff::DataFeed::ResetForTests();
     ff::DataFeed::DataGen();
     for (const auto& set : ff::CharacterSetTable())
-        ff::DataFeed::Add_Main(set.familyName, set.category, std::vector<ff::Sprite>(10), set.hideAndSeek);
+        ff::DataFeed::Add_Main(set.familyName, set.category, std::vector<ff::Sprite>(10),
+                               set.hideAndSeek);
     ff::Log log;
     ff::BuildThemePredicate(log);
     ff::Random random(3);
     for (auto _ : state)
-        for (int i = 0; i < 10000; ++i) benchmark::DoNotOptimize(ff::DAL::DrawUnseenSet(log, random));
+        for (int i = 0; i < 10000; ++i)
+            benchmark::DoNotOptimize(ff::DAL::DrawUnseenSet(log, random));
 }
 BENCHMARK(TenThousandUnseenDraws)->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,7 @@ namespace ff::test {
 
 // A scratch directory removed when the test ends.
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         path = std::filesystem::temp_directory_path() /
                ("ff-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -31,7 +31,7 @@ public:
     }
     const std::filesystem::path& Path() const { return path; }
 
-private:
+  private:
     inline static int counter = 0;
     std::filesystem::path path;
 };
@@ -39,7 +39,7 @@ private:
 // A runtime with no window, no sound, preferences in memory and whatever
 // behaviours the test registers; scenes are written by the test.
 class TestRuntime {
-public:
+  public:
     explicit TestRuntime(glm::ivec2 screen = {1280, 720}) : host(screen), prefs("", log) {}
 
     BehaviourRegistry registry;
@@ -57,7 +57,8 @@ public:
     }
     void WriteScene(const std::string& name, const nlohmann::json& objects) {
         std::filesystem::create_directories(dir.Path() / "scenes");
-        std::ofstream(dir.Path() / "scenes" / (name + ".json")) << nlohmann::json{{"name", name}, {"objects", objects}}.dump(1);
+        std::ofstream(dir.Path() / "scenes" / (name + ".json"))
+            << nlohmann::json{{"name", name}, {"objects", objects}}.dump(1);
     }
     void WriteTemplate(const std::string& name, const nlohmann::json& object) {
         std::filesystem::create_directories(dir.Path() / "templates");
@@ -70,7 +71,7 @@ public:
     }
     const std::filesystem::path& AssetDir() const { return dir.Path(); }
 
-private:
+  private:
     ScratchDir dir;
     HeadlessHost host;
     Log log;
@@ -80,7 +81,7 @@ private:
 
 // The real game, headless, over the built assets.
 class TestGame {
-public:
+  public:
     explicit TestGame(SessionOptions options = {}) {
         options.headless = true;
         options.memoryPrefs = !options.prefs.has_value();
@@ -108,7 +109,7 @@ public:
     }
     std::string startError;
 
-private:
+  private:
     std::unique_ptr<GameSession> session;
 };
 

@@ -31,19 +31,22 @@ TEST(Navigation, EachDrawMapsToItsSceneWithTheFixedOdds) {
     std::map<std::string, int> rhymes, plays;
     for (int r = 1; r <= 14; ++r) ++rhymes[MenuButtons::RhymeSceneFor(r)];
     for (int r = 0; r <= 14; ++r) ++plays[MenuButtons::PlaySceneFor(r)];
-    EXPECT_EQ(rhymes, (std::map<std::string, int>{{"rhyme", 3}, {"rhymeFunkey", 6}, {"rhymeEggBreak", 5}}));
-    EXPECT_EQ(plays, (std::map<std::string, int>{{"scene2", 5}, {"scene3", 5}, {"eggFallGame", 5}}));
+    EXPECT_EQ(rhymes,
+              (std::map<std::string, int>{{"rhyme", 3}, {"rhymeFunkey", 6}, {"rhymeEggBreak", 5}}));
+    EXPECT_EQ(plays,
+              (std::map<std::string, int>{{"scene2", 5}, {"scene3", 5}, {"eggFallGame", 5}}));
 }
 
 TEST(StoreAddresses, TheIdentifierIsTheValueOfTheIdKeyAndCannotAddOthers) {
     StoreLinks links;
     links.appDetailsAddress = "https://store.example/details?id=";
-    EXPECT_EQ(links.AppDetails("com.example.fingers"), "https://store.example/details?id=com.example.fingers");
+    EXPECT_EQ(links.AppDetails("com.example.fingers"),
+              "https://store.example/details?id=com.example.fingers");
     EXPECT_EQ(links.AppDetails("a&b=c d"), "https://store.example/details?id=a%26b%3Dc%20d");
 }
 
 class MenuSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DataFeed::ResetForTests();
         RegisterGameBehaviours(test.registry);
@@ -53,10 +56,16 @@ protected:
         json button = {{"name", "Home"},
                        {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},
                        {"image", {{"color", {1, 1, 1, 1}}}},
-                       {"button", {{"target", "Buttons"}, {"behaviour", "MenuButtons"}, {"operation", "OpenPlaystore"}, {"argument", "com.example.game"}}}};
+                       {"button",
+                        {{"target", "Buttons"},
+                         {"behaviour", "MenuButtons"},
+                         {"operation", "OpenPlaystore"},
+                         {"argument", "com.example.game"}}}};
         return {{"name", "Buttons"},
                 {"ui", {{"stretch", true}}},
-                {"behaviours", {{{"type", "MenuButtons"}, {"fields", {{"appDetailsAddress", "https://store.example/details?id="}}}}}},
+                {"behaviours",
+                 {{{"type", "MenuButtons"},
+                   {"fields", {{"appDetailsAddress", "https://store.example/details?id="}}}}}},
                 {"children", json::array({button})}};
     }
     test::TestRuntime test{{1920, 1080}};
@@ -100,7 +109,9 @@ struct FitCase {
 TEST_F(MenuSceneTest, TheBackgroundIsStretchedOverTheViewOrCoversItInHalloweenRhymes) {
     WritePicture(test.AssetDir() / "pictures" / "bg.png", 2048, 1536);
     json objects = json::array(
-        {{{"name", "Main Camera"}, {"position", {0, 0, -10}}, {"camera", {{"size", 5}}},
+        {{{"name", "Main Camera"},
+          {"position", {0, 0, -10}},
+          {"camera", {{"size", 5}}},
           {"behaviours", {{{"type", "CameraResize"}, {"fields", {{"background", "Background"}}}}}}},
          {{"name", "Background"}, {"sprite", {{"picture", "bg"}}}}});
     const FitCase cases[] = {

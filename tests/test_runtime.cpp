@@ -14,7 +14,7 @@ using nlohmann::json;
 
 // Records what the runtime calls, in order, into a shared journal.
 class Recorder : public Behaviour {
-public:
+  public:
     inline static std::vector<std::string>* journal = nullptr;
     Recorder() {
         DefineOperation("Ping", [this] { Note("Ping@" + Stamp()); });
@@ -43,7 +43,7 @@ public:
 };
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Recorder::journal = &journal;
         test.registry.Add<Recorder>("Recorder");
@@ -54,8 +54,10 @@ protected:
         EXPECT_TRUE(object) << name;
         return *object->Get<Recorder>();
     }
-    static json Object(const std::string& name, const std::string& tag, json extra = json::object()) {
-        json o = {{"name", name}, {"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", tag}}}}}}};
+    static json Object(const std::string& name, const std::string& tag,
+                       json extra = json::object()) {
+        json o = {{"name", name},
+                  {"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", tag}}}}}}};
         o.update(extra);
         return o;
     }
@@ -64,17 +66,22 @@ protected:
 };
 
 TEST_F(RuntimeTest, EveryCreationStepRunsBeforeTheFirstStartStep) {
-    test.WriteScene("a", json::array({Object("One", "1"), Object("Two", "2",
-                                      {{"children", json::array({Object("Three", "3")})}})}));
+    test.WriteScene(
+        "a",
+        json::array({Object("One", "1"),
+                     Object("Two", "2", {{"children", json::array({Object("Three", "3")})}})}));
     ASSERT_TRUE(test.Get().LoadSceneNow("a"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"Awake 1", "Awake 2", "Awake 3", "Start 1", "Start 2",
-                                                 "Start 3"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Awake 1", "Awake 2", "Awake 3", "Start 1",
+                                                 "Start 2", "Start 3"}));
 }
 
 TEST_F(RuntimeTest, FieldsNameObjectsOfTheSameFile) {
     json first = Object("First", "f");
     first["behaviours"][0]["fields"]["other"] = "Holder/Second";
-    test.WriteScene("a", json::array({first, {{"name", "Holder"}, {"children", json::array({Object("Second", "s")})}}}));
+    test.WriteScene(
+        "a",
+        json::array(
+            {first, {{"name", "Holder"}, {"children", json::array({Object("Second", "s")})}}}));
     ASSERT_TRUE(test.Get().LoadSceneNow("a"));
     auto& recorder = RecorderOf("First");
     ASSERT_TRUE(recorder.other);
@@ -91,12 +98,27 @@ TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
     test.WriteScene("good", json::array({Object("Keeper", "k")}));
     ASSERT_TRUE(test.Get().LoadSceneNow("good"));
     const std::vector<BadScene> cases = {
-        {"unknown behaviour", json::array({{{"name", "X"}, {"behaviours", {{{"type", "Nope"}}}}}}), "no behaviour type \"Nope\""},
-        {"missing field", json::array({{{"name", "X"}, {"behaviours", {{{"type", "Recorder"}}}}}}), "field \"tag\": missing"},
-        {"unknown field", json::array({Object("X", "x", {{"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"colour", 1}}}}}}})}), "unknown field \"colour\""},
-        {"missing object", json::array({Object("X", "x", {{"behaviours", {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"other", "Ghost"}}}}}}})}), "no object named \"Ghost\""},
-        {"missing picture", json::array({{{"name", "X"}, {"sprite", {{"picture", "nowhere/none"}}}}}), "sprite.picture"},
-        {"unknown key", json::array({{{"name", "X"}, {"spirte", json::object()}}}), "unknown key \"spirte\""},
+        {"unknown behaviour", json::array({{{"name", "X"}, {"behaviours", {{{"type", "Nope"}}}}}}),
+         "no behaviour type \"Nope\""},
+        {"missing field", json::array({{{"name", "X"}, {"behaviours", {{{"type", "Recorder"}}}}}}),
+         "field \"tag\": missing"},
+        {"unknown field",
+         json::array(
+             {Object("X", "x",
+                     {{"behaviours",
+                       {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"colour", 1}}}}}}})}),
+         "unknown field \"colour\""},
+        {"missing object",
+         json::array({Object(
+             "X", "x",
+             {{"behaviours",
+               {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"other", "Ghost"}}}}}}})}),
+         "no object named \"Ghost\""},
+        {"missing picture",
+         json::array({{{"name", "X"}, {"sprite", {{"picture", "nowhere/none"}}}}}),
+         "sprite.picture"},
+        {"unknown key", json::array({{{"name", "X"}, {"spirte", json::object()}}}),
+         "unknown key \"spirte\""},
     };
     int n = 0;
     for (auto& c : cases) {
@@ -114,7 +136,8 @@ TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
     test.Get().LoadScene("no-such-scene");
     test.Run(1.0 / 60);
     EXPECT_EQ(test.Get().ActiveSceneName(), "good");
-    EXPECT_NE(test.Get().GetLog().Lines().back().find("no scene named \"no-such-scene\""), std::string::npos);
+    EXPECT_NE(test.Get().GetLog().Lines().back().find("no scene named \"no-such-scene\""),
+              std::string::npos);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy k"), 0);
 }
 
@@ -197,7 +220,8 @@ TEST_F(RuntimeTest, LoadingASceneDestroysTheOldOneButKeepsObjectsMarkedToSurvive
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy old"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy kept"), 0);
     EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
-                            [](const std::string& s) { return s.rfind("Ping", 0) == 0; }), 0);
+                            [](const std::string& s) { return s.rfind("Ping", 0) == 0; }),
+              0);
 }
 
 TEST_F(RuntimeTest, TemplateCopiesCarryTheCloneSuffix) {
@@ -214,12 +238,13 @@ TEST_F(RuntimeTest, TemplateCopiesCarryTheCloneSuffix) {
 }
 
 class HoldTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         json hold = Object("Parents", "p");
         hold["ui"] = {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}};
-        hold["button"] = {{"behaviour", "Recorder"}, {"operation", "Say"}, {"argument", "open"}, {"hold", 2.0}};
+        hold["button"] = {
+            {"behaviour", "Recorder"}, {"operation", "Say"}, {"argument", "open"}, {"hold", 2.0}};
         json tap = Object("Tap", "t");
         tap["ui"] = {{"anchor", {0.1, 0.5}}, {"size", {100, 100}}};
         tap["button"] = {{"behaviour", "Recorder"}, {"operation", "Say"}, {"argument", "tap"}};
@@ -227,7 +252,9 @@ protected:
         ASSERT_TRUE(test.Get().LoadSceneNow("a"));
         journal.clear();
     }
-    void Touch(InputEvent::Kind kind, int finger, glm::vec2 at) { test.Get().QueueInput({kind, finger, at}); }
+    void Touch(InputEvent::Kind kind, int finger, glm::vec2 at) {
+        test.Get().QueueInput({kind, finger, at});
+    }
     long Opened() const { return std::count(journal.begin(), journal.end(), "Say:open"); }
 };
 
@@ -259,7 +286,8 @@ TEST_F(HoldTest, AShortTapASecondFingerOrAPalmDoesNot) {
     EXPECT_EQ(Opened(), 0);
     Touch(InputEvent::Kind::Up, 1, {640, 360});
 
-    for (int finger = 1; finger <= 4; ++finger) Touch(InputEvent::Kind::Down, finger, {600.0f + finger * 10, 360});
+    for (int finger = 1; finger <= 4; ++finger)
+        Touch(InputEvent::Kind::Down, finger, {600.0f + finger * 10, 360});
     test.Run(3.0);
     EXPECT_EQ(Opened(), 0);
 }

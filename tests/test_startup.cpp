@@ -13,13 +13,15 @@ namespace ff {
 namespace {
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { DataFeed::ResetForTests(); }
     void TearDown() override { DataFeed::ResetForTests(); }
 
     // Runs the game frame by frame and records when each scene came in.
-    std::vector<std::pair<std::string, double>> RunRecordingScenes(test::TestGame& game, double seconds) {
-        std::vector<std::pair<std::string, double>> loads{{game.Get().ActiveSceneName(), game.Get().Time()}};
+    std::vector<std::pair<std::string, double>> RunRecordingScenes(test::TestGame& game,
+                                                                   double seconds) {
+        std::vector<std::pair<std::string, double>> loads{
+            {game.Get().ActiveSceneName(), game.Get().Time()}};
         double end = game.Get().Time() + seconds;
         while (game.Get().Time() < end) {
             game.Session().Step();
@@ -74,8 +76,8 @@ struct SeasonCase {
 
 TEST_F(StartupTest, TheDeviceMonthSetsTheSeason) {
     const SeasonCase cases[] = {
-        {"2026-12-31", true, true, false},  {"2027-01-15", false, true, false},
-        {"2026-10-01", false, false, true}, {"2026-11-30", false, false, true},
+        {"2026-12-31", true, true, false},   {"2027-01-15", false, true, false},
+        {"2026-10-01", false, false, true},  {"2026-11-30", false, false, true},
         {"2026-07-04", false, false, false},
     };
     for (const auto& c : cases) {
@@ -110,8 +112,10 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
     }
     std::ifstream in(prefsFile);
     auto stored = nlohmann::json::parse(in);
-    EXPECT_EQ(stored, (nlohmann::json{{"CAKEPOP", 1}, {"HALLOWEEN", 0}, {"LOLLIPOP", 1}, {"ICECREAM", 0},
-                                      {"GENERAL", 1}}));
+    EXPECT_EQ(
+        stored,
+        (nlohmann::json{
+            {"CAKEPOP", 1}, {"HALLOWEEN", 0}, {"LOLLIPOP", 1}, {"ICECREAM", 0}, {"GENERAL", 1}}));
 
     DataFeed::ResetForTests();
     SessionOptions options;
@@ -136,10 +140,13 @@ TEST_F(StartupTest, ADamagedSettingsFileLeavesEveryThemeOnWithOneLogLine) {
     test::TestGame game(options);
     ASSERT_TRUE(game.Start()) << game.startError;
     ASSERT_TRUE(game.RunUntilScene("menu"));
-    EXPECT_EQ(DataFeed::predicate, "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"");
+    EXPECT_EQ(DataFeed::predicate,
+              "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"");
     const auto& lines = game.Get().GetLog().Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [&](const std::string& l) { return l.find(prefsFile.string()) != std::string::npos; }),
+                            [&](const std::string& l) {
+                                return l.find(prefsFile.string()) != std::string::npos;
+                            }),
               1);
 }
 
@@ -161,7 +168,8 @@ TEST_F(StartupTest, TheSettingsButtonNeedsAHoldAndAQuickTapDoesNothing) {
     EXPECT_TRUE(game.Get().QuitRequested());
 }
 
-TEST_F(StartupTest, TheMenuButtonsAreBigEnoughForAToddlerAndTheParentsButtonsStayOutOfTheBottomCorners) {
+TEST_F(StartupTest,
+       TheMenuButtonsAreBigEnoughForAToddlerAndTheParentsButtonsStayOutOfTheBottomCorners) {
     for (auto size : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{1280, 800}}) {
         DataFeed::ResetForTests();
         SessionOptions options;

@@ -43,7 +43,9 @@ void FamilySettings::Fields(FieldBinder& binder) {
     binder.Bind("audioSource", audioSource);
 }
 
-void FamilySettings::PreparePredicate(Log& log) { BuildThemePredicate(log); }
+void FamilySettings::PreparePredicate(Log& log) {
+    BuildThemePredicate(log);
+}
 
 void FamilySettings::ShowSettingsCanvas() {
     PlaySound();

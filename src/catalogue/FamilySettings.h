@@ -10,7 +10,7 @@ namespace ff {
 class Log;
 
 class FamilySettings : public Behaviour {
-public:
+  public:
     FamilySettings();
     const char* TypeName() const override { return "FamilySettings"; }
     void Fields(FieldBinder& binder) override;

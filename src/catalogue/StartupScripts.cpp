@@ -14,9 +14,13 @@ PreInitializingScript::PreInitializingScript() {
     DefineOperation("LoadNextScene", [this] { LoadNextScene(); });
 }
 
-void PreInitializingScript::Start() { Invoke("LoadNextScene", 0.1); }
+void PreInitializingScript::Start() {
+    Invoke("LoadNextScene", 0.1);
+}
 
-void PreInitializingScript::LoadNextScene() { GetRuntime().LoadScene("InitializingScene"); }
+void PreInitializingScript::LoadNextScene() {
+    GetRuntime().LoadScene("InitializingScene");
+}
 
 void InitializingScript::Fields(FieldBinder& binder) {
     for (const auto& set : CharacterSetTable())
@@ -40,7 +44,8 @@ void InitializingScript::ThemeSet() {
 
 void InitializingScript::AddAssetsToDataFeed() {
     for (const auto& set : CharacterSetTable())
-        DataFeed::Add_Main(set.familyName, set.category, pictureLists[set.fieldName], set.hideAndSeek);
+        DataFeed::Add_Main(set.familyName, set.category, pictureLists[set.fieldName],
+                           set.hideAndSeek);
 }
 
 }  // namespace ff

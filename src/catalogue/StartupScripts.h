@@ -12,7 +12,7 @@
 namespace ff {
 
 class PreInitializingScript : public Behaviour {
-public:
+  public:
     PreInitializingScript();
     const char* TypeName() const override { return "PreInitializingScript"; }
     void Start() override;
@@ -20,7 +20,7 @@ public:
 };
 
 class InitializingScript : public Behaviour {
-public:
+  public:
     const char* TypeName() const override { return "InitializingScript"; }
     // One picture list per character set, under the set's field name.
     void Fields(FieldBinder& binder) override;
@@ -29,7 +29,7 @@ public:
     void ThemeSet();
     void AddAssetsToDataFeed();
 
-private:
+  private:
     std::map<std::string, std::vector<Sprite>> pictureLists;
 };
 

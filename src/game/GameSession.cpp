@@ -36,7 +36,8 @@ InputEvent::Kind ParseKind(const std::string& word, bool& ok) {
 bool ParseDate(const std::string& text, int& year, int& month, int& day) {
     char dash1 = 0, dash2 = 0;
     std::istringstream in(text);
-    if (!(in >> year >> dash1 >> month >> dash2 >> day) || dash1 != '-' || dash2 != '-') return false;
+    if (!(in >> year >> dash1 >> month >> dash2 >> day) || dash1 != '-' || dash2 != '-')
+        return false;
     std::string rest;
     if (in >> rest) return false;
     return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
@@ -60,15 +61,18 @@ std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file) {
         bool ok = false;
         touch.event.kind = ParseKind(kind, ok);
         if (!ok)
-            throw std::runtime_error(file.string() + ":" + std::to_string(number) + ": unknown touch \"" +
-                                     kind + "\"");
+            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                                     ": unknown touch \"" + kind + "\"");
         int finger = 1;
-        if (words >> finger) touch.event.pointer = finger;
-        else touch.event.pointer = 1;
+        if (words >> finger)
+            touch.event.pointer = finger;
+        else
+            touch.event.pointer = 1;
         touches.push_back(touch);
     }
-    std::stable_sort(touches.begin(), touches.end(),
-                     [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.time < b.time; });
+    std::stable_sort(
+        touches.begin(), touches.end(),
+        [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.time < b.time; });
     return touches;
 }
 
@@ -108,7 +112,8 @@ bool GameSession::Start(std::string& error) {
     }
 
     std::filesystem::path prefsFile;
-    if (!options.memoryPrefs) prefsFile = options.prefs ? *options.prefs : PreferenceStore::DefaultPath();
+    if (!options.memoryPrefs)
+        prefsFile = options.prefs ? *options.prefs : PreferenceStore::DefaultPath();
     Log startupLog;  // the store reports a damaged file before the runtime's log exists
     std::vector<std::string> early;
     startupLog.AddSink([&early](const std::string& line) { early.push_back(line); });
@@ -118,7 +123,8 @@ bool GameSession::Start(std::string& error) {
     config.assetDir = options.assetDir;
     config.seed = options.seed;
     config.mute = options.mute || options.headless;
-    runtime = std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
+    runtime =
+        std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
     if (options.captureLog) runtime->GetLog().Capture(true);
     runtime->GetLog().AddSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
     prefs->SetLog(runtime->GetLog());
@@ -175,7 +181,8 @@ void GameSession::FeedScript() {
 
 void GameSession::FrameEnd() {
     double now = runtime->Time();
-    while (snapshotNext < options.snapshots.size() && options.snapshots[snapshotNext] <= now + 1e-6) {
+    while (snapshotNext < options.snapshots.size() &&
+           options.snapshots[snapshotNext] <= now + 1e-6) {
         WriteSnapshot();
         ++snapshotNext;
     }
@@ -194,10 +201,13 @@ void GameSession::FrameEnd() {
 }
 
 void GameSession::WriteSnapshot() {
-    if (trace) trace->Write(runtime->Time(), {{"ev", "snapshot"}, {"objects", SnapshotObjects(*runtime)}});
+    if (trace)
+        trace->Write(runtime->Time(), {{"ev", "snapshot"}, {"objects", SnapshotObjects(*runtime)}});
 }
 
-void GameSession::Step() { StepSeconds(kHeadlessFrame); }
+void GameSession::Step() {
+    StepSeconds(kHeadlessFrame);
+}
 
 void GameSession::StepSeconds(double seconds) {
     FeedScript();

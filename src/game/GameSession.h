@@ -30,9 +30,9 @@ struct SessionOptions {
     std::optional<std::pair<int, int>> size;  // screen pixels
     std::optional<std::string> date;          // YYYY-MM-DD
     std::optional<std::filesystem::path> prefs;
-    bool memoryPrefs = false;  // tests: keep preferences in memory only
-    bool captureLog = false;   // tests: keep every log line for reading back
-    std::optional<std::string> scene;         // loaded in place of "menu"
+    bool memoryPrefs = false;          // tests: keep preferences in memory only
+    bool captureLog = false;           // tests: keep every log line for reading back
+    std::optional<std::string> scene;  // loaded in place of "menu"
     std::optional<std::filesystem::path> input;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
     std::vector<double> snapshots;
@@ -52,7 +52,7 @@ std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file);
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
 
 class GameSession {
-public:
+  public:
     explicit GameSession(SessionOptions options);
     ~GameSession();
 
@@ -67,7 +67,7 @@ public:
     Runtime& GetRuntime() { return *runtime; }
     void Queue(const ScriptedTouch& touch) { script.push_back(touch); }
 
-private:
+  private:
     void FrameEnd();
     void FeedScript();
     void WriteSnapshot();

@@ -8,16 +8,21 @@
 
 namespace ff {
 
-CameraResize::CameraResize() { DefineOperation("Resize", [this] { Resize(); }); }
+CameraResize::CameraResize() {
+    DefineOperation("Resize", [this] { Resize(); });
+}
 
-void CameraResize::Fields(FieldBinder& binder) { binder.Bind("background", background); }
+void CameraResize::Fields(FieldBinder& binder) {
+    binder.Bind("background", background);
+}
 
 void CameraResize::Awake() {
     cam = Object().Get<Camera>();
     if (!cam) cam = GetRuntime().MainCamera();
     if (DataFeed::aspect == 0.0f) {
         glm::ivec2 screen = GetRuntime().ScreenSize();
-        if (screen.y > 0) DataFeed::aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+        if (screen.y > 0)
+            DataFeed::aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     }
     aspect = DataFeed::aspect;
     if (GetRuntime().ActiveSceneName().find("rhyme") == std::string::npos) Resize();

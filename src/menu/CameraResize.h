@@ -11,7 +11,7 @@ namespace ff {
 class Camera;
 
 class CameraResize : public Behaviour {
-public:
+  public:
     CameraResize();
     const char* TypeName() const override { return "CameraResize"; }
     void Fields(FieldBinder& binder) override;
@@ -21,7 +21,7 @@ public:
 
     ObjectRef background;
 
-private:
+  private:
     Camera* cam = nullptr;
     float aspect = 0.0f;
 };

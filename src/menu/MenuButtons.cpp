@@ -53,7 +53,8 @@ template <class Pick>
 void LoadDrawn(Runtime& runtime, Pick pick) {
     const char* scene = pick();
     for (int tries = 0; tries < 32 && !runtime.HasScene(scene); ++tries) {
-        runtime.GetLog().Write(std::string("Scene \"") + scene + "\" is not in this build; drawing again");
+        runtime.GetLog().Write(std::string("Scene \"") + scene +
+                               "\" is not in this build; drawing again");
         scene = pick();
     }
     runtime.LoadScene(scene);
@@ -69,8 +70,12 @@ void MenuButtons::LoadRandomPlayScene(Runtime& runtime) {
     LoadDrawn(runtime, [&] { return PlaySceneFor(runtime.GetRandom().Range(0, 15)); });
 }
 
-void MenuButtons::LoadRhymeScene() { LoadRandomRhymeScene(GetRuntime()); }
-void MenuButtons::LoadPlayScene() { LoadRandomPlayScene(GetRuntime()); }
+void MenuButtons::LoadRhymeScene() {
+    LoadRandomRhymeScene(GetRuntime());
+}
+void MenuButtons::LoadPlayScene() {
+    LoadRandomPlayScene(GetRuntime());
+}
 
 void MenuButtons::LoadScene(const std::string& sceneName) {
     PlaySound();
@@ -106,6 +111,8 @@ void MenuButtons::PlaySound() {
     if (audioSource) audioSource->Play();
 }
 
-void MenuButtons::enableMenuButtons() { Object().SetActive(true); }
+void MenuButtons::enableMenuButtons() {
+    Object().SetActive(true);
+}
 
 }  // namespace ff

@@ -15,7 +15,7 @@ class AudioSource;
 class Runtime;
 
 class MenuButtons : public Behaviour {
-public:
+  public:
     MenuButtons();
     const char* TypeName() const override { return "MenuButtons"; }
     void Fields(FieldBinder& binder) override;
@@ -41,7 +41,7 @@ public:
     ObjectRef quitCanvas;
     StoreLinks links;
 
-private:
+  private:
     AudioSource* audioSource = nullptr;
 };
 

@@ -22,9 +22,15 @@ void QuitDialogue::OpenPlaystore(const std::string& url) {
     GetRuntime().OpenAddress(links.AppDetails(url));
 }
 
-void QuitDialogue::LoadMoreGames() { GetRuntime().OpenAddress(links.Publisher()); }
-void QuitDialogue::Quit() { GetRuntime().Quit(); }
-void QuitDialogue::HideQuitCanvas() { Object().SetActive(false); }
+void QuitDialogue::LoadMoreGames() {
+    GetRuntime().OpenAddress(links.Publisher());
+}
+void QuitDialogue::Quit() {
+    GetRuntime().Quit();
+}
+void QuitDialogue::HideQuitCanvas() {
+    Object().SetActive(false);
+}
 
 BackgroundResize::BackgroundResize() {
     DefineOperation("ShowQuitDialog", [this] { ShowQuitDialog(); });

@@ -11,7 +11,7 @@
 namespace ff {
 
 class QuitDialogue : public Behaviour {
-public:
+  public:
     QuitDialogue();
     const char* TypeName() const override { return "QuitDialogue"; }
     void Fields(FieldBinder& binder) override;
@@ -25,7 +25,7 @@ public:
 };
 
 class BackgroundResize : public Behaviour {
-public:
+  public:
     BackgroundResize();
     const char* TypeName() const override { return "BackgroundResize"; }
     void Fields(FieldBinder& binder) override;

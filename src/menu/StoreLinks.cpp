@@ -23,6 +23,8 @@ std::string StoreLinks::AppDetails(const std::string& appId) const {
     return appDetailsAddress + EncodeQueryValue(appId);
 }
 
-std::string StoreLinks::Publisher() const { return publisherAddress + EncodeQueryValue(publisherId); }
+std::string StoreLinks::Publisher() const {
+    return publisherAddress + EncodeQueryValue(publisherId);
+}
 
 }  // namespace ff

@@ -12,7 +12,7 @@
 namespace ff {
 
 class AssetStore {
-public:
+  public:
     explicit AssetStore(std::filesystem::path root) : root(std::move(root)) {}
 
     // The picture "name" (pictures/<name>.png); empty with `error` set when missing.
@@ -22,7 +22,7 @@ public:
     std::filesystem::path ScenePath(const std::string& scene) const;
     std::filesystem::path TemplatePath(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path root;
     std::map<std::string, Sprite> pictures;
     std::map<std::string, ClipRef> clips;

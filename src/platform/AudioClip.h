@@ -12,7 +12,7 @@ struct AudioClip {
     std::string name;  // asset name, e.g. "sounds/click"
     int sampleRate = 22050;
     int channels = 1;
-    std::vector<std::int16_t> samples;  // interleaved
+    std::vector<std::int16_t> samples;    // interleaved
     mutable std::shared_ptr<void> chunk;  // the audio back end's own copy
 
     double Length() const {

@@ -60,7 +60,8 @@ void AudioSource::StopAll() {
 bool AudioSource::IsPlaying() const {
     double now = GetRuntime().Time();
     if (MainPlaying()) return true;
-    return std::any_of(oneShots.begin(), oneShots.end(), [now](const OneShot& s) { return s.end > now; });
+    return std::any_of(oneShots.begin(), oneShots.end(),
+                       [now](const OneShot& s) { return s.end > now; });
 }
 
 void AudioSource::SetVolume(float v) {

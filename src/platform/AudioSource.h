@@ -12,7 +12,7 @@
 namespace ff {
 
 class AudioSource : public Component {
-public:
+  public:
     ClipRef clip;
     float volume = 1.0f;
     bool loop = false;
@@ -34,11 +34,11 @@ public:
         o.playOnAwake = playOnAwake;
     }
 
-private:
+  private:
     friend class Runtime;
     bool MainPlaying() const;
     double playStart = -1.0;  // game time the main clip started, -1 when stopped
-    int voice = -1;  // the back end's channel of the main clip
+    int voice = -1;           // the back end's channel of the main clip
     struct OneShot {
         int voice;
         double end;

@@ -18,7 +18,7 @@
 namespace ff {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void BeginFrame(Color clear) = 0;
     // Corners in screen pixels: top left, top right, bottom right, bottom left of the picture.
@@ -35,7 +35,7 @@ public:
 };
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a clip; returns the voice playing it, or -1.
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
@@ -45,7 +45,7 @@ public:
 
 // The window (or its absence) and what comes through it.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     virtual glm::ivec2 ScreenSize() const = 0;
     // Input and window events since the last call; sets `quit` when the window closes.

@@ -5,7 +5,9 @@
 
 namespace ff {
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled && Object().ActiveInHierarchy(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled && Object().ActiveInHierarchy();
+}
 
 bool Behaviour::Call(const std::string& name) {
     auto it = operations.find(name);
@@ -41,14 +43,20 @@ RoutineHandle Behaviour::StartRoutine(const std::string& name, Routine routine) 
     return GetRuntime().StartRoutine(*this, name, std::move(routine));
 }
 
-void Behaviour::StopRoutine(const std::string& name) { GetRuntime().StopRoutine(*this, name); }
-void Behaviour::StopAllRoutines() { GetRuntime().StopAllRoutines(*this); }
+void Behaviour::StopRoutine(const std::string& name) {
+    GetRuntime().StopRoutine(*this, name);
+}
+void Behaviour::StopAllRoutines() {
+    GetRuntime().StopAllRoutines(*this);
+}
 
 void Behaviour::Invoke(const std::string& name, double delay) {
     GetRuntime().ScheduleOperation(*this, name, delay);
 }
 
-void Behaviour::CancelInvoke(const std::string& name) { GetRuntime().CancelOperation(*this, name); }
+void Behaviour::CancelInvoke(const std::string& name) {
+    GetRuntime().CancelOperation(*this, name);
+}
 
 bool Behaviour::IsInvoking(const std::string& name) const {
     return GetRuntime().HasScheduledOperation(*this, name);

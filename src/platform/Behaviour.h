@@ -28,7 +28,7 @@ struct OverlayDraw {
 };
 
 class Behaviour : public Component {
-public:
+  public:
     using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
                                    std::function<void(float)>>;
 
@@ -63,7 +63,7 @@ public:
     bool Call(const std::string& name, const std::string& argument);
     bool Call(const std::string& name, float value);
 
-protected:
+  protected:
     void DefineOperation(const std::string& name, Operation operation) {
         operations[name] = std::move(operation);
     }
@@ -78,7 +78,7 @@ protected:
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
 
-private:
+  private:
     friend class Runtime;
     std::map<std::string, Operation> operations;
     bool awoken = false;

@@ -12,7 +12,7 @@
 namespace ff {
 
 class BehaviourRegistry {
-public:
+  public:
     using Factory = std::function<Behaviour&(SceneObject&)>;
 
     template <class T>
@@ -24,7 +24,7 @@ public:
         return factories.at(typeName)(object);
     }
 
-private:
+  private:
     std::map<std::string, Factory> factories;
 };
 

@@ -15,7 +15,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.0f;
     Color background{0.53f, 0.81f, 0.98f, 1.0f};
 

@@ -8,7 +8,7 @@ class SceneObject;
 class Runtime;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -22,7 +22,7 @@ public:
     // (template instances); the default copies nothing.
     virtual void CopyTo(Component&) const {}
 
-private:
+  private:
     friend class SceneObject;
     SceneObject* owner = nullptr;
 };

@@ -19,7 +19,8 @@ struct WorldSprite {
     float z;
 };
 
-void AddParticles(const ParticleSystem& system, const Camera& camera, std::vector<DrawItem>& items) {
+void AddParticles(const ParticleSystem& system, const Camera& camera,
+                  std::vector<DrawItem>& items) {
     const auto& particles = system.Particles();
     for (size_t i = 0; i < particles.size(); ++i) {
         const Picture* picture = system.PictureOf(i);
@@ -27,10 +28,12 @@ void AddParticles(const ParticleSystem& system, const Camera& camera, std::vecto
         const auto& p = particles[i];
         float t = p.age / p.life;
         float s = p.size * (system.shrink ? 1.0f - t : 1.0f);
-        float aspect = picture->height > 0 ? static_cast<float>(picture->width) / picture->height : 1.0f;
+        float aspect =
+            picture->height > 0 ? static_cast<float>(picture->width) / picture->height : 1.0f;
         glm::vec2 half{s * 0.5f * aspect, s * 0.5f};
         float c = std::cos(glm::radians(p.angle)), sn = std::sin(glm::radians(p.angle));
-        const glm::vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+        const glm::vec2 local[4] = {
+            {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
         DrawItem item;
         item.object = &system.Object();
         item.picture = picture;
@@ -38,7 +41,8 @@ void AddParticles(const ParticleSystem& system, const Camera& camera, std::vecto
         if (system.fadeOut) item.tint.a *= std::clamp((1.0f - t) * 2.0f, 0.0f, 1.0f);
         glm::vec2 lo(1e30f), hi(-1e30f);
         for (int k = 0; k < 4; ++k) {
-            glm::vec2 w{p.position.x + local[k].x * c - local[k].y * sn, p.position.y + local[k].x * sn + local[k].y * c};
+            glm::vec2 w{p.position.x + local[k].x * c - local[k].y * sn,
+                        p.position.y + local[k].x * sn + local[k].y * c};
             item.corners[k] = camera.WorldToScreen({w, 0.0f});
             lo = glm::min(lo, item.corners[k]);
             hi = glm::max(hi, item.corners[k]);
@@ -86,13 +90,15 @@ DrawItem RectItem(const SceneObject& object, const Picture& picture, ScreenRect 
     item.picture = &picture;
     item.tint = tint;
     item.corners = {glm::vec2{rect.x, rect.y}, glm::vec2{rect.x + rect.w, rect.y},
-                    glm::vec2{rect.x + rect.w, rect.y + rect.h}, glm::vec2{rect.x, rect.y + rect.h}};
+                    glm::vec2{rect.x + rect.w, rect.y + rect.h},
+                    glm::vec2{rect.x, rect.y + rect.h}};
     item.bounds = rect;
     return item;
 }
 
 std::vector<std::string> WrapText(const std::string& text, float width, int pixelSize,
-                                  glm::vec2 (*measure)(void*, const std::string&, int), void* context) {
+                                  glm::vec2 (*measure)(void*, const std::string&, int),
+                                  void* context) {
     std::vector<std::string> lines;
     std::string line, word;
     auto flushWord = [&] {
@@ -107,12 +113,14 @@ std::vector<std::string> WrapText(const std::string& text, float width, int pixe
         word.clear();
     };
     for (char c : text) {
-        if (c == ' ') flushWord();
+        if (c == ' ')
+            flushWord();
         else if (c == '\n') {
             flushWord();
             lines.push_back(line);
             line.clear();
-        } else word += c;
+        } else
+            word += c;
     }
     flushWord();
     if (!line.empty()) lines.push_back(line);
@@ -132,24 +140,31 @@ DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect 
     float total = lineHeight * static_cast<float>(item.lines.size());
     int align = static_cast<int>(label.Alignment());
     int column = align % 3, row = align / 3;
-    float top = row == 0 ? rect.y : row == 1 ? rect.y + (rect.h - total) * 0.5f : rect.y + rect.h - total;
+    float top = row == 0   ? rect.y
+                : row == 1 ? rect.y + (rect.h - total) * 0.5f
+                           : rect.y + rect.h - total;
     glm::vec2 lo(rect.x + rect.w, top), hi(rect.x, top + total);
     for (size_t i = 0; i < item.lines.size(); ++i) {
         float w = measure(context, item.lines[i], item.pixelSize).x;
-        float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) * 0.5f : rect.x + rect.w - w;
+        float x = column == 0   ? rect.x
+                  : column == 1 ? rect.x + (rect.w - w) * 0.5f
+                                : rect.x + rect.w - w;
         item.lineOrigins.push_back({x, top + lineHeight * static_cast<float>(i)});
         lo.x = std::min(lo.x, x);
         hi.x = std::max(hi.x, x + w);
     }
-    if (item.lines.empty()) item.bounds = {rect.x + rect.w * 0.5f, top, 0, 0};
-    else item.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    if (item.lines.empty())
+        item.bounds = {rect.x + rect.w * 0.5f, top, 0, 0};
+    else
+        item.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     return item;
 }
 
 }  // namespace
 
 std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
-                                    glm::vec2 (*measure)(void*, const std::string&, int), void* context) {
+                                    glm::vec2 (*measure)(void*, const std::string&, int),
+                                    void* context) {
     std::vector<DrawItem> items;
     std::vector<const SceneObject*> active;
     for (auto& root : runtime.Roots()) CollectActive(*root, active);
@@ -163,13 +178,16 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
             for (auto* system : object->GetAll<ParticleSystem>())
                 sprites.push_back({nullptr, system, system->order, object->Position().z});
         }
-        std::stable_sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
-            if (a.order != b.order) return a.order < b.order;
-            return a.z > b.z;  // farther from the camera first
-        });
+        std::stable_sort(sprites.begin(), sprites.end(),
+                         [](const WorldSprite& a, const WorldSprite& b) {
+                             if (a.order != b.order) return a.order < b.order;
+                             return a.z > b.z;  // farther from the camera first
+                         });
         for (auto& s : sprites) {
-            if (s.sprite) items.push_back(WorldItem(*s.sprite, *camera));
-            else AddParticles(*s.particles, *camera, items);
+            if (s.sprite)
+                items.push_back(WorldItem(*s.sprite, *camera));
+            else
+                AddParticles(*s.particles, *camera, items);
         }
     }
 
@@ -180,7 +198,8 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
         ScreenRect rect = ui->Rect();
         if (auto* image = object->Get<Image>()) {
             if (image->sprite) {
-                items.push_back(RectItem(*object, *image->sprite, rect, image->color, image->preserveAspect));
+                items.push_back(
+                    RectItem(*object, *image->sprite, rect, image->color, image->preserveAspect));
             } else if (image->color.a > 0.0f) {
                 DrawItem fill;
                 fill.kind = DrawItem::Kind::Fill;
@@ -192,7 +211,8 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
         }
         if (auto* box = object->Get<CheckBox>()) {
             if (box->box) items.push_back(RectItem(*object, *box->box, rect, {}, true));
-            if (box->isOn && box->tick) items.push_back(RectItem(*object, *box->tick, rect, {}, true));
+            if (box->isOn && box->tick)
+                items.push_back(RectItem(*object, *box->tick, rect, {}, true));
         }
         if (auto* label = object->Get<TextLabel>())
             items.push_back(TextItem(*object, *label, rect, scale, measure, context));

@@ -34,7 +34,8 @@ struct DrawItem {
 // Builds the frame's items: world sprites by drawing order (then farther first),
 // then interface parts in hierarchy order. `measure` sizes text lines in pixels.
 std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
-                                    glm::vec2 (*measure)(void*, const std::string&, int), void* context);
+                                    glm::vec2 (*measure)(void*, const std::string&, int),
+                                    void* context);
 
 // Drawing bounds per object (the union of its items), for snapshots.
 ScreenRect BoundsOf(const std::vector<DrawItem>& items, const SceneObject* object, bool& found);

@@ -18,12 +18,13 @@ struct TemplateRef {
 };
 
 class FieldBinder {
-public:
+  public:
     enum class Use { Required, Optional };
     virtual ~FieldBinder() = default;
 
     virtual void Bind(const char* field, ObjectRef& value, Use use = Use::Required) = 0;
-    virtual void Bind(const char* field, std::vector<ObjectRef>& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, std::vector<ObjectRef>& value,
+                      Use use = Use::Required) = 0;
     virtual void Bind(const char* field, Sprite& value, Use use = Use::Required) = 0;
     virtual void Bind(const char* field, std::vector<Sprite>& value, Use use = Use::Required) = 0;
     virtual void Bind(const char* field, ClipRef& value, Use use = Use::Required) = 0;
@@ -34,7 +35,8 @@ public:
     virtual void Bind(const char* field, bool& value, Use use = Use::Optional) = 0;
     virtual void Bind(const char* field, std::string& value, Use use = Use::Optional) = 0;
     virtual void Bind(const char* field, glm::vec3& value, Use use = Use::Optional) = 0;
-    virtual void Bind(const char* field, std::vector<glm::vec3>& value, Use use = Use::Optional) = 0;
+    virtual void Bind(const char* field, std::vector<glm::vec3>& value,
+                      Use use = Use::Optional) = 0;
 };
 
 }  // namespace ff

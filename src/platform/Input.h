@@ -10,14 +10,14 @@ namespace ff {
 struct InputEvent {
     enum class Kind { Down, Move, Up };
     Kind kind = Kind::Down;
-    int pointer = 0;  // finger id; the mouse is pointer 0
+    int pointer = 0;           // finger id; the mouse is pointer 0
     glm::vec2 position{0.0f};  // screen pixels, origin top left
 };
 
 enum class DeviceFamily { Phone, Desktop };
 
 class Input {
-public:
+  public:
     struct Pointer {
         int id = 0;
         glm::vec2 position{0.0f};
@@ -39,7 +39,7 @@ public:
     void Apply(const InputEvent& event, double now);
     void BeginFrame() { primaryDown = primaryUp = false; }
 
-private:
+  private:
     std::vector<Pointer> pointers;
     glm::vec2 mouse{0.0f};
     bool primaryDown = false;

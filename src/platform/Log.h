@@ -9,7 +9,7 @@
 namespace ff {
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     void Write(const std::string& line);
@@ -19,7 +19,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines; }
     bool Contains(const std::string& line) const;
 
-private:
+  private:
     std::vector<Sink> sinks;
     std::vector<std::string> lines;
     bool capture = false;

@@ -19,14 +19,13 @@ namespace {
 
 // Reads the keys of one part, failing on unknown keys and wrong types.
 class PartReader {
-public:
+  public:
     PartReader(const nlohmann::json& node, const PartContext& context, std::string part)
         : node(node), context(context), part(std::move(part)) {
         for (auto& [key, value] : node.items()) keys.insert(key);
     }
     ~PartReader() noexcept(false) {
-        if (std::uncaught_exceptions() == 0 && !keys.empty())
-            Fail(*keys.begin(), "unknown key");
+        if (std::uncaught_exceptions() == 0 && !keys.empty()) Fail(*keys.begin(), "unknown key");
     }
 
     [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
@@ -105,7 +104,7 @@ public:
     }
     void Consume(const std::string& key) { keys.erase(key); }
 
-private:
+  private:
     bool Use(const std::string& key) {
         keys.erase(key);
         return node.contains(key);
@@ -167,7 +166,8 @@ void BuildLabel(SceneObject& object, const nlohmann::json& node, const PartConte
     label.SetFontSize(static_cast<int>(in.Number("size", 24)));
     TextAlign align = TextAlign::MiddleCenter;
     std::string alignName = in.Text("align", "MiddleCenter");
-    if (!ParseTextAlign(alignName, align)) in.Fail("align", "unknown alignment \"" + alignName + "\"");
+    if (!ParseTextAlign(alignName, align))
+        in.Fail("align", "unknown alignment \"" + alignName + "\"");
     label.SetAlignment(align);
     label.color = in.ReadColor("color", label.color);
     label.outline = in.ReadColor("outline", label.outline);
@@ -199,10 +199,14 @@ void BuildCollider(SceneObject& object, const nlohmann::json& node, const PartCo
     PartReader in(node, context, "collider");
     auto& collider = object.Add<Collider2D>();
     std::string shape = in.Text("shape", "box");
-    if (shape == "box") collider.shape = Collider2D::Shape::Box;
-    else if (shape == "circle") collider.shape = Collider2D::Shape::Circle;
-    else if (shape == "polygon") collider.shape = Collider2D::Shape::Polygon;
-    else in.Fail("shape", "must be \"box\", \"circle\" or \"polygon\"");
+    if (shape == "box")
+        collider.shape = Collider2D::Shape::Box;
+    else if (shape == "circle")
+        collider.shape = Collider2D::Shape::Circle;
+    else if (shape == "polygon")
+        collider.shape = Collider2D::Shape::Polygon;
+    else
+        in.Fail("shape", "must be \"box\", \"circle\" or \"polygon\"");
     collider.offset = in.Vec2("offset", collider.offset);
     collider.size = in.Vec2("size", collider.size);
     collider.radius = in.Number("radius", collider.radius);
@@ -226,10 +230,14 @@ void BuildBody(SceneObject& object, const nlohmann::json& node, const PartContex
     PartReader in(node, context, "body");
     auto& body = object.Add<Rigidbody2D>();
     std::string type = in.Text("type", "dynamic");
-    if (type == "dynamic") body.bodyType = Rigidbody2D::Type::Dynamic;
-    else if (type == "kinematic") body.bodyType = Rigidbody2D::Type::Kinematic;
-    else if (type == "static") body.bodyType = Rigidbody2D::Type::Static;
-    else in.Fail("type", "must be \"dynamic\", \"kinematic\" or \"static\"");
+    if (type == "dynamic")
+        body.bodyType = Rigidbody2D::Type::Dynamic;
+    else if (type == "kinematic")
+        body.bodyType = Rigidbody2D::Type::Kinematic;
+    else if (type == "static")
+        body.bodyType = Rigidbody2D::Type::Static;
+    else
+        in.Fail("type", "must be \"dynamic\", \"kinematic\" or \"static\"");
     body.gravityScale = in.Number("gravityScale", body.gravityScale);
     body.simulated = in.Flag("simulated", body.simulated);
     body.mass = in.Number("mass", body.mass);
@@ -240,7 +248,8 @@ void BuildBody(SceneObject& object, const nlohmann::json& node, const PartContex
     body.initialVelocity = v;
 }
 
-std::vector<Sprite> PictureList(PartReader& in, const nlohmann::json& node, const std::string& key) {
+std::vector<Sprite> PictureList(PartReader& in, const nlohmann::json& node,
+                                const std::string& key) {
     std::vector<Sprite> out;
     if (!in.Has(key)) return out;
     if (!node[key].is_array()) in.Fail(key, "must be a list of pictures");
@@ -274,7 +283,8 @@ void BuildParticles(SceneObject& object, const nlohmann::json& node, const PartC
     if (in.Has("colors")) {
         p.colors.clear();
         for (auto& c : node["colors"]) {
-            if (!c.is_array() || c.size() < 3) in.Fail("colors", "must be a list of [r, g, b(, a)]");
+            if (!c.is_array() || c.size() < 3)
+                in.Fail("colors", "must be a list of [r, g, b(, a)]");
             p.colors.push_back({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
                                 c.size() > 3 ? c[3].get<float>() : 1.0f});
         }
@@ -313,8 +323,8 @@ void BuildParts(SceneObject& object, const ObjectDef& def, const PartContext& co
     if (!def.animation.is_null()) BuildAnimation(object, def.animation, context);
 }
 
-void BindButtonTarget(SceneObject& object, const ObjectDef& def, const std::vector<ObjectRef>& scope,
-                      const BehaviourRegistry& registry) {
+void BindButtonTarget(SceneObject& object, const ObjectDef& def,
+                      const std::vector<ObjectRef>& scope, const BehaviourRegistry& registry) {
     auto* button = object.Get<Button>();
     if (!button) return;
     std::string where = def.file + ": object \"" + object.Path() + "\": button.";

@@ -22,7 +22,7 @@ struct PartContext {
 // Throws SceneError naming the file, the object and the field.
 void BuildParts(SceneObject& object, const ObjectDef& def, const PartContext& context);
 // Resolves a button's target object once the whole tree exists.
-void BindButtonTarget(SceneObject& object, const ObjectDef& def, const std::vector<ObjectRef>& scope,
-                      const BehaviourRegistry& registry);
+void BindButtonTarget(SceneObject& object, const ObjectDef& def,
+                      const std::vector<ObjectRef>& scope, const BehaviourRegistry& registry);
 
 }  // namespace ff

@@ -16,7 +16,9 @@ void ParticleSystem::Play() {
     pendingBurst = burst > 0;
 }
 
-void ParticleSystem::Stop() { playing = false; }
+void ParticleSystem::Stop() {
+    playing = false;
+}
 
 void ParticleSystem::Clear() {
     particles.clear();
@@ -42,9 +44,13 @@ void ParticleSystem::Emit(Random& random) {
     p.spin = random.Range(spinRange.x, spinRange.y);
     p.angle = random.Range(0.0f, 360.0f);
     p.swayPhase = random.Range(0.0f, 6.2831853f);
-    p.color = colors.empty() ? Color{} : colors[static_cast<size_t>(random.Range(0, static_cast<int>(colors.size())))];
+    p.color = colors.empty()
+                  ? Color{}
+                  : colors[static_cast<size_t>(random.Range(0, static_cast<int>(colors.size())))];
     particles.push_back(p);
-    pictureIndex.push_back(pictures.empty() ? 0u : static_cast<unsigned>(random.Range(0, static_cast<int>(pictures.size()))));
+    pictureIndex.push_back(pictures.empty() ? 0u
+                                            : static_cast<unsigned>(random.Range(
+                                                  0, static_cast<int>(pictures.size()))));
 }
 
 void ParticleSystem::Step(float dt, Random& random) {

@@ -15,7 +15,7 @@ namespace ff {
 class Random;
 
 class ParticleSystem : public Component {
-public:
+  public:
     struct Particle {
         glm::vec2 position;  // world
         glm::vec2 velocity;
@@ -30,17 +30,17 @@ public:
     float duration = 1.0f;         // seconds of emission per cycle
     bool loop = false;
     bool playOnAwake = true;
-    float rate = 10.0f;            // particles per second while emitting
-    int burst = 0;                 // particles emitted at once when it starts
-    glm::vec2 area{0.0f};          // emission box around the object, world units
+    float rate = 10.0f;    // particles per second while emitting
+    int burst = 0;         // particles emitted at once when it starts
+    glm::vec2 area{0.0f};  // emission box around the object, world units
     glm::vec2 lifetime{1.0f, 1.0f};
     glm::vec2 speed{1.0f, 2.0f};
-    float direction = 90.0f;  // degrees, 90 = up
-    float spread = 30.0f;     // degrees either side
-    float gravity = 0.0f;     // units per second squared, downwards
-    glm::vec2 size{0.3f, 0.5f};  // world units
+    float direction = 90.0f;          // degrees, 90 = up
+    float spread = 30.0f;             // degrees either side
+    float gravity = 0.0f;             // units per second squared, downwards
+    glm::vec2 size{0.3f, 0.5f};       // world units
     glm::vec2 spinRange{0.0f, 0.0f};  // degrees per second
-    float sway = 0.0f;        // sideways drift amplitude (snow)
+    float sway = 0.0f;                // sideways drift amplitude (snow)
     std::vector<Color> colors{Color{}};
     bool fadeOut = true;
     bool shrink = false;
@@ -60,7 +60,7 @@ public:
 
     void CopyTo(Component& other) const override;
 
-private:
+  private:
     void Emit(Random& random);
     std::vector<Particle> particles;
     std::vector<unsigned> pictureIndex;
@@ -73,7 +73,7 @@ private:
 
 // Cycles an object's sprite through frames while it is switched on.
 class FrameAnimation : public Component {
-public:
+  public:
     std::vector<Sprite> frames;
     float framesPerSecond = 8.0f;
     bool loop = true;
@@ -83,7 +83,7 @@ public:
     void Restart() { time = 0.0f; }
     void CopyTo(Component& other) const override;
 
-private:
+  private:
     float time = 0.0f;
 };
 

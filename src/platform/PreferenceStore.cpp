@@ -162,7 +162,7 @@ void PreferenceStore::Load() {
         }
         if (!badKeys.empty())
             log->Write(where + "ignoring values that are not 32-bit integers under " +
-                      JoinKeys(badKeys));
+                       JoinKeys(badKeys));
     } catch (const std::exception& failure) {
         values.clear();
         log->Write(where + "cannot be read (" + failure.what() + "); using defaults");

@@ -12,7 +12,7 @@ namespace ff {
 class Log;
 
 class PreferenceStore {
-public:
+  public:
     // An empty path keeps the values in memory only (tests).
     PreferenceStore(std::filesystem::path file, Log& log);
 
@@ -27,7 +27,7 @@ public:
     // Where later problems are reported (the runtime's log once it exists).
     void SetLog(Log& newLog) { log = &newLog; }
 
-private:
+  private:
     void Load();
 
     std::filesystem::path file;

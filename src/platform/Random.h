@@ -8,7 +8,7 @@
 namespace ff {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 5489u) : engine(seed) {}
 
     void Seed(std::uint64_t seed) { engine.seed(seed); }
@@ -25,7 +25,7 @@ public:
     float Value() { return Range(0.0f, 1.0f); }
     std::uint64_t NextSeed() { return engine(); }
 
-private:
+  private:
     std::mt19937_64 engine;
 };
 

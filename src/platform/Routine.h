@@ -17,12 +17,12 @@ struct RoutineState;
 struct RoutineWait {
     enum class Kind { None, Seconds, EndOfFrame, Routine };
     Kind kind = Kind::None;
-    double until = 0.0;                      // game time, for Seconds
-    std::weak_ptr<RoutineState> other;       // for Routine
+    double until = 0.0;                 // game time, for Seconds
+    std::weak_ptr<RoutineState> other;  // for Routine
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
@@ -63,7 +63,7 @@ public:
         }
     }
 
-private:
+  private:
     void Reset() {
         if (handle) handle.destroy();
         handle = {};
@@ -125,8 +125,14 @@ struct RoutineAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline SecondsAwaiter operator co_await(WaitForSeconds w) { return {w.seconds}; }
-inline EndOfFrameAwaiter operator co_await(EndOfFrame) { return {}; }
-inline RoutineAwaiter operator co_await(WaitForRoutine w) { return {std::move(w.other)}; }
+inline SecondsAwaiter operator co_await(WaitForSeconds w) {
+    return {w.seconds};
+}
+inline EndOfFrameAwaiter operator co_await(EndOfFrame) {
+    return {};
+}
+inline RoutineAwaiter operator co_await(WaitForRoutine w) {
+    return {std::move(w.other)};
+}
 
 }  // namespace ff

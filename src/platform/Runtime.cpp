@@ -35,12 +35,10 @@ struct Runtime::RunningRoutine {
     std::shared_ptr<RoutineState> state;
 };
 
-
 struct Runtime::PendingDestroy {
     std::weak_ptr<SceneObject> object;
     double due;
 };
-
 
 Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host,
                  Renderer* renderer, AudioDevice* audio, PreferenceStore& prefs)
@@ -71,7 +69,9 @@ Runtime::~Runtime() {
 
 // ---- scenes -------------------------------------------------------------
 
-void Runtime::LoadScene(const std::string& name) { pendingLoad = name; }
+void Runtime::LoadScene(const std::string& name) {
+    pendingLoad = name;
+}
 
 bool Runtime::LoadSceneNow(const std::string& name) {
     pendingLoad.reset();
@@ -118,7 +118,8 @@ bool Runtime::BuildScene(const std::string& requested) {
 
 bool Runtime::HasScene(const std::string& name) const {
     std::error_code ec;
-    return !name.empty() && name.find('/') == std::string::npos && name.find('.') == std::string::npos &&
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find('.') == std::string::npos &&
            std::filesystem::exists(assets->ScenePath(name), ec);
 }
 
@@ -155,8 +156,10 @@ ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* par
     }
     copy->SetName(copy->Name() + "(Clone)");
     copy->parent = parent;
-    if (parent) parent->children.push_back(copy);
-    else roots.push_back(copy);
+    if (parent)
+        parent->children.push_back(copy);
+    else
+        roots.push_back(copy);
     for (auto* b : copy->GetInSubtree<Behaviour>())
         if (b->Object().ActiveInHierarchy() && !b->awoken) {
             b->awoken = true;
@@ -180,8 +183,10 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
     copy->SetName(original->Name() + "(Clone)");
     copy->activeSelf = original->activeSelf;
     copy->parent = parent;
-    if (parent) parent->children.push_back(copy);
-    else roots.push_back(copy);
+    if (parent)
+        parent->children.push_back(copy);
+    else
+        roots.push_back(copy);
     copy->SetPosition(original->Position());
     copy->SetRotation(original->Rotation());
     copy->localScale = original->localScale;
@@ -196,7 +201,8 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
 void Runtime::Destroy(const ObjectRef& object, double delay) {
     if (!object || object->IsDestroyed()) return;
     if (delay > 0.0) {
-        pendingDestroys.push_back(std::make_unique<PendingDestroy>(PendingDestroy{object, now + delay}));
+        pendingDestroys.push_back(
+            std::make_unique<PendingDestroy>(PendingDestroy{object, now + delay}));
         return;
     }
     DestroyNow(object);
@@ -242,7 +248,8 @@ void Runtime::DestroySubtree(SceneObject& object) {
                 try {
                     b->OnDestroy();
                 } catch (const std::exception& e) {
-                    log.Write(std::string("Error in ") + b->TypeName() + " destruction: " + e.what());
+                    log.Write(std::string("Error in ") + b->TypeName() +
+                              " destruction: " + e.what());
                 }
             }
         } else if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
@@ -341,9 +348,9 @@ void Runtime::FlushLabels() {
 
 void Runtime::ScheduleOperation(Behaviour& owner, const std::string& name, double delay) {
     static_assert(sizeof(long) >= 4);
-    scheduled.push_back(std::make_unique<Scheduled>(
-        Scheduled{owner.Object().weak_from_this(), &owner, name, now + std::max(0.0, delay),
-                  scheduleSequence++}));
+    scheduled.push_back(
+        std::make_unique<Scheduled>(Scheduled{owner.Object().weak_from_this(), &owner, name,
+                                              now + std::max(0.0, delay), scheduleSequence++}));
 }
 
 void Runtime::CancelOperation(const Behaviour& owner, const std::string& name) {
@@ -369,9 +376,11 @@ void Runtime::RunScheduled() {
         if (!object || object->IsDestroyed()) continue;
         try {
             if (!s->owner->Call(s->name))
-                log.Write(std::string(s->owner->TypeName()) + " has no operation \"" + s->name + "\"");
+                log.Write(std::string(s->owner->TypeName()) + " has no operation \"" + s->name +
+                          "\"");
         } catch (const std::exception& e) {
-            log.Write(std::string("Error in ") + s->owner->TypeName() + "." + s->name + ": " + e.what());
+            log.Write(std::string("Error in ") + s->owner->TypeName() + "." + s->name + ": " +
+                      e.what());
         }
     }
 }
@@ -444,9 +453,15 @@ void Runtime::RunRoutines(bool endOfFrame) {
         auto& wait = state->routine.Wait();
         bool ready = false;
         switch (wait.kind) {
-            case RoutineWait::Kind::None: ready = !endOfFrame; break;
-            case RoutineWait::Kind::Seconds: ready = !endOfFrame && wait.until <= now + kTimeEpsilon; break;
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame && state->waitFrame < frameIndex; break;
+            case RoutineWait::Kind::None:
+                ready = !endOfFrame;
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = !endOfFrame && wait.until <= now + kTimeEpsilon;
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame && state->waitFrame < frameIndex;
+                break;
             case RoutineWait::Kind::Routine: {
                 auto other = wait.other.lock();
                 ready = !endOfFrame && (!other || other->finished || other->stopped);
@@ -471,8 +486,10 @@ void Runtime::StepEffects() {
         stack.pop_back();
         if (o->destroyed || !o->activeSelf) continue;
         for (auto& c : o->components) {
-            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get())) particles->Step(dt, random);
-            else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get())) animation->Step(dt);
+            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
+                particles->Step(dt, random);
+            else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
+                animation->Step(dt);
         }
         for (auto& child : o->children) stack.push_back(child.get());
     }
@@ -483,7 +500,8 @@ void Runtime::RunOverlays() {
     std::vector<Behaviour*> list;
     CollectBehaviours(list, true);
     for (auto* b : list)
-        if (!b->Object().IsDestroyed() && b->IsActiveAndEnabled() && b->started) b->OnOverlay(overlays);
+        if (!b->Object().IsDestroyed() && b->IsActiveAndEnabled() && b->started)
+            b->OnOverlay(overlays);
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
 }
@@ -500,7 +518,8 @@ void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) c
         if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
         for (auto& c : o->components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it) stack.push_back(it->get());
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            stack.push_back(it->get());
     }
 }
 

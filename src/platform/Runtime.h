@@ -13,13 +13,13 @@
 
 #include "platform/Backend.h"
 #include "platform/Behaviour.h"
+#include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
-#include "platform/DrawList.h"
 
 namespace ff {
 
@@ -41,9 +41,9 @@ struct RuntimeConfig {
 };
 
 class Runtime {
-public:
-    Runtime(RuntimeConfig config, const BehaviourRegistry& registry, Host& host,
-            Renderer* renderer, AudioDevice* audio, PreferenceStore& prefs);
+  public:
+    Runtime(RuntimeConfig config, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
+            AudioDevice* audio, PreferenceStore& prefs);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -126,9 +126,11 @@ public:
                      float volume);
 
     // Observers of each frame's end (the command line's screenshots and snapshots).
-    void OnFrameEnd(std::function<void()> callback) { frameEndCallbacks.push_back(std::move(callback)); }
+    void OnFrameEnd(std::function<void()> callback) {
+        frameEndCallbacks.push_back(std::move(callback));
+    }
 
-private:
+  private:
     struct Scheduled;
     struct RunningRoutine;
     struct PendingDestroy;
@@ -206,7 +208,8 @@ private:
     bool inEndOfFrame = false;
 
     friend class SceneObject;
-public:
+
+  public:
     // Events for the next frame (scripted input and tests).
     void QueueInput(const InputEvent& event) { queuedEvents.push_back(event); }
 };

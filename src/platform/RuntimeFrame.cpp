@@ -11,7 +11,6 @@
 
 namespace ff {
 
-
 namespace {
 
 glm::vec2 EstimateText(void*, const std::string& text, int size) {
@@ -44,7 +43,8 @@ void Runtime::Render() {
         if (item.kind == DrawItem::Kind::Picture) {
             renderer->DrawPicture(*item.picture, item.corners, item.tint);
         } else if (item.kind == DrawItem::Kind::Fill) {
-            renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h}, item.tint);
+            renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h},
+                               item.tint);
         } else {
             for (size_t i = 0; i < item.lines.size(); ++i)
                 renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
@@ -61,9 +61,14 @@ void Runtime::ProcessInput() {
     for (auto& event : events) {
         input.Apply(event, now);
         switch (event.kind) {
-            case InputEvent::Kind::Down: PressAt(event.pointer, event.position); break;
-            case InputEvent::Kind::Up: ReleasePointer(event.pointer, event.position); break;
-            case InputEvent::Kind::Move: break;
+            case InputEvent::Kind::Down:
+                PressAt(event.pointer, event.position);
+                break;
+            case InputEvent::Kind::Up:
+                ReleasePointer(event.pointer, event.position);
+                break;
+            case InputEvent::Kind::Move:
+                break;
         }
     }
     UpdateHolds();

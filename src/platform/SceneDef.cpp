@@ -7,9 +7,9 @@ namespace ff {
 namespace {
 
 const std::set<std::string> kObjectKeys = {
-    "name",   "active", "position", "rotation", "scale",    "keepAlive", "sprite",
-    "camera", "audio",  "ui",       "image",    "label",    "button",    "checkbox",
-    "collider", "body", "particles", "animation", "behaviours", "children", "comment"};
+    "name",     "active", "position",  "rotation",  "scale",      "keepAlive", "sprite",
+    "camera",   "audio",  "ui",        "image",     "label",      "button",    "checkbox",
+    "collider", "body",   "particles", "animation", "behaviours", "children",  "comment"};
 
 [[noreturn]] void Fail(const std::string& file, const std::string& path, const std::string& what) {
     throw SceneError(file + ": object \"" + path + "\": " + what);
@@ -41,7 +41,8 @@ void ReadPart(const nlohmann::json& node, const char* key, nlohmann::json& out,
 std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const std::string& file,
                                              const std::string& parentPath) {
     if (!node.is_object()) Fail(file, parentPath, "an object entry must be a JSON object");
-    if (!node.contains("name") || !node["name"].is_string() || node["name"].get<std::string>().empty())
+    if (!node.contains("name") || !node["name"].is_string() ||
+        node["name"].get<std::string>().empty())
         Fail(file, parentPath + "/?", "every object needs a \"name\"");
     auto def = std::make_shared<ObjectDef>();
     def->file = file;
@@ -93,7 +94,8 @@ std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const s
     }
     if (node.contains("children")) {
         if (!node["children"].is_array()) Fail(file, path, "\"children\" must be a list");
-        for (auto& child : node["children"]) def->children.push_back(ParseObject(child, file, path));
+        for (auto& child : node["children"])
+            def->children.push_back(ParseObject(child, file, path));
     }
     return def;
 }

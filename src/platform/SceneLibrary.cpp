@@ -72,7 +72,7 @@ ObjectRef ResolveObject(const std::vector<ObjectRef>& scope, const std::string& 
 // Reads one behaviour's fields from its JSON object; every name the behaviour
 // binds is marked used, and unknown or missing names are errors.
 class JsonFieldBinder : public FieldBinder {
-public:
+  public:
     JsonFieldBinder(const nlohmann::json& fields, const std::vector<ObjectRef>& scope,
                     AssetStore& assets, Runtime& runtime, std::string where)
         : fields(fields), scope(scope), assets(assets), runtime(runtime), where(std::move(where)) {}
@@ -148,7 +148,7 @@ public:
             if (!used.count(key)) throw SceneError(where + ": unknown field \"" + key + "\"");
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
         throw SceneError(where + ": field \"" + field + "\": " + what);
     }
@@ -302,8 +302,8 @@ void SceneLibrary::BindAll(std::vector<Pending>& pending, const std::vector<Obje
         BindButtonTarget(*entry.object, *entry.def, scope, registry);
         for (size_t i = 0; i < entry.behaviours.size(); ++i) {
             const auto& bdef = entry.def->behaviours[i];
-            std::string where = entry.def->file + ": object \"" + entry.object->Path() + "\": " +
-                                bdef.type;
+            std::string where =
+                entry.def->file + ": object \"" + entry.object->Path() + "\": " + bdef.type;
             JsonFieldBinder binder(bdef.fields, scope, assets, runtime, where);
             entry.behaviours[i]->Fields(binder);
             binder.CheckAllUsed();

@@ -18,7 +18,7 @@ class BehaviourRegistry;
 class Runtime;
 
 class SceneLibrary {
-public:
+  public:
     SceneLibrary(Runtime& runtime, AssetStore& assets, const BehaviourRegistry& registry);
 
     // Throws SceneError with a clear message.
@@ -33,7 +33,7 @@ public:
     ObjectRef BuildObject(const std::shared_ptr<const ObjectDef>& def,
                           const std::vector<ObjectRef>& outside);
 
-private:
+  private:
     struct Pending;
     ObjectRef Create(const std::shared_ptr<const ObjectDef>& def, SceneObject* parent,
                      std::vector<Pending>& pending);

@@ -8,7 +8,9 @@
 
 namespace ff {
 
-Runtime& Component::GetRuntime() const { return owner->GetRuntime(); }
+Runtime& Component::GetRuntime() const {
+    return owner->GetRuntime();
+}
 
 SceneObject::SceneObject(Runtime& runtime, std::string name)
     : runtime(runtime), name(std::move(name)) {}
@@ -59,8 +61,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         runtime.DetachRoot(*this);
     }
     parent = newParent;
-    if (parent) parent->children.push_back(self);
-    else runtime.roots.push_back(self);
+    if (parent)
+        parent->children.push_back(self);
+    else
+        runtime.roots.push_back(self);
 
     if (keepWorld) {
         SetPosition(worldPos);

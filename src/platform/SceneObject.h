@@ -19,7 +19,7 @@ struct ObjectDef;
 using ObjectRef = std::shared_ptr<SceneObject>;
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
-public:
+  public:
     SceneObject(Runtime& runtime, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -97,7 +97,7 @@ public:
     // The file definition it was built from; copies are built from it again.
     std::shared_ptr<const ObjectDef> definition;
 
-private:
+  private:
     friend class Runtime;
     friend class SceneLibrary;
     void Attach(std::unique_ptr<Component> component);

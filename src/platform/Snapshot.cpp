@@ -11,9 +11,13 @@ namespace ff {
 
 namespace {
 
-double Round(double v) { return std::round(v * 1e4) / 1e4; }
+double Round(double v) {
+    return std::round(v * 1e4) / 1e4;
+}
 
-nlohmann::json Vec(glm::vec3 v) { return {Round(v.x), Round(v.y), Round(v.z)}; }
+nlohmann::json Vec(glm::vec3 v) {
+    return {Round(v.x), Round(v.y), Round(v.z)};
+}
 
 void Describe(const SceneObject& object, const std::vector<DrawItem>& items, nlohmann::json& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
@@ -25,9 +29,12 @@ void Describe(const SceneObject& object, const std::vector<DrawItem>& items, nlo
     entry["scale"] = Vec(object.LocalScale());
     const SpriteRenderer* sprite = object.Get<SpriteRenderer>();
     const Image* image = object.Get<Image>();
-    if (sprite && sprite->sprite) entry["sprite"] = sprite->sprite->name;
-    else if (image && image->sprite) entry["sprite"] = image->sprite->name;
-    else entry["sprite"] = nullptr;
+    if (sprite && sprite->sprite)
+        entry["sprite"] = sprite->sprite->name;
+    else if (image && image->sprite)
+        entry["sprite"] = image->sprite->name;
+    else
+        entry["sprite"] = nullptr;
     entry["visible"] = sprite ? sprite->visible : true;
     entry["order"] = sprite ? sprite->order : 0;
     entry["alpha"] = Round(sprite ? sprite->color.a : image ? image->color.a : 1.0f);

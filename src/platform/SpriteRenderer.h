@@ -8,7 +8,7 @@
 namespace ff {
 
 class SpriteRenderer : public Component {
-public:
+  public:
     Sprite sprite;
     Color color;
     bool visible = true;

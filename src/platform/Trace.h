@@ -9,12 +9,12 @@
 namespace ff {
 
 class Trace {
-public:
+  public:
     explicit Trace(const std::string& file);
     bool Ok() const { return static_cast<bool>(out); }
     void Write(double time, nlohmann::json event);
 
-private:
+  private:
     std::ofstream out;
 };
 

@@ -8,12 +8,14 @@
 namespace ff {
 
 namespace {
-constexpr std::array<const char*, 9> kAlignNames = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+constexpr std::array<const char*, 9> kAlignNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                    "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                    "LowerLeft",  "LowerCenter",  "LowerRight"};
 }
 
-const char* TextAlignName(TextAlign align) { return kAlignNames[static_cast<size_t>(align)]; }
+const char* TextAlignName(TextAlign align) {
+    return kAlignNames[static_cast<size_t>(align)];
+}
 
 bool ParseTextAlign(const std::string& name, TextAlign& align) {
     for (size_t i = 0; i < kAlignNames.size(); ++i)
@@ -78,8 +80,8 @@ void Button::Click() {
                                         (hasArgument ? " taking a text" : ""));
         return;
     }
-    GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found no " + behaviour + " on \"" +
-                                holder.Name() + "\"");
+    GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found no " + behaviour +
+                                " on \"" + holder.Name() + "\"");
 }
 
 }  // namespace ff

@@ -17,14 +17,16 @@ inline constexpr float kReferenceHeight = 720.0f;
 
 struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;  // pixels, origin top left
-    bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+    }
 };
 
 // Places its object on the screen: `anchor` is a point of the parent's rectangle
 // (0..1 from the bottom left), `position` an offset from it in reference pixels (y up),
 // `pivot` the point of the element that sits there.
 class UiElement : public Component {
-public:
+  public:
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 position{0.0f, 0.0f};
@@ -45,7 +47,7 @@ public:
 };
 
 class Image : public Component {
-public:
+  public:
     Sprite sprite;
     Color color;
     bool preserveAspect = true;
@@ -59,15 +61,21 @@ public:
 };
 
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 const char* TextAlignName(TextAlign align);
 bool ParseTextAlign(const std::string& name, TextAlign& align);
 
 class TextLabel : public Component {
-public:
+  public:
     const std::string& Text() const { return text; }
     int FontSize() const { return fontSize; }
     TextAlign Alignment() const { return alignment; }
@@ -87,7 +95,7 @@ public:
         o.outline = outline;
     }
 
-private:
+  private:
     friend class Runtime;
     void Changed();
     std::string text;
@@ -100,9 +108,9 @@ private:
 // with `holdSeconds` > 0, once one finger has held it that long with no other
 // touch on the screen (parents' controls that a toddler's taps must not open).
 class Button : public Component {
-public:
-    ObjectRef target;          // object carrying the behaviour; its own object when empty
-    std::string behaviour;     // the behaviour's type name
+  public:
+    ObjectRef target;       // object carrying the behaviour; its own object when empty
+    std::string behaviour;  // the behaviour's type name
     std::string operation;
     std::string argument;
     bool hasArgument = false;
@@ -125,7 +133,7 @@ public:
 
 // A check box with a ticked state that a press toggles.
 class CheckBox : public Component {
-public:
+  public:
     bool isOn = true;
     Sprite box;
     Sprite tick;
