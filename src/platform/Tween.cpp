@@ -41,6 +41,7 @@ float NormaliseDegrees(float degrees) {
 glm::vec3 Wrap(glm::vec3 d) {
     return {WrapDegrees(d.x), WrapDegrees(d.y), WrapDegrees(d.z)};
 }
+
 glm::vec3 Normalise(glm::vec3 d) {
     return {NormaliseDegrees(d.x), NormaliseDegrees(d.y), NormaliseDegrees(d.z)};
 }
@@ -70,86 +71,101 @@ void CollectFades(const SceneObject& root, float alpha, std::vector<FadeTarget>&
 
 }  // namespace
 
-struct TweenSystem::Tween {
-    Tween(TweenKind kind, TweenOp op, glm::vec3 given, const TweenArgs& args)
-        : kind(kind), op(op), args(args), given(given) {}
+// What the caller asked for, which the replacement rule compares, and what a
+// frame's step seldom reads.
+struct TweenSystem::Spec {
+    Spec(const TweenArgs& args, glm::vec3 given, float valueFrom = 0.0f, float valueTo = 0.0f,
+         std::string operation = {})
+        : args(args),
+          given(given),
+          valueFrom(valueFrom),
+          valueTo(valueTo),
+          operation(std::move(operation)) {}
 
-    bool SameKey(const Tween& other) const {
-        return kind == other.kind && op == other.op &&
-               (kind != TweenKind::Value || operation == other.operation);
-    }
-    bool SameArguments(const Tween& other) const {
+    bool SameAs(const Spec& other) const {
         return given == other.given && valueFrom == other.valueFrom && valueTo == other.valueTo &&
                args == other.args && operation == other.operation;
     }
 
-    TweenKind kind;
-    TweenOp op;
-    bool started = false;
-    bool dead = false;
-    unsigned bornInPass = 0;  // the update pass that added it, 0 when added between updates
-    EaseFunction ease = nullptr;
-    double startTime = 0.0;
-    // Resolved when the tween starts: the values it runs between and, for turns,
-    // the exact angles it lands on.
-    glm::vec3 from{0.0f};
-    glm::vec3 to{0.0f};
-    glm::vec3 end{0.0f};
-    std::vector<FadeTarget> fades;
-    // As the caller gave them, for the replacement rule.
     TweenArgs args;
-    glm::vec3 given;
-    float valueFrom = 0.0f;
-    float valueTo = 0.0f;
+    glm::vec3 given;  // target, amount or start
+    float valueFrom;
+    float valueTo;
     std::string operation;
+    std::vector<FadeTarget> fades;  // found when the fade starts
 };
 
-TweenSystem::TweenSystem(Random& random) : random(random) {}
+// What each frame's step reads, in one cache line, so that thousands of tweens
+// stay in cache from frame to frame.
+struct alignas(64) TweenSystem::Tween {
+    bool SameKey(TweenKind otherKind, TweenOp otherOp, const Spec& other) const {
+        return kind == otherKind && op == otherOp &&
+               (kind != TweenKind::Value || spec->operation == other.operation);
+    }
+
+    double startTime = 0.0;
+    double perSecond = 0.0;  // 1 / time
+    EaseFunction ease = nullptr;
+    std::unique_ptr<Spec> spec;
+    // Resolved when the tween starts: the values it runs between.
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+    float time = 0.0f;
+    TweenKind kind = TweenKind::Move;
+    TweenOp op = TweenOp::To;
+    LoopType loop = LoopType::None;
+    bool local : 1 = false;
+    bool started : 1 = false;
+    bool dead : 1 = false;
+    // Added during the update pass of this parity, and not to be stepped in it.
+    bool fresh : 1 = false;
+    bool freshInOddPass : 1 = false;
+};
+
+TweenSystem::TweenSystem(Random& random) : random(random) {
+    static_assert(sizeof(Tween) == 64, "a tween's step data fills one cache line");
+}
 
 TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::MoveTo(const ObjectRef& object, glm::vec3 target, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Move, TweenOp::To, target, args));
+    Add(object, TweenKind::Move, TweenOp::To, Spec{args, target});
 }
 
 void TweenSystem::MoveFrom(const ObjectRef& object, glm::vec3 from, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Move, TweenOp::From, from, args));
+    Add(object, TweenKind::Move, TweenOp::From, Spec{args, from});
 }
 
 void TweenSystem::ScaleTo(const ObjectRef& object, glm::vec3 target, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Scale, TweenOp::To, target, args));
+    Add(object, TweenKind::Scale, TweenOp::To, Spec{args, target});
 }
 
 void TweenSystem::ScaleFrom(const ObjectRef& object, glm::vec3 from, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Scale, TweenOp::From, from, args));
+    Add(object, TweenKind::Scale, TweenOp::From, Spec{args, from});
 }
 
 void TweenSystem::RotateTo(const ObjectRef& object, glm::vec3 degrees, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Rotate, TweenOp::To, degrees, args));
+    Add(object, TweenKind::Rotate, TweenOp::To, Spec{args, degrees});
 }
 
 void TweenSystem::RotateBy(const ObjectRef& object, glm::vec3 turns, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Rotate, TweenOp::By, turns, args));
+    Add(object, TweenKind::Rotate, TweenOp::By, Spec{args, turns});
 }
 
 void TweenSystem::FadeFrom(const ObjectRef& object, float alpha, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Fade, TweenOp::From, glm::vec3(alpha), args));
+    Add(object, TweenKind::Fade, TweenOp::From, Spec{args, glm::vec3(alpha)});
 }
 
 void TweenSystem::ShakePosition(const ObjectRef& object, glm::vec3 amount, const TweenArgs& args) {
-    Add(object, Tween(TweenKind::Shake, TweenOp::By, glm::abs(amount), args));
+    Add(object, TweenKind::Shake, TweenOp::By, Spec{args, glm::abs(amount)});
 }
 
 void TweenSystem::ValueTo(const ObjectRef& object, float from, float to,
                           const std::string& operation, const TweenArgs& args) {
-    Tween tween(TweenKind::Value, TweenOp::To, glm::vec3(0.0f), args);
-    tween.valueFrom = from;
-    tween.valueTo = to;
-    tween.operation = operation;
-    Add(object, std::move(tween));
+    Add(object, TweenKind::Value, TweenOp::To, Spec{args, glm::vec3(0.0f), from, to, operation});
 }
 
-void TweenSystem::Add(const ObjectRef& object, Tween tween) {
+void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&& spec) {
     if (!object || object->IsDestroyed()) return;
     ObjectTweens& entry = EntryFor(object);
     Tween* running = nullptr;
@@ -157,33 +173,52 @@ void TweenSystem::Add(const ObjectRef& object, Tween tween) {
     for (Tween& other : entry.tweens) {
         if (other.dead) {
             if (!vacant) vacant = &other;
-        } else if (other.SameKey(tween)) {
+        } else if (other.SameKey(kind, op, spec)) {
             running = &other;
             break;
         }
     }
-    if (running && running->SameArguments(tween)) return;
+    if (running && running->spec->SameAs(spec)) return;
 
-    tween.ease = EaseByName(tween.args.ease);
-    tween.startTime = clock + std::max(0.0f, tween.args.delay);
-    tween.bornInPass = updating ? updatePass : 0;
+    // The replacement takes the running tween's place, so the object's tweens
+    // keep their order; a tween restarted as it ends takes the old one's place
+    // and storage. During an update the new one waits for the next pass.
+    Tween* slot = running ? running : vacant;
+    if (!running) {
+        ++entry.live;
+        if (vacant)
+            --deadCount;
+        else
+            slot = &entry.tweens.emplace_back();
+    }
+    Reset(*slot, kind, op, std::move(spec));
     // From-tweens jump at the call even when delayed; to-tweens without a delay
     // start now, delayed ones take their start value when the delay is over.
-    if (tween.op == TweenOp::From || tween.args.delay <= 0.0f) {
-        Begin(tween, *object);
-        tween.started = true;
+    if (op == TweenOp::From || slot->spec->args.delay <= 0.0f) {
+        Begin(*slot, *object);
+        slot->started = true;
     }
-    // The replacement takes the running tween's place, so the object's tweens
-    // keep their order; a tween restarted when it ends takes its old place.
-    // During an update the new one waits for the next pass.
-    if (running) {
-        *running = std::move(tween);
-    } else if (vacant) {
-        *vacant = std::move(tween);
-        --deadCount;
-    } else {
-        entry.tweens.push_back(std::move(tween));
-    }
+}
+
+void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
+    const TweenArgs& args = spec.args;
+    tween.startTime = clock + std::max(0.0f, args.delay);
+    tween.perSecond = args.time > 0.0f ? 1.0 / args.time : 0.0;
+    tween.ease = EaseByName(args.ease);
+    tween.from = tween.to = glm::vec3(0.0f);
+    tween.time = args.time;
+    tween.kind = kind;
+    tween.op = op;
+    tween.loop = args.loop;
+    tween.local = args.local;
+    tween.started = false;
+    tween.dead = false;
+    tween.fresh = updating;
+    tween.freshInOddPass = oddPass;
+    if (tween.spec)
+        *tween.spec = std::move(spec);
+    else
+        tween.spec = std::make_unique<Spec>(std::move(spec));
 }
 
 TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
@@ -195,42 +230,39 @@ TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
 }
 
 void TweenSystem::Begin(Tween& tween, SceneObject& object) {
-    bool local = tween.args.local;
+    const bool local = tween.local;
+    Spec& spec = *tween.spec;
     switch (tween.kind) {
         case TweenKind::Move:
         case TweenKind::Shake: {
             glm::vec3 current = local ? object.LocalPosition() : object.Position();
-            tween.from = tween.op == TweenOp::From ? tween.given : current;
-            tween.to = tween.op == TweenOp::To ? tween.given : current;
+            tween.from = tween.op == TweenOp::From ? spec.given : current;
+            tween.to = tween.op == TweenOp::To ? spec.given : current;
             break;
         }
         case TweenKind::Scale:
-            tween.from = tween.op == TweenOp::From ? tween.given : object.LocalScale();
-            tween.to = tween.op == TweenOp::From ? object.LocalScale() : tween.given;
+            tween.from = tween.op == TweenOp::From ? spec.given : object.LocalScale();
+            tween.to = tween.op == TweenOp::From ? object.LocalScale() : spec.given;
             break;
-        case TweenKind::Rotate: {
-            glm::vec3 current = DegreesFromQuat(local ? object.LocalRotation() : object.Rotation());
+        case TweenKind::Rotate:
+            tween.from = DegreesFromQuat(local ? object.LocalRotation() : object.Rotation());
             if (tween.op == TweenOp::By) {
-                glm::vec3 turn = 360.0f * tween.given;
-                tween.from = current;
-                tween.to = current + turn;
-                tween.end = current + Wrap(turn);
+                tween.to = tween.from + 360.0f * spec.given;
             } else {
-                tween.from = Normalise(current);
-                tween.to = tween.from + Wrap(Normalise(tween.given) - tween.from);
-                tween.end = tween.given;
+                // Euler angles the shortest way round, each in [0, 360).
+                tween.from = Normalise(tween.from);
+                tween.to = tween.from + Wrap(Normalise(spec.given) - tween.from);
             }
             break;
-        }
         case TweenKind::Fade:
-            tween.from = tween.given;
-            CollectFades<SpriteRenderer>(object, tween.given.x, tween.fades);
-            CollectFades<Image>(object, tween.given.x, tween.fades);
-            CollectFades<TextLabel>(object, tween.given.x, tween.fades);
+            tween.from = spec.given;
+            CollectFades<SpriteRenderer>(object, spec.given.x, spec.fades);
+            CollectFades<Image>(object, spec.given.x, spec.fades);
+            CollectFades<TextLabel>(object, spec.given.x, spec.fades);
             break;
         case TweenKind::Value:
-            tween.from.x = tween.valueFrom;
-            tween.to.x = tween.valueTo;
+            tween.from.x = spec.valueFrom;
+            tween.to.x = spec.valueTo;
             break;
     }
     if (tween.op == TweenOp::From) Apply(tween, object, 0.0f, 0.0f, false);
@@ -241,7 +273,7 @@ void TweenSystem::Update(double now) {
     // restarted between frames takes the place of the one that ended.
     if (deadCount > 0) Compact();
     clock = now;
-    ++updatePass;
+    oddPass = !oddPass;
     updating = true;
     struct PassEnd {
         bool& updating;
@@ -251,13 +283,17 @@ void TweenSystem::Update(double now) {
     bool destroyedFound = false;
     // Indices rather than references: a value callback may add tweens and objects.
     for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (entries[e].object->IsDestroyed()) {
+            for (Tween& tween : entries[e].tweens) Kill(entries[e], tween);
+            destroyedFound = true;
+            continue;
+        }
         for (std::size_t i = 0; i < entries[e].tweens.size(); ++i) {
             Tween& tween = entries[e].tweens[i];
-            if (tween.dead || tween.bornInPass == updatePass) continue;
-            if (entries[e].object->IsDestroyed()) {
-                Kill(tween);
-                destroyedFound = true;
-                continue;
+            if (tween.dead) continue;
+            if (tween.fresh) {
+                if (tween.freshInOddPass == oddPass) continue;
+                tween.fresh = false;
             }
             Step(e, i, now);
         }
@@ -268,8 +304,9 @@ void TweenSystem::Update(double now) {
 }
 
 void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, double now) {
-    Tween& tween = entries[entryIndex].tweens[tweenIndex];
-    SceneObject& object = *entries[entryIndex].object;
+    ObjectTweens& entry = entries[entryIndex];
+    Tween& tween = entry.tweens[tweenIndex];
+    SceneObject& object = *entry.object;
     double elapsed = now - tween.startTime;
     if (elapsed < -kClockSlack) return;
     elapsed = std::max(elapsed, 0.0);
@@ -278,31 +315,33 @@ void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, double no
         tween.started = true;
     }
 
-    const double time = tween.args.time;
-    const LoopType loop = tween.args.loop;
+    const double time = tween.time;
+    const LoopType loop = tween.loop;
     bool finished = time <= 0.0 || (loop == LoopType::None && elapsed >= time - kClockSlack);
     float progress = 1.0f;
-    if (!finished) {
-        double cycles = std::floor(elapsed / time);
-        progress = static_cast<float>((elapsed - cycles * time) / time);
+    if (!finished && loop == LoopType::None) {
+        progress = static_cast<float>(elapsed * tween.perSecond);
+    } else if (!finished) {
+        double cycles = std::floor(elapsed * tween.perSecond);
+        progress = static_cast<float>((elapsed - cycles * time) * tween.perSecond);
         if (loop == LoopType::PingPong && std::fmod(cycles, 2.0) == 1.0) progress = 1.0f - progress;
     }
     float eased = finished ? 1.0f : tween.ease(progress);
     // Dead before any callback, so a callback may start the same tween afresh.
-    if (finished) Kill(tween);
+    if (finished) Kill(entry, tween);
 
     if (tween.kind != TweenKind::Value) {
         Apply(tween, object, progress, eased, finished);
         return;
     }
     float value = finished ? tween.to.x : tween.from.x + (tween.to.x - tween.from.x) * eased;
-    callName = tween.operation;
+    callName = tween.spec->operation;
     CallValue(entryIndex, callName, value);  // the tween may have moved: leave it alone
 }
 
 void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float eased,
                         bool atEnd) {
-    const bool local = tween.args.local;
+    const bool local = tween.local;
     switch (tween.kind) {
         case TweenKind::Move: {
             glm::vec3 p = atEnd ? tween.to : tween.from + (tween.to - tween.from) * eased;
@@ -316,7 +355,14 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
             object.SetLocalScale(atEnd ? tween.to : tween.from + (tween.to - tween.from) * eased);
             break;
         case TweenKind::Rotate: {
-            glm::vec3 angles = atEnd ? tween.end : tween.from + (tween.to - tween.from) * eased;
+            glm::vec3 angles = tween.from + (tween.to - tween.from) * eased;
+            if (atEnd) {
+                // Exactly the angles asked for; a whole number of turns lands
+                // exactly where it began.
+                const Spec& spec = *tween.spec;
+                angles =
+                    tween.op == TweenOp::By ? tween.from + Wrap(360.0f * spec.given) : spec.given;
+            }
             glm::quat q = QuatFromDegrees(angles);
             if (local)
                 object.SetLocalRotation(q);
@@ -325,7 +371,7 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
             break;
         }
         case TweenKind::Fade:
-            for (FadeTarget& target : tween.fades) {
+            for (FadeTarget& target : tween.spec->fades) {
                 if (target.owner->IsDestroyed()) continue;
                 float from = tween.from.x;
                 target.color->a = atEnd ? target.ownAlpha : from + (target.ownAlpha - from) * eased;
@@ -334,7 +380,7 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
         case TweenKind::Shake: {
             glm::vec3 p = tween.from;
             if (!atEnd) {
-                glm::vec3 reach = tween.given * (1.0f - progress);
+                glm::vec3 reach = tween.spec->given * (1.0f - progress);
                 p += glm::vec3(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y),
                                random.Range(-reach.z, reach.z));
             }
@@ -358,22 +404,25 @@ void TweenSystem::CallValue(std::size_t entryIndex, const std::string& operation
     }
 }
 
-void TweenSystem::Kill(Tween& tween) {
+void TweenSystem::Kill(ObjectTweens& entry, Tween& tween) {
     if (tween.dead) return;
     tween.dead = true;
+    --entry.live;
     ++deadCount;
 }
 
 void TweenSystem::Compact() {
     std::size_t kept = 0;
     for (std::size_t e = 0; e < entries.size(); ++e) {
-        std::erase_if(entries[e].tweens, [](const Tween& t) { return t.dead; });
-        if (entries[e].tweens.empty()) {
-            entryIndex.erase(entries[e].object.get());
+        ObjectTweens& entry = entries[e];
+        if (entry.live == 0) {
+            entryIndex.erase(entry.object.get());
             continue;
         }
+        if (entry.live != static_cast<int>(entry.tweens.size()))
+            std::erase_if(entry.tweens, [](const Tween& t) { return t.dead; });
         if (kept != e) {
-            entries[kept] = std::move(entries[e]);
+            entries[kept] = std::move(entry);
             entryIndex[entries[kept].object.get()] = kept;
         }
         ++kept;
@@ -385,16 +434,14 @@ void TweenSystem::Compact() {
 void TweenSystem::Stop(const SceneObject& object) {
     auto found = entryIndex.find(&object);
     if (found == entryIndex.end()) return;
-    // Cleared away by the next update; until then they are skipped and their places reused.
-    for (Tween& tween : entries[found->second].tweens) Kill(tween);
+    // Cleared away by the next update; until then skipped, and their places reused.
+    ObjectTweens& entry = entries[found->second];
+    for (Tween& tween : entry.tweens) Kill(entry, tween);
 }
 
 int TweenSystem::Count(const SceneObject& object) const {
     auto found = entryIndex.find(&object);
-    if (found == entryIndex.end()) return 0;
-    const auto& tweens = entries[found->second].tweens;
-    return static_cast<int>(
-        std::count_if(tweens.begin(), tweens.end(), [](const Tween& t) { return !t.dead; }));
+    return found == entryIndex.end() ? 0 : entries[found->second].live;
 }
 
 int TweenSystem::Count(const SceneObject& object, TweenKind kind) const {
@@ -408,8 +455,7 @@ int TweenSystem::Count(const SceneObject& object, TweenKind kind) const {
 
 int TweenSystem::TotalCount() const {
     int total = 0;
-    for (const ObjectTweens& entry : entries)
-        for (const Tween& tween : entry.tweens) total += tween.dead ? 0 : 1;
+    for (const ObjectTweens& entry : entries) total += entry.live;
     return total;
 }
 

@@ -4,6 +4,7 @@
 // they are identical; tweens of different kinds run side by side.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ namespace ff {
 
 class Random;
 
-enum class LoopType { None, Loop, PingPong };
+enum class LoopType : std::uint8_t { None, Loop, PingPong };
 
 struct TweenArgs {
     float time = 1.0f;   // seconds
@@ -27,8 +28,8 @@ struct TweenArgs {
     bool operator==(const TweenArgs&) const = default;
 };
 
-enum class TweenKind { Move, Scale, Rotate, Fade, Shake, Value };
-enum class TweenOp { To, By, From };
+enum class TweenKind : std::uint8_t { Move, Scale, Rotate, Fade, Shake, Value };
+enum class TweenOp : std::uint8_t { To, By, From };
 
 class TweenSystem {
   public:
@@ -62,30 +63,33 @@ class TweenSystem {
     void SetClock(double now) { clock = now; }
 
   private:
+    struct Spec;
     struct Tween;
     // The tweens of one object, in the order they were started.
     struct ObjectTweens {
         ObjectRef object;
         std::vector<Tween> tweens;
+        int live = 0;  // tweens neither finished nor stopped
     };
 
-    void Add(const ObjectRef& object, Tween tween);
+    void Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&& spec);
+    void Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec);
     ObjectTweens& EntryFor(const ObjectRef& object);
     void Begin(Tween& tween, SceneObject& object);
     void Step(std::size_t entryIndex, std::size_t tweenIndex, double now);
     void Apply(Tween& tween, SceneObject& object, float progress, float eased, bool atEnd);
     void CallValue(std::size_t entryIndex, const std::string& operation, float value);
-    void Kill(Tween& tween);
+    void Kill(ObjectTweens& entry, Tween& tween);
     void Compact();
 
     Random& random;
     double clock = 0.0;
     std::vector<ObjectTweens> entries;
     std::unordered_map<const SceneObject*, std::size_t> entryIndex;
-    // While Update runs, removals only mark tweens dead and additions are not
-    // stepped until the next frame, so callbacks may start and stop tweens freely.
+    // While Update runs, removals only mark tweens dead and additions wait for
+    // the next pass, so value callbacks may start and stop tweens freely.
     bool updating = false;
-    unsigned updatePass = 0;
+    bool oddPass = false;
     int deadCount = 0;
     std::string callName;  // reused for value callbacks, whose tween may move meanwhile
 };
