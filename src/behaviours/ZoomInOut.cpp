@@ -1,0 +1,47 @@
+#include "behaviours/ZoomInOut.h"
+
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+
+namespace ff {
+
+ZoomInOut::ZoomInOut() {
+    DefineOperation("StopAnimation", [this] { StopAnimation(); });
+}
+
+void ZoomInOut::Fields(FieldBinder& binder) {
+    binder.Bind("stopTime", stopTime);
+}
+
+void ZoomInOut::Start() {
+    StartRoutine("StartMoving", StartMoving());
+    Invoke("StopAnimation", stopTime);
+}
+
+void ZoomInOut::StopAnimation() {
+    StopRoutine("StartMoving");
+    TweenArgs settle;
+    settle.time = 0.7f;
+    GetRuntime().Tweens().ScaleTo(Object().shared_from_this(), InitialScale, settle);
+}
+
+Routine ZoomInOut::StartMoving() {
+    TweenSystem& tweens = GetRuntime().Tweens();
+    ObjectRef self = Object().shared_from_this();
+    TweenArgs pulse;
+    pulse.time = 2.0f;
+    i = 0;
+    while (move) {
+        if (i == 0) {
+            tweens.ScaleTo(self, ZoomScale, pulse);
+            i = 1;
+        } else {
+            tweens.ScaleTo(self, InitialScale, pulse);
+            i = 0;
+        }
+        co_await WaitForSeconds{0.5};
+    }
+}
+
+}  // namespace ff
