@@ -2,6 +2,7 @@
 
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
+#include "menu/MenuFamily.h"
 #include "menu/QuitDialogue.h"
 
 namespace ff {
@@ -11,6 +12,8 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<QuitDialogue>("QuitDialogue");
     registry.Add<BackgroundResize>("BackgroundResize");
     registry.Add<CameraResize>("CameraResize");
+    registry.Add<MenuFamily>("MenuFamily");
+    registry.Add<MenuMember>("MenuMember");
 }
 
 }  // namespace ff

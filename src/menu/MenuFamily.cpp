@@ -1,0 +1,93 @@
+#include "menu/MenuFamily.h"
+
+#include "catalogue/DAL.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+
+namespace ff {
+
+MenuFamily::MenuFamily() {
+    DefineOperation("Greet", [this] { Greet(); });
+}
+
+void MenuFamily::Fields(FieldBinder& binder) {
+    binder.Bind("members", members);
+}
+
+namespace {
+// Distance of each member from its screen edge (dad and mom on the left, the
+// children on the right), so that every screen shape shows the whole family.
+constexpr float kEdgeOffset[5] = {1.35f, 2.95f, 3.35f, 2.05f, 0.85f};
+}  // namespace
+
+void MenuFamily::Start() {
+    if (auto* camera = GetRuntime().MainCamera()) {
+        float w = camera->HalfWidth();
+        for (size_t i = 0; i < members.size() && i < 5; ++i) {
+            glm::vec3 p = members[i]->LocalPosition();
+            p.x = i < 2 ? -w + kEdgeOffset[i] : w - kEdgeOffset[i];
+            members[i]->SetLocalPosition(p);
+        }
+    }
+    DataRow* row = DAL::getSingleDataRow("1=1", GetRuntime().GetRandom());
+    for (size_t i = 0; i < members.size() && i < 5; ++i) {
+        auto* sprite = members[i]->Get<SpriteRenderer>();
+        if (row && sprite) {
+            Sprite picture = row->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i);
+            if (picture) sprite->sprite = picture;
+        }
+    }
+    Invoke("Greet", 1.5);
+}
+
+void MenuFamily::Greet() {
+    if (!members.empty()) {
+        auto& member = members[static_cast<size_t>(
+            GetRuntime().GetRandom().Range(0, static_cast<int>(members.size())))];
+        if (auto* hopper = member->Get<MenuMember>()) hopper->Hop();
+    }
+    Invoke("Greet", GetRuntime().GetRandom().Range(3.0f, 5.0f));
+}
+
+MenuMember::MenuMember() {
+    DefineOperation("Hop", [this] { Hop(); });
+}
+
+void MenuMember::Fields(FieldBinder& binder) {
+    binder.Bind("sound", sound, FieldBinder::Use::Optional);
+}
+
+void MenuMember::Start() {
+    home = Object().LocalPosition();
+}
+
+void MenuMember::OnTouchDown() {
+    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    Hop();
+    if (auto* source = Object().Get<AudioSource>(); source && sound) source->PlayOneShot(sound);
+}
+
+void MenuMember::Hop() {
+    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    StartRoutine("HopRoutine", HopRoutine());
+}
+
+Routine MenuMember::HopRoutine() {
+    auto self = Object().shared_from_this();
+    auto& tweens = GetRuntime().Tweens();
+    glm::vec3 scale = Object().LocalScale();
+    tweens.MoveTo(self, home + glm::vec3(0, 0.7f, 0),
+                  {.time = 0.25f, .ease = "easeOutQuad", .local = true});
+    tweens.ScaleTo(self, scale * glm::vec3(0.92f, 1.1f, 1.0f),
+                   {.time = 0.25f, .ease = "easeOutQuad"});
+    co_await WaitForSeconds{0.25};
+    tweens.MoveTo(self, home, {.time = 0.35f, .ease = "easeOutBack", .local = true});
+    tweens.ScaleTo(self, scale, {.time = 0.35f, .ease = "easeOutBack"});
+}
+
+}  // namespace ff

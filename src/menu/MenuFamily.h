@@ -1,0 +1,45 @@
+// The family standing on the menu's hill: five members of a random set that wave
+// now and then and hop with a sound when the child touches one. The draw does not
+// mark the set as shown, so the rhyme and play scenes still get it fresh.
+#pragma once
+
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class MenuFamily : public Behaviour {
+  public:
+    MenuFamily();
+    const char* TypeName() const override { return "MenuFamily"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    std::vector<ObjectRef> members;  // dad, mom, brother, sister, baby
+
+  private:
+    void Greet();
+};
+
+// One member of the menu's family: hops and plays its sound when touched.
+class MenuMember : public Behaviour {
+  public:
+    MenuMember();
+    const char* TypeName() const override { return "MenuMember"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+    void OnTouchDown() override;
+
+    void Hop();
+
+    ClipRef sound;
+
+  private:
+    Routine HopRoutine();
+    glm::vec3 home{0.0f};
+};
+
+}  // namespace ff
