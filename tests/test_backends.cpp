@@ -716,7 +716,8 @@ TEST(AddressOpener, StartsTheProgramAndReapsIt) {
         EXPECT_TRUE(AddressOpener::IsWebAddress(address)) << address;
         EXPECT_TRUE(opener.Open(address)) << address;
     }
-    EXPECT_EQ(opener.Running(), 2);
+    // A child that already ended may have been reaped by the second Open.
+    EXPECT_LE(opener.Running(), 2);
     opener.WaitAll();
     EXPECT_EQ(opener.Running(), 0);
 }

@@ -313,6 +313,20 @@ void Runtime::Quit() {
 void Runtime::NotifyActiveChanged(SceneObject&) {}
 void Runtime::NotifyAttached(Component&) {}
 
+void Runtime::SendCollision(SceneObject& object, const Collision& collision, bool began) {
+    for (auto* b : object.GetAll<Behaviour>()) {
+        // A handler may destroy its own object; the others then hear nothing.
+        if (object.IsDestroyed()) return;
+        if (!b->IsActiveAndEnabled() || !b->started) continue;
+        try {
+            if (began) b->OnCollisionEnter(collision);
+            else b->OnCollisionExit(collision);
+        } catch (const std::exception& e) {
+            log.Write(std::string("Error in ") + b->TypeName() + " collision: " + e.what());
+        }
+    }
+}
+
 void Runtime::NotifyTextChanged(TextLabel& label) {
     dirtyLabels.push_back(label.Object().weak_from_this());
 }
@@ -479,52 +493,53 @@ void Runtime::RunRoutines(bool endOfFrame) {
 
 void Runtime::StepEffects() {
     auto dt = static_cast<float>(deltaTime);
-    std::vector<SceneObject*> stack;
-    for (auto& root : roots) stack.push_back(root.get());
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
+    collectStack.clear();
+    for (auto& root : roots) collectStack.push_back(root.get());
+    while (!collectStack.empty()) {
+        SceneObject* o = collectStack.back();
+        collectStack.pop_back();
         if (o->destroyed || !o->activeSelf) continue;
-        for (auto& c : o->components) {
-            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
-                particles->Step(dt, random);
-            else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
-                animation->Step(dt);
-        }
-        for (auto& child : o->children) stack.push_back(child.get());
+        if (o->hasEffects)
+            for (auto& c : o->components) {
+                if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
+                    particles->Step(dt, random);
+                else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
+                    animation->Step(dt);
+            }
+        for (auto& child : o->children) collectStack.push_back(child.get());
     }
 }
 
 void Runtime::RunOverlays() {
     overlays.clear();
-    std::vector<Behaviour*> list;
+    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);
     for (auto* b : list)
         if (!b->Object().IsDestroyed() && b->IsActiveAndEnabled() && b->started)
             b->OnOverlay(overlays);
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
+    passList = std::move(list);
 }
 
 // ---- the frame ----------------------------------------------------------
 
 void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
     out.clear();
-    std::vector<SceneObject*> stack;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
+    collectStack.clear();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectStack.push_back(it->get());
+    while (!collectStack.empty()) {
+        SceneObject* o = collectStack.back();
+        collectStack.pop_back();
         if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
-        for (auto& c : o->components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        out.insert(out.end(), o->behaviourList.begin(), o->behaviourList.end());
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-            stack.push_back(it->get());
+            collectStack.push_back(it->get());
     }
 }
 
 void Runtime::RunStarts() {
-    std::vector<Behaviour*> list;
+    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->Object().ActiveInHierarchy()) continue;
@@ -548,10 +563,11 @@ void Runtime::RunStarts() {
             }
         }
     }
+    passList = std::move(list);
 }
 
 void Runtime::RunUpdates() {
-    std::vector<Behaviour*> list;
+    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
@@ -561,10 +577,11 @@ void Runtime::RunUpdates() {
             log.Write(std::string("Error in ") + b->TypeName() + " update: " + e.what());
         }
     }
+    passList = std::move(list);
 }
 
 void Runtime::RunFixedSteps() {
-    std::vector<Behaviour*> list;
+    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     while (fixedTime + kFixedStep <= now + kTimeEpsilon) {
         fixedTime += kFixedStep;
         CollectBehaviours(list, true);
@@ -576,8 +593,9 @@ void Runtime::RunFixedSteps() {
                 log.Write(std::string("Error in ") + b->TypeName() + " fixed step: " + e.what());
             }
         }
-        physics->Step(kFixedStep);
+        if (physicsObjects > 0) physics->Step(kFixedStep);
     }
+    passList = std::move(list);
 }
 
 void Runtime::Frame(double seconds) {

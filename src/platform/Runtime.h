@@ -104,6 +104,7 @@ class Runtime {
     Renderer* GetRenderer() { return renderer; }
     AudioDevice* Audio() { return mute ? nullptr : audio; }
     PhysicsBridge& Physics() { return *physics; }
+    bool AnyPhysicsObjects() const { return physicsObjects > 0; }
     DeviceClock& Clock() { return clock; }
     glm::ivec2 ScreenSize() const { return host.ScreenSize(); }
     void OpenAddress(const std::string& address);
@@ -120,6 +121,8 @@ class Runtime {
     void StopAllRoutines(const Behaviour& owner);
     int RoutineCount(const Behaviour& owner) const;
     void NotifyActiveChanged(SceneObject& object);
+    // Hands a collision that began (or ended) to the object's started, switched-on behaviours.
+    void SendCollision(SceneObject& object, const Collision& collision, bool began);
     void NotifyAttached(Component& component);
     void NotifyTextChanged(class TextLabel& label);
     void NotifyAudio(const class AudioSource& source, const std::string& clip, const char* mode,
@@ -197,6 +200,9 @@ class Runtime {
     std::vector<InputEvent> queuedEvents;
     std::vector<ObjectRef> graveyard;
     std::vector<OverlayDraw> overlays;
+    // Scratch lists of the frame's passes, kept to avoid allocating each frame.
+    std::vector<Behaviour*> passList;
+    mutable std::vector<SceneObject*> collectStack;
     long scheduleSequence = 0;
     bool drawEachFrame = false;
 
@@ -206,6 +212,8 @@ class Runtime {
     long frameIndex = 0;
     bool quitRequested = false;
     bool inEndOfFrame = false;
+    // Objects ever given a collider or body; the physics pass is skipped while none exist.
+    long physicsObjects = 0;
 
     friend class SceneObject;
 

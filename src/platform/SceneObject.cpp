@@ -4,6 +4,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "platform/Behaviour.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PhysicsParts.h"
 #include "platform/Runtime.h"
 
 namespace ff {
@@ -35,6 +38,13 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviourList.push_back(behaviour);
+    if (dynamic_cast<ParticleSystem*>(component.get()) || dynamic_cast<FrameAnimation*>(component.get()))
+        hasEffects = true;
+    if (dynamic_cast<Collider2D*>(component.get()) || dynamic_cast<Rigidbody2D*>(component.get())) {
+        hasPhysics = true;
+        ++runtime.physicsObjects;
+    }
     Component& ref = *component;
     components.push_back(std::move(component));
     runtime.NotifyAttached(ref);

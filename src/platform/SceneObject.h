@@ -15,6 +15,7 @@
 namespace ff {
 
 class SceneObject;
+class Behaviour;
 struct ObjectDef;
 using ObjectRef = std::shared_ptr<SceneObject>;
 
@@ -92,6 +93,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
         return found;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // The behaviours among the components, sorted out once when they are attached,
+    // so the runtime's passes over every object need no type tests.
+    const std::vector<Behaviour*>& Behaviours() const { return behaviourList; }
+    // Whether a particle system or frame animation is attached.
+    bool HasEffects() const { return hasEffects; }
+    // Whether a collider or rigid body is attached.
+    bool HasPhysics() const { return hasPhysics; }
 
     bool keepAcrossLoads = false;
     // The file definition it was built from; copies are built from it again.
@@ -116,6 +124,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     SceneObject* parent = nullptr;
     std::vector<ObjectRef> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<Behaviour*> behaviourList;
+    bool hasEffects = false;
+    bool hasPhysics = false;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
