@@ -1,10 +1,14 @@
 #include "platform/Collider2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/SceneObject.h"
 
 namespace ff {
 
 bool Collider2D::OverlapPoint(const glm::vec2& world) const {
+    if (!enabled) return false;
     glm::mat4 inverse = glm::inverse(Object().WorldMatrix());
     glm::vec2 p = glm::vec2(inverse * glm::vec4(world, 0.0f, 1.0f)) - offset;
     switch (shape) {
@@ -26,6 +30,29 @@ bool Collider2D::OverlapPoint(const glm::vec2& world) const {
         }
     }
     return false;
+}
+
+ColliderShape Collider2D::BodyShape(const glm::mat3& toBody) const {
+    auto map = [&](glm::vec2 local) { return glm::vec2(toBody * glm::vec3(local + offset, 1.0f)); };
+    switch (shape) {
+        case Shape::Circle: {
+            // A stretched circle stays a circle, as wide as its longer axis.
+            const float stretch =
+                std::max(glm::length(glm::vec2(toBody[0])), glm::length(glm::vec2(toBody[1])));
+            return CircleShape{radius * stretch, map(glm::vec2(0.0f))};
+        }
+        case Shape::Box: {
+            const glm::vec2 h = size * 0.5f;
+            return PolygonShape{
+                {map({-h.x, -h.y}), map({h.x, -h.y}), map({h.x, h.y}), map({-h.x, h.y})}};
+        }
+        case Shape::Polygon: {
+            PolygonShape polygon;
+            for (const glm::vec2 p : points) polygon.points.push_back(map(p));
+            return polygon;
+        }
+    }
+    return CircleShape{};
 }
 
 }  // namespace ff

@@ -212,6 +212,7 @@ void BuildCollider(SceneObject& object, const nlohmann::json& node, const PartCo
     collider.radius = in.Number("radius", collider.radius);
     collider.points = in.Points("points");
     collider.fromPicture = in.Flag("fromPicture", false);
+    collider.enabled = in.Flag("enabled", true);
     collider.isTrigger = in.Flag("trigger", false);
     collider.friction = in.Number("friction", collider.friction);
     collider.restitution = in.Number("restitution", collider.restitution);
