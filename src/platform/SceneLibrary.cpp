@@ -81,28 +81,25 @@ class JsonFieldBinder : public FieldBinder {
         if (auto* v = Take(field, use)) value = Object(*v, field);
     }
     void Bind(const char* field, std::vector<ObjectRef>& value, Use use) override {
-        if (auto* v = Take(field, use)) {
-            value.clear();
-            for (auto& item : List(*v, field)) value.push_back(Object(item, field));
-        }
+        BindList(field, value, use, [this](const nlohmann::json& item, const std::string& name) {
+            return Object(item, name);
+        });
     }
     void Bind(const char* field, Sprite& value, Use use) override {
         if (auto* v = Take(field, use)) value = Picture(*v, field);
     }
     void Bind(const char* field, std::vector<Sprite>& value, Use use) override {
-        if (auto* v = Take(field, use)) {
-            value.clear();
-            for (auto& item : List(*v, field)) value.push_back(Picture(item, field));
-        }
+        BindList(field, value, use, [this](const nlohmann::json& item, const std::string& name) {
+            return Picture(item, name);
+        });
     }
     void Bind(const char* field, ClipRef& value, Use use) override {
         if (auto* v = Take(field, use)) value = Clip(*v, field);
     }
     void Bind(const char* field, std::vector<ClipRef>& value, Use use) override {
-        if (auto* v = Take(field, use)) {
-            value.clear();
-            for (auto& item : List(*v, field)) value.push_back(Clip(item, field));
-        }
+        BindList(field, value, use, [this](const nlohmann::json& item, const std::string& name) {
+            return Clip(item, name);
+        });
     }
     void Bind(const char* field, TemplateRef& value, Use use) override {
         if (auto* v = Take(field, use)) {
@@ -137,10 +134,9 @@ class JsonFieldBinder : public FieldBinder {
         if (auto* v = Take(field, use)) value = Vector(*v, field);
     }
     void Bind(const char* field, std::vector<glm::vec3>& value, Use use) override {
-        if (auto* v = Take(field, use)) {
-            value.clear();
-            for (auto& item : List(*v, field)) value.push_back(Vector(item, field));
-        }
+        BindList(field, value, use, [this](const nlohmann::json& item, const std::string& name) {
+            return Vector(item, name);
+        });
     }
 
     void CheckAllUsed() const {
@@ -149,6 +145,14 @@ class JsonFieldBinder : public FieldBinder {
     }
 
   private:
+    // A list field: each entry read by `read`, the whole list replaced.
+    template <class T, class Read>
+    void BindList(const char* field, std::vector<T>& value, Use use, Read read) {
+        if (auto* v = Take(field, use)) {
+            value.clear();
+            for (auto& item : List(*v, field)) value.push_back(read(item, field));
+        }
+    }
     [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
         throw SceneError(where + ": field \"" + field + "\": " + what);
     }
