@@ -3,6 +3,7 @@
 #include "behaviours/BehaviourTypes.h"
 #include "catalogue/CatalogueBehaviours.h"
 #include "menu/MenuBehaviours.h"
+#include "rhyme/RhymeBehaviours.h"
 
 namespace ff {
 
@@ -10,6 +11,7 @@ void RegisterGameBehaviours(BehaviourRegistry& registry) {
     RegisterCatalogueBehaviours(registry);
     RegisterMenuBehaviours(registry);
     RegisterMotionBehaviours(registry);
+    RegisterRhymeBehaviours(registry);
 }
 
 }  // namespace ff

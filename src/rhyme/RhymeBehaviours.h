@@ -1,0 +1,10 @@
+// Registers the controllers of the three rhyme scenes under their type names.
+#pragma once
+
+#include "platform/BehaviourRegistry.h"
+
+namespace ff {
+
+void RegisterRhymeBehaviours(BehaviourRegistry& registry);
+
+}  // namespace ff

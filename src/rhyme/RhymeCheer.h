@@ -1,0 +1,15 @@
+// The cheer of a rhyme scene's celebration: plays its object's sound once, the
+// first time the object is switched on.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class RhymeCheer : public Behaviour {
+  public:
+    const char* TypeName() const override { return "RhymeCheer"; }
+    void Start() override;
+};
+
+}  // namespace ff

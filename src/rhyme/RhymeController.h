@@ -1,0 +1,15 @@
+// The controller of the scene "rhyme": the plain staging, with an 8.3-s title
+// and 8.3 s for each member.
+#pragma once
+
+#include "rhyme/RhymeControllerBase.h"
+
+namespace ff {
+
+class RhymeController : public RhymeControllerBase {
+  public:
+    RhymeController() : RhymeControllerBase(kPlainRhymePace) {}
+    const char* TypeName() const override { return "RhymeController"; }
+};
+
+}  // namespace ff

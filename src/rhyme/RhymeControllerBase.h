@@ -1,0 +1,114 @@
+// The staging shared by the three rhyme scenes: draw an unseen character set,
+// dress the scene for it, show the title, call the five members one by one while
+// the big hand zooms in on each finger, then wave goodbye and load the next rhyme.
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Behaviour.h"
+#include "platform/Picture.h"
+#include "platform/SceneObject.h"
+#include "rhyme/RhymePace.h"
+
+namespace ff {
+
+class AudioSource;
+class DataRow;
+class TextLabel;
+
+class RhymeControllerBase : public Behaviour {
+  public:
+    void Fields(FieldBinder& binder) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Loads a random rhyme scene; for a scene control.
+    void LoadNextScene();
+
+    // Set in the scene file.
+    std::vector<ObjectRef> fingersOnHand;
+    std::vector<ObjectRef> iceCreamSets;
+    std::vector<ObjectRef> lolliPopSets;
+    std::vector<ObjectRef> fingerSets;  // whichever of the two above the set calls for
+    ObjectRef hand;
+    ObjectRef RotateHand;
+    ObjectRef trigger;
+    ObjectRef fingerSet;  // the holder of the member being called
+    ClipRef fingerFamilySong;
+    ClipRef instrumentalClip;
+    ObjectRef lyricsGo;
+    ObjectRef bg;
+    std::vector<Sprite> christmasBgImage;
+    std::vector<Sprite> halloweenBgImage;
+    std::vector<Sprite> handImage;
+    ObjectRef home, game, next;
+    Sprite homeSprite, gameSprite, nextSprite;
+    ObjectRef snowFlakes;
+
+    // Working state of the scene, readable for tests.
+    AudioSource* bgAudioSource = nullptr;
+    std::vector<glm::vec3> zoomPositions;
+    std::vector<glm::vec3> rotateAngle;  // relative turns about the view axis, 1 = 360 degrees
+    std::vector<glm::vec3> alignPositions;
+    glm::vec3 handInitialPosition{0.0f};
+    int fingerIndex = 0;
+    float correction = 0.0f;
+    std::vector<Sprite> characterSprites;
+    DataRow* currentRowSet = nullptr;
+    ObjectRef currentFingerOnHand;
+
+    static constexpr const char* kTitle = "FINGER FAMILY";
+    static constexpr const char* kAnswer = "HERE I AM, HERE I AM, HOW DO YOU DO?";
+    static constexpr int kTitleFontSize = 40;
+    static constexpr int kLyricFontSize = 29;
+    static constexpr int kMemberCount = 5;
+
+  protected:
+    explicit RhymeControllerBase(const RhymePace& pace);
+
+    // What the variants add at fixed points of the shared staging.
+    virtual void OnHalloweenFlagSet() {}
+    virtual void OnSetDrawn(const std::string& lowerCategory) { (void)lowerCategory; }
+    virtual void OnCharactersReady() {}
+    virtual void BreakEggOnZoomedFinger() {}
+
+    void PopulateCharacterSprites();
+    void EnableHand();
+
+    // The master sequence.
+    Routine PlaySong();
+    Routine MasterController();
+    Routine EnableFingerSetsPlay();
+    void PlayCharacter();
+    void SetLyrics(int first);
+    void HandSlowRotation();
+    void MoveHandToLeft();
+    void StartWavingHand();
+    void ActivateTrigger();
+
+    // One member's answer.
+    Routine HereIamAnimation();
+    void SetFingerZoomAnimation();
+    Routine RotateCharacterRoutine();
+    Routine JumpAnimation(float jumpTime);
+
+    const RhymePace pace;
+
+  private:
+    void ChooseBackgroundAndHand(const std::string& lowerCategory);
+    void DressButtons();
+    void ShowTitle();
+    void ClearLabel();
+    void ZoomIn();
+    void ZoomOut();
+    void StartFingerAnimation();
+    TextLabel* Label() const;
+    float ViewHalfWidth() const;
+};
+
+}  // namespace ff

@@ -1,0 +1,18 @@
+// The controller of the scene "rhymeFunkey": the plain staging at a quicker
+// pace (a 4-s title, 8.6 s for each member), noting Halloween sets in the log.
+#pragma once
+
+#include "rhyme/RhymeControllerBase.h"
+
+namespace ff {
+
+class RhymeControllerFunky : public RhymeControllerBase {
+  public:
+    RhymeControllerFunky() : RhymeControllerBase(kFunkyRhymePace) {}
+    const char* TypeName() const override { return "RhymeControllerFunky"; }
+
+  protected:
+    void OnHalloweenFlagSet() override;
+};
+
+}  // namespace ff

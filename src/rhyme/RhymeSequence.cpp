@@ -1,0 +1,161 @@
+// The master sequence of a rhyme scene: the music, the title with the five
+// characters, the call of each member, the hand's slow rocking between calls,
+// and the farewell that ends in the next rhyme scene.
+#include <cmath>
+
+#include "behaviours/SlowWaving.h"
+#include "behaviours/Waving.h"
+#include "catalogue/DataFeed.h"
+#include "menu/MenuButtons.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "rhyme/RhymeControllerBase.h"
+
+namespace ff {
+
+namespace {
+
+ObjectRef HolderOf(const ObjectRef& picture) {
+    if (!picture || !picture->Parent()) return nullptr;
+    return picture->Parent()->shared_from_this();
+}
+
+void WaveFor(const ObjectRef& object, float seconds) {
+    if (!object) return;
+    if (auto* waving = object->Get<Waving>()) {
+        waving->StartWave();
+        waving->StopWavingAfter(seconds);
+    }
+}
+
+}  // namespace
+
+Routine RhymeControllerBase::PlaySong() {
+    Camera* camera = GetRuntime().MainCamera();
+    bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
+    if (!bgAudioSource) co_return;
+    bgAudioSource->clip = fingerFamilySong;
+    bgAudioSource->Play();
+    co_await WaitForSeconds{fingerFamilySong ? fingerFamilySong->Length() : 0.0};
+    bgAudioSource->clip = instrumentalClip;
+    bgAudioSource->Play();
+}
+
+Routine RhymeControllerBase::MasterController() {
+    PopulateCharacterSprites();
+    fingerIndex = 0;
+    OnCharactersReady();
+
+    ShowTitle();
+    StartRoutine("EnableFingerSetsPlay", EnableFingerSetsPlay());
+    co_await WaitForSeconds{pace.titleWait};
+
+    for (; fingerIndex < kMemberCount; ++fingerIndex) {
+        fingerSet = HolderOf(fingerSets[static_cast<std::size_t>(fingerIndex)]);
+        PlayCharacter();
+        co_await WaitForSeconds{0.5};
+        HandSlowRotation();
+        co_await WaitForSeconds{pace.turnWait};
+    }
+
+    ClearLabel();
+    if (fingerSet) fingerSet->SetActive(false);
+    co_await WaitForSeconds{0.8};
+    MoveHandToLeft();
+    co_await WaitForSeconds{0.2};
+    StartWavingHand();
+    co_await WaitForSeconds{0.3};
+    ActivateTrigger();
+    co_await WaitForSeconds{12.0};
+    MenuButtons::LoadRandomRhymeScene(GetRuntime());
+}
+
+Routine RhymeControllerBase::EnableFingerSetsPlay() {
+    Runtime& runtime = GetRuntime();
+    const int x = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    const std::string& ease = DataFeed::easytypes[static_cast<std::size_t>(x)];
+    for (int i = 0; i < kMemberCount; ++i) {
+        const auto member = static_cast<std::size_t>(i);
+        const ObjectRef& picture = fingerSets[member];
+        ObjectRef holder = HolderOf(picture);
+        holder->SetPosition(alignPositions[member]);
+        runtime.Tweens().FadeFrom(picture, 0.0f, TweenArgs{.time = 0.5f});
+        holder->SetActive(true);
+        if (auto* renderer = picture->Get<SpriteRenderer>())
+            renderer->sprite = characterSprites[member];
+        WaveFor(holder, pace.titleWaveBase - 0.2f * static_cast<float>(i));
+        runtime.Tweens().MoveTo(
+            holder, {-15.0f, holder->Position().y, 0.0f},
+            TweenArgs{.time = pace.titleSlideTime, .delay = pace.titleSlideDelay, .ease = ease});
+        co_await EndOfFrame{};
+    }
+}
+
+void RhymeControllerBase::PlayCharacter() {
+    SetLyrics(1);
+    fingerSet->SetActive(true);
+    const glm::vec3 target{DataFeed::leftX + correction, fingerSet->Position().y, 0.0f};
+    WaveFor(fingerSet, 4.0f);
+    TweenSystem& tweens = GetRuntime().Tweens();
+    tweens.MoveTo(fingerSet, target, TweenArgs{.time = 0.5f});
+    tweens.ScaleTo(fingerSet, glm::vec3(1.2f), TweenArgs{.time = 0.8f});
+    StartRoutine("HereIamAnimation", HereIamAnimation());
+}
+
+TextLabel* RhymeControllerBase::Label() const {
+    return lyricsGo ? lyricsGo->Get<TextLabel>() : nullptr;
+}
+
+void RhymeControllerBase::ShowTitle() {
+    if (TextLabel* label = Label()) {
+        label->SetText(kTitle);
+        label->SetFontSize(kTitleFontSize);
+        label->SetAlignment(TextAlign::MiddleCenter);
+    }
+}
+
+void RhymeControllerBase::SetLyrics(int first) {
+    TextLabel* label = Label();
+    if (!label) return;
+    if (first == 1) {
+        label->SetText(DataFeed::lyrics[static_cast<std::size_t>(fingerIndex)]);
+        label->SetAlignment(TextAlign::MiddleRight);
+        label->SetFontSize(kLyricFontSize);
+    } else {
+        label->SetAlignment(TextAlign::MiddleCenter);
+        label->SetText(kAnswer);
+    }
+}
+
+void RhymeControllerBase::ClearLabel() {
+    if (TextLabel* label = Label()) label->SetText("");
+}
+
+void RhymeControllerBase::HandSlowRotation() {
+    RotateHand->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (auto* slow = RotateHand->Get<SlowWaving>()) {
+        slow->wave = true;
+        slow->halt = false;
+        slow->StopWavingAfter(2.9f);
+    }
+}
+
+void RhymeControllerBase::MoveHandToLeft() {
+    const glm::vec3 now = RotateHand->Position();
+    GetRuntime().Tweens().MoveTo(RotateHand, {DataFeed::leftX - 10.0f, now.y, now.z},
+                                 TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
+}
+
+void RhymeControllerBase::StartWavingHand() {
+    WaveFor(RotateHand, 8.0f);
+}
+
+void RhymeControllerBase::ActivateTrigger() {
+    if (trigger) trigger->SetActive(true);
+}
+
+}  // namespace ff
