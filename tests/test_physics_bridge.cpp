@@ -317,6 +317,7 @@ TEST_F(PhysicsBridgeTest, ADestroyedObjectsBodyIsGone) {
             const auto left = HeardBy("Floor", false);
             ASSERT_EQ(left.size(), 1u) << c.what;
             EXPECT_EQ(left[0].other, "Ball");
+            EXPECT_TRUE(left[0].collision.contacts.empty());
         }
     }
 }

@@ -294,10 +294,12 @@ void PhysicsBridge::Impl::Visit(SceneObject& object, bool parentActive, bool und
                                 bool stepping) {
     if (object.IsDestroyed()) return;
     const bool active = parentActive && object.ActiveSelf();
-    Rigidbody2D* part = object.Get<Rigidbody2D>();
-    const bool wantsBody = part || (!underBody && object.Get<Collider2D>());
+    // Most objects have neither part; they are passed by without a lookup.
+    const bool physical = object.HasPhysics();
+    Rigidbody2D* part = physical ? object.Get<Rigidbody2D>() : nullptr;
+    const bool wantsBody = part || (physical && !underBody && object.Get<Collider2D>());
     std::uint64_t id = 0;
-    BodyRecord* record = Find(object, &id);
+    BodyRecord* record = physical ? Find(object, &id) : nullptr;
     if (record && (!wantsBody || record->rigid != (part != nullptr))) {
         Remove(id);
         record = nullptr;
@@ -458,7 +460,7 @@ void PhysicsBridge::Impl::Deliver(const ContactEvent& event, bool enter,
     auto collisionFor = [&](const ContactEvent& seen, const ObjectRef& other) {
         Collision c;
         c.other = other;
-        c.contacts.assign(seen.Points().begin(), seen.Points().end());
+        if (enter) c.contacts.assign(seen.Points().begin(), seen.Points().end());
         c.normal = seen.normal;
         c.relativeVelocity = seen.relativeVelocity;
         c.trigger = seen.isTrigger;
