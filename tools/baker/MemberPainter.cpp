@@ -76,9 +76,10 @@ Extents Measure(const CharacterSet& set, const Look& look, double lineWidth, boo
 }
 
 int SeedOf(const CharacterSet& set) {
-    int h = 0;
-    for (char c : set.name) h = h * 31 + c;
-    return h & 0xffff;
+    // Unsigned, so the hash wraps instead of overflowing; the low bits are the same.
+    std::uint32_t h = 0;
+    for (char c : set.name) h = h * 31u + static_cast<std::uint32_t>(static_cast<int>(c));
+    return static_cast<int>(h & 0xffffu);
 }
 
 }  // namespace
