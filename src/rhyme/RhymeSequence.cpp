@@ -1,7 +1,6 @@
 // The master sequence of a rhyme scene: the music, the title with the five
 // characters, the call of each member, the hand's slow rocking between calls,
 // and the farewell that ends in the next rhyme scene.
-#include <cmath>
 
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Waving.h"
