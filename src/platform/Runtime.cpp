@@ -113,6 +113,7 @@ bool Runtime::BuildScene(const std::string& requested) {
         for (auto* source : root->GetInSubtree<AudioSource>())
             if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
     RunStarts();
+    FlushLabels();  // the labels a scene starts with belong to the moment it was loaded
     return true;
 }
 

@@ -89,6 +89,32 @@ void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2
     if (!error.empty()) Report(error);
     if (!texture) return;
     const SDL_Color c = ToSdl(tint);
+    const glm::vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
+    const float w = glm::length(across), h = glm::length(down);
+    if (w < 0.01f || h < 0.01f) return;
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    const glm::ivec2 out = canvas->OutputSize();
+    // Nothing of it on the screen: the quad's circumcircle misses the screen.
+    const float reach = 0.5f * std::sqrt(w * w + h * h);
+    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > out.x ||
+        centre.y - reach > out.y)
+        return;
+    const float cross = across.x * down.y - across.y * down.x;
+    if (std::abs(glm::dot(across, down)) < 1e-3f * w * h) {
+        // A turned (or mirrored) rectangle: copying it is exact on every renderer,
+        // while software triangles far outside the screen smear.
+        const bool mirrored = cross < 0;
+        const glm::vec2 axis = mirrored ? -across : across;
+        const double degrees = glm::degrees(std::atan2(axis.y, axis.x));
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(canvas->Renderer(), texture, nullptr, &dst, degrees, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     static constexpr SDL_FPoint kTexCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i)
