@@ -3,6 +3,7 @@
 #include "behaviours/BehaviourTypes.h"
 #include "catalogue/CatalogueBehaviours.h"
 #include "menu/MenuBehaviours.h"
+#include "play/PlayBehaviours.h"
 #include "rhyme/RhymeBehaviours.h"
 
 namespace ff {
@@ -11,6 +12,7 @@ void RegisterGameBehaviours(BehaviourRegistry& registry) {
     RegisterCatalogueBehaviours(registry);
     RegisterMenuBehaviours(registry);
     RegisterMotionBehaviours(registry);
+    RegisterPlayBehaviours(registry);
     RegisterRhymeBehaviours(registry);
 }
 

@@ -1,0 +1,195 @@
+#include "play/Controller2.h"
+
+#include "behaviours/Waving.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/ColliderSwitch.h"
+#include "play/Draggable.h"
+
+namespace ff {
+
+namespace {
+
+// Where the slots sit relative to DataFeed.leftX, and how far inside the left
+// edge leftX is.
+constexpr float kLeftInset = 0.6f;
+constexpr float kFirstColumn = 0.79f;
+constexpr float kSecondColumn = 3.29f;
+constexpr float kSlotDepth = -0.5f;
+
+void SetPicture(const ObjectRef& object, const Sprite& picture) {
+    if (!object) return;
+    if (auto* sprite = object->Get<SpriteRenderer>()) sprite->sprite = picture;
+}
+
+void SetClip(const ObjectRef& object, const ClipRef& clip) {
+    if (!object) return;
+    if (auto* source = object->Get<AudioSource>()) source->clip = clip;
+}
+
+}  // namespace
+
+Controller2::Controller2() {
+    fingerNamesAudio.resize(kMemberCount);
+    familyObjects.resize(kMemberCount);
+    alignPositions = {{-5.0f, -3.0f, -0.5f},
+                      {-1.96f, -3.0f, -0.5f},
+                      {0.9f, -3.0f, -0.5f},
+                      {3.6f, -3.0f, -0.5f},
+                      {6.0f, -3.0f, -0.5f}};
+
+    DefineOperation("StartWavingHand", [this] { StartWavingHand(); });
+    DefineOperation("StopWavingHand", [this] { StopWavingHand(); });
+}
+
+void Controller2::Fields(FieldBinder& binder) {
+    BindSharedFields(binder);
+    binder.Bind("iceCreamFamilyHeads", iceCreamFamilyHeads);
+    binder.Bind("lolliPopFamilyHeads", lolliPopFamilyHeads);
+    binder.Bind("iceCreamsticks", iceCreamsticks);
+    binder.Bind("lolliPopsticks", lolliPopsticks);
+    binder.Bind("fingerNamesAudio", fingerNamesAudio);
+}
+
+void Controller2::Awake() {
+    DataFeed::objCount = kMemberCount;
+    DataFeed::isSnapped = true;
+    characterNames = DataFeed::fingerNames;
+    if (hand) hand->SetActive(false);
+}
+
+void Controller2::Start() {
+    Runtime& runtime = GetRuntime();
+    StartMusic();
+    DataFeed::leftX = kLeftInset - ViewHalfWidth();
+    BuildInitialPositions();
+    objectsOrder = GetRandPosOfArrayList(kMemberCount, runtime.GetRandom());
+    DrawCharacterSet();
+    const std::string category =
+        currentRowSet ? currentRowSet->GetText(DataFeed::kCategoryColumn) : std::string();
+    if (category.find("icecream") != std::string::npos) {
+        familyHeads = iceCreamFamilyHeads;
+        sticks = iceCreamsticks;
+    } else {
+        familyHeads = lolliPopFamilyHeads;
+        sticks = lolliPopsticks;
+    }
+    PopulateCharacterSprites();
+    x = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    StartRoutine("InstantiateOverTime", InstantiateOverTime());
+    DataFeed::currentScene = "scene2";
+    ShowSnowAtChristmas();
+    FindAudioScript();
+}
+
+void Controller2::BuildInitialPositions() {
+    const float leftX = DataFeed::leftX;
+    initialPositions = {{leftX + kFirstColumn, 3.8f, kSlotDepth},
+                        {leftX + kFirstColumn, 0.6f, kSlotDepth},
+                        {leftX + kFirstColumn, -2.65f, kSlotDepth},
+                        {leftX + kSecondColumn, 1.9f, kSlotDepth},
+                        {leftX + kSecondColumn, -1.4f, kSlotDepth}};
+}
+
+// The members come on one a frame, wave, and their heads fly to their slots
+// once the wave is over; the sticks go while the heads are still flying, and
+// the hand comes once they have landed.
+Routine Controller2::InstantiateOverTime() {
+    co_await WaitForSeconds{kStagingDelay};
+    for (std::size_t i = 0; i < familyHeads.size(); ++i) {
+        PlaceHolder(i);
+        DressHead(i);
+        WaveHolder(i);
+        FlyToSlot(i);
+        co_await EndOfFrame{};
+    }
+    co_await WaitForSeconds{fingerWavingTime + kSticksAfterWave};
+    disableSticks();
+    co_await WaitForSeconds{kHandAfterSticks};
+    EnableHand();
+    enableDraggableScript();
+}
+
+void Controller2::PlaceHolder(std::size_t i) {
+    SceneObject* holder = familyHeads[i]->Parent();
+    familyObjects[i] = holder ? holder->shared_from_this() : familyHeads[i];
+    familyObjects[i]->SetPosition(alignPositions[i]);
+}
+
+void Controller2::DressHead(std::size_t i) {
+    const ObjectRef& head = familyHeads[i];
+    SetPicture(head, characterSprites[i]);
+    head->SetName(characterNames[i]);
+    SetClip(head, familyNamesAudio[i]);
+    RenewCollider(*head);
+}
+
+void Controller2::WaveHolder(std::size_t i) {
+    familyObjects[i]->SetActive(true);
+    if (auto* waving = familyObjects[i]->Get<Waving>()) {
+        waving->StartWave();
+        waving->StopWavingAfter(fingerWavingTime);
+    }
+}
+
+void Controller2::FlyToSlot(std::size_t i) {
+    TweenArgs flight;
+    flight.time = kFlightSeconds;
+    flight.delay = fingerWavingTime + kFlightAfterWave;
+    flight.ease = DataFeed::easytypes[static_cast<std::size_t>(x)];
+    const auto slot = static_cast<std::size_t>(objectsOrder[i]);
+    GetRuntime().Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
+}
+
+void Controller2::disableSticks() {
+    for (auto& stick : sticks)
+        if (stick) stick->SetActive(false);
+}
+
+void Controller2::EnableHand() {
+    for (std::size_t i = 0; i < fingersOnHand.size() && i < kMemberCount; ++i) {
+        SetPicture(fingersOnHand[i], characterShadows[i]);
+        SetClip(fingersOnHand[i], fingerNamesAudio[i]);
+    }
+    if (hand) hand->SetActive(true);
+}
+
+void Controller2::enableDraggableScript() {
+    for (auto& stick : sticks) {
+        SceneObject* head = stick ? stick->Parent() : nullptr;
+        if (!head) continue;
+        if (auto* draggable = head->Get<Draggable>()) draggable->enabled = true;
+        SwitchCollider(*head, true);
+    }
+}
+
+void Controller2::Update() {
+    if (DataFeed::objCount == 0 && !wavingStarted) {
+        ScheduleEnd();
+        wavingStarted = true;
+    }
+}
+
+void Controller2::ScheduleEnd() {
+    Invoke("PlayAppreciationSound", 1.0);
+    Invoke("ActivateTrigger", 1.4);
+    Invoke("MoveHandToLeft", 2.3);
+    Invoke("StartWavingHand", 2.3);
+    Invoke("StopWavingHand", 10.0);
+    Invoke("LoadNextScene", 18.0);
+}
+
+void Controller2::StartWavingHand() {
+    if (auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr) waving->StartWave();
+}
+
+void Controller2::StopWavingHand() {
+    if (auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr) waving->wave = false;
+}
+
+}  // namespace ff

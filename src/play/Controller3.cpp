@@ -1,0 +1,196 @@
+#include "play/Controller3.h"
+
+#include "behaviours/FingerWaving.h"
+#include "behaviours/Waving.h"
+#include "catalogue/DataFeed.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/ColliderSwitch.h"
+#include "play/Draggable.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kLeftInset = 0.6f;
+constexpr float kFadeInSeconds = 1.0f;
+constexpr float kGrowSeconds = 0.1f;
+constexpr float kToWaitingPlaceSeconds = 2.0f;
+// The zoom onto a finger: in after 0.2 s, out 3 s after the match, 0.8 s each way.
+constexpr float kZoomScale = 2.0f;
+constexpr float kZoomSeconds = 0.8f;
+constexpr double kZoomInDelay = 0.2;
+constexpr double kZoomOutDelay = 3.0;
+constexpr float kHandWaveSeconds = 10.0f;
+
+TweenArgs Over(float seconds, float delay = 0.0f) {
+    TweenArgs args;
+    args.time = seconds;
+    args.delay = delay;
+    return args;
+}
+
+}  // namespace
+
+Controller3::Controller3() {
+    familyObjects.resize(kMemberCount);
+    fingerWhereRU.resize(kMemberCount);
+    zoomPositions = {{8.5f, -7.9f, 0.0f},
+                     {5.0f, -15.7f, 0.0f},
+                     {-1.42f, -17.7f, 0.0f},
+                     {-7.0f, -13.6f, 0.0f},
+                     {-6.76f, -7.37f, 0.0f}};
+
+    DefineOperation("InstantiateInitialPosition", [this] { InstantiateInitialPosition(); });
+    DefineOperation("MoveInitalPosition", [this] { MoveInitalPosition(); });
+    DefineOperation("enableDraggableScript", [this] { enableDraggableScript(); });
+    DefineOperation("EnableHand", [this] { EnableHand(); });
+    DefineOperation("StartWavingHand", [this] { StartWavingHand(); });
+}
+
+void Controller3::Fields(FieldBinder& binder) {
+    BindSharedFields(binder);
+    binder.Bind("familyObjects", familyObjects);
+    binder.Bind("fingerWhereRU", fingerWhereRU);
+}
+
+void Controller3::Awake() {
+    DataFeed::objCount = kMemberCount;
+    DataFeed::isSnapped = true;
+    rand.Seed(GetRuntime().GetRandom().NextSeed());
+}
+
+void Controller3::Start() {
+    StartMusic();
+    DataFeed::leftX = kLeftInset - ViewHalfWidth();
+    sprites = DataFeed::fingerNames;
+    objectsOrder = GetRandPosOfArrayList(kMemberCount, rand);
+    if (hand) hand->SetActive(false);
+    Invoke("EnableHand", kEnableHandAfter);
+    DataFeed::currentScene = "scene3";
+    ShowSnowAtChristmas();
+    DrawCharacterSet();
+    PopulateCharacterSprites();
+    FindAudioScript();
+}
+
+void Controller3::Update() {
+    if (DataFeed::objCount == 0) {
+        // Set back at once, so that the end is scheduled only once.
+        DataFeed::objCount = kMemberCount;
+        ScheduleEnd();
+    }
+    if (DataFeed::isSnapped) {
+        CallNextWhenMatched();
+        DataFeed::isSnapped = false;
+    }
+}
+
+void Controller3::ScheduleEnd() {
+    Invoke("MoveHandToLeft", 3.5);
+    Invoke("StartWavingHand", 3.5);
+    Invoke("PlayAppreciationSound", 4.0);
+    Invoke("ActivateTrigger", 4.2);
+    Invoke("LoadNextScene", 17.0);
+}
+
+// The very first frame calls the first member; every match zooms the hand on
+// the finger just matched and, while members are left, calls the next one.
+void Controller3::CallNextWhenMatched() {
+    const auto left = objectsOrder.size();
+    if (left == static_cast<std::size_t>(kMemberCount)) {
+        Invoke("InstantiateInitialPosition", kFirstCallAfter);
+    } else if (left >= 1) {
+        Invoke("InstantiateInitialPosition", kNextCallAfterMatch);
+        ZoomAndMoveHand();
+    } else {
+        ZoomAndMoveHand();
+    }
+}
+
+void Controller3::InstantiateInitialPosition() {
+    if (objectsOrder.empty()) return;
+    fingerIndex = objectsOrder.front();
+    objectsOrder.erase(objectsOrder.begin());
+    const auto i = static_cast<std::size_t>(fingerIndex);
+    currentCharacter = familyObjects[i];
+    SceneObject& member = *currentCharacter;
+
+    auto* sprite = member.Get<SpriteRenderer>();
+    if (sprite) sprite->sprite = characterSprites[i];
+    if (auto* source = member.Get<AudioSource>()) {
+        source->clip = familyNamesAudio[i];
+        source->PlayOneShot(fingerWhereRU[i]);
+    }
+    RenewCollider(member);
+
+    TweenSystem& tweens = GetRuntime().Tweens();
+    member.SetPosition(centerPosition);
+    tweens.FadeFrom(currentCharacter, 0.0f, Over(kFadeInSeconds));
+    if (sprite) sprite->visible = true;
+
+    if (auto* waving = member.Get<FingerWaving>()) waving->StartWaving();
+
+    member.SetName(sprites[i]);
+    if (sprite) sprite->order = Draggable::kHeldOrder;
+
+    FingerObjSize = member.LocalScale().x;
+    tweens.ScaleTo(currentCharacter, glm::vec3(kCalledScale), Over(kGrowSeconds));
+
+    Invoke("MoveInitalPosition", kFlyAfterCall);
+    Invoke("enableDraggableScript", kDraggableAfterCall);
+}
+
+void Controller3::MoveInitalPosition() {
+    Runtime& runtime = GetRuntime();
+    const int a = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    TweenArgs flight = Over(kToWaitingPlaceSeconds);
+    flight.ease = DataFeed::easytypes[static_cast<std::size_t>(a)];
+    const glm::vec3 waitingPlace = initialPosition + glm::vec3(DataFeed::leftX, 0.0f, 0.0f);
+    runtime.Tweens().MoveTo(currentCharacter, waitingPlace, flight);
+    runtime.Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize),
+                             Over(kToWaitingPlaceSeconds));
+}
+
+void Controller3::enableDraggableScript() {
+    if (!currentCharacter) return;
+    if (auto* draggable = currentCharacter->Get<Draggable>()) draggable->enabled = true;
+    SwitchCollider(*currentCharacter, true);
+}
+
+void Controller3::EnableHand() {
+    for (std::size_t i = 0; i < fingersOnHand.size() && i < kMemberCount; ++i)
+        if (auto* sprite = fingersOnHand[i] ? fingersOnHand[i]->Get<SpriteRenderer>() : nullptr)
+            sprite->sprite = characterShadows[i];
+    if (hand) hand->SetActive(true);
+    if (RotateHand) handInitialPosition = RotateHand->Position();
+}
+
+// The tweening facility lets a new tween of a kind replace the one of that kind
+// already waiting, so the way back is started when it is due rather than at once.
+void Controller3::ZoomAndMoveHand() {
+    StartRoutine("ZoomOnFinger", ZoomOnFinger());
+}
+
+Routine Controller3::ZoomOnFinger() {
+    TweenSystem& tweens = GetRuntime().Tweens();
+    const auto i = static_cast<std::size_t>(fingerIndex);
+    const float in = static_cast<float>(kZoomInDelay);
+    tweens.ScaleTo(RotateHand, glm::vec3(kZoomScale), Over(kZoomSeconds, in));
+    tweens.MoveTo(RotateHand, zoomPositions[i], Over(kZoomSeconds, in));
+    co_await WaitForSeconds{kZoomOutDelay};
+    tweens.ScaleTo(RotateHand, glm::vec3(1.0f), Over(kZoomSeconds));
+    tweens.MoveTo(RotateHand, handInitialPosition, Over(kZoomSeconds));
+}
+
+void Controller3::StartWavingHand() {
+    auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr;
+    if (!waving) return;
+    waving->StartWave();
+    waving->StopWavingAfter(kHandWaveSeconds);
+}
+
+}  // namespace ff

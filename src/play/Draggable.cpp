@@ -1,0 +1,126 @@
+#include "play/Draggable.h"
+
+#include "behaviours/Animations.h"
+#include "behaviours/FingerWaving.h"
+#include "catalogue/DataFeed.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/ColliderSwitch.h"
+#include "play/MatchSteps.h"
+
+namespace ff {
+
+Draggable::Draggable() = default;
+
+void Draggable::Fields(FieldBinder& binder) {
+    // Scenes place the behaviour switched off; the controllers switch it on.
+    binder.Bind("enabled", enabled);
+}
+
+void Draggable::Awake() {
+    isTouchDevice = GetRuntime().GetInput().Family() == DeviceFamily::Phone;
+}
+
+void Draggable::Start() {
+    snapped = false;
+    sprite = Object().Get<SpriteRenderer>();
+    goName = Object().Name();
+    target = GetRuntime().Find(ShadowNameFor(goName));
+    targetAudio = target ? target->Get<AudioSource>() : nullptr;
+    initialPosition = Object().Position();
+}
+
+void Draggable::OnTouchDown() {
+    Runtime& runtime = GetRuntime();
+    // Still flying into place or springing home: it cannot be picked up yet.
+    if (snapped || runtime.Tweens().Count(Object()) > 0) return;
+    // A second finger on a character already carried changes nothing.
+    if (drag) return;
+    drag = true;
+    hold.Begin(runtime.GetInput());
+    if (auto* own = Object().Get<AudioSource>()) own->Play();
+    SetOrder(kHeldOrder);
+}
+
+void Draggable::Update() {
+    if (!drag) return;
+    DragMe();
+    if (TestCollision(target)) {
+        drag = false;
+        hold.End();
+        SnapMe();
+    }
+}
+
+void Draggable::OnTouchUp() {
+    if (!drag) return;
+    // Another finger let go; the one carrying the character is still down.
+    if (hold.StillDown(GetRuntime().GetInput())) return;
+    drag = false;
+    hold.End();
+    if (TestCollision(target)) {
+        SnapMe();
+        return;
+    }
+    TweenArgs spring;
+    spring.time = kSpringHomeSeconds;
+    spring.ease = "spring";
+    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), initialPosition, spring);
+    SetOrder(kRestingOrder);
+}
+
+glm::vec2 Draggable::PointerPosition() const {
+    const Input& input = GetRuntime().GetInput();
+    if (auto held = hold.Position(input)) return *held;
+    if (isTouchDevice)
+        if (const auto* first = input.FirstTouch()) return first->position;
+    return input.MousePosition();
+}
+
+void Draggable::DragMe() {
+    PutUnderPointer(Object(), PointerPosition());
+}
+
+bool Draggable::TestCollision(const ObjectRef& other) const {
+    return other && PlaneDistance(*other, Object()) < kSnapDistance;
+}
+
+void Draggable::SnapMe() {
+    if (snapped) return;
+    Runtime& runtime = GetRuntime();
+    SwitchCollider(Object(), false);
+    snapped = true;
+    DataFeed::isSnapped = true;
+    SitOnTargetAndRideHand(Object(), *target);
+    PlayMatchAnimation();
+    SetOrder(kRestingOrder);
+    DataFeed::objCount = DataFeed::objCount - 1;
+    if (targetAudio) targetAudio->Play();
+    BurstSparkles(runtime, Object());
+    HideShadow(*target);
+}
+
+void Draggable::PlayMatchAnimation() {
+    if (DataFeed::currentScene == "scene3") {
+        if (auto* waving = Object().Get<FingerWaving>()) {
+            waving->enabled = true;
+            waving->halt = false;
+            waving->waveFinger = true;
+            waving->StopWavingAfter(3.5f);
+        }
+    } else if (DataFeed::currentScene == "scene2") {
+        if (auto* animations = Object().Get<Animations>()) {
+            animations->StartJumpAnimation();
+            animations->StopAfterTime(1.5f);
+        }
+    }
+}
+
+void Draggable::SetOrder(int order) {
+    if (sprite) sprite->order = order;
+}
+
+}  // namespace ff

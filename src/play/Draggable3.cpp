@@ -1,0 +1,111 @@
+#include "play/Draggable3.h"
+
+#include <cstdio>
+
+#include "behaviours/BabyAnimation.h"
+#include "catalogue/DataFeed.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/ColliderSwitch.h"
+#include "play/MatchSteps.h"
+
+namespace ff {
+
+namespace {
+
+std::string PositionText(const glm::vec3& p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return text;
+}
+
+}  // namespace
+
+Draggable3::Draggable3() = default;
+
+void Draggable3::Fields(FieldBinder& binder) {
+    binder.Bind("enabled", enabled);
+}
+
+void Draggable3::Start() {
+    snapped = false;
+    if (auto head = Object().FindChild("head")) sprite = head->Get<SpriteRenderer>();
+    mainAudio = Object().Get<AudioSource>();
+    goName = WithoutCloneMarks(Object().Name());
+    target = GetRuntime().Find(ShadowNameFor(goName));
+    targetAudio = target ? target->Get<AudioSource>() : nullptr;
+    initialPosition = Object().Position();
+}
+
+void Draggable3::OnTouchDown() {
+    if (snapped || drag) return;
+    drag = true;
+    hold.Begin(GetRuntime().GetInput());
+    if (mainAudio) mainAudio->Play();
+    SetOrder(kHeldOrder);
+}
+
+void Draggable3::Update() {
+    if (drag) DragMe();
+}
+
+void Draggable3::OnTouchUp() {
+    if (!drag) return;
+    if (hold.StillDown(GetRuntime().GetInput())) return;
+    drag = false;
+    hold.End();
+    if (TestCollision(target)) {
+        SnapMe();
+        return;
+    }
+    GetRuntime().GetLog().Write(PositionText(initialPosition));
+    TweenArgs spring;
+    spring.time = kSpringHomeSeconds;
+    spring.ease = "spring";
+    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), initialPosition, spring);
+    SetOrder(kRestingOrder);
+}
+
+void Draggable3::DragMe() {
+    const Input& input = GetRuntime().GetInput();
+    PutUnderPointer(Object(), hold.Position(input).value_or(input.MousePosition()));
+}
+
+bool Draggable3::TestCollision(const ObjectRef& other) const {
+    return other && PlaneDistance(*other, Object()) < kSnapDistance;
+}
+
+void Draggable3::SnapMe() {
+    if (snapped) return;
+    Runtime& runtime = GetRuntime();
+    SwitchCollider(Object(), false);
+    snapped = true;
+    DataFeed::isSnapped = true;
+    SitOnTargetAndRideHand(Object(), *target);
+    PlayMatchAnimation();
+    SetOrder(kRestingOrder);
+    DataFeed::objCount = DataFeed::objCount - 1;
+    if (targetAudio) targetAudio->Play();
+    BurstSparkles(runtime, Object());
+    HideShadow(*target);
+}
+
+void Draggable3::PlayMatchAnimation() {
+    if (DataFeed::currentScene != "scene3") return;
+    auto head = Object().FindChild("head");
+    auto* jump = head ? head->Get<babyAnimation>() : nullptr;
+    if (!jump) return;
+    jump->enabled = true;
+    // Clearing halt alone would start nothing; the jump has to be started.
+    jump->StartAnimation();
+    jump->StopAfterTime(2.0f);
+}
+
+void Draggable3::SetOrder(int order) {
+    if (sprite) sprite->order = order;
+}
+
+}  // namespace ff

@@ -1,0 +1,52 @@
+#include "play/MatchSteps.h"
+
+#include "platform/Camera.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
+
+namespace ff {
+
+namespace {
+constexpr const char* kCloneMark = "(Clone)";
+}  // namespace
+
+std::string ShadowNameFor(const std::string& characterName) {
+    return characterName + "_shadow";
+}
+
+std::string WithoutCloneMarks(std::string name) {
+    const std::string mark = kCloneMark;
+    for (auto at = name.find(mark); at != std::string::npos; at = name.find(mark))
+        name.erase(at, mark.size());
+    return name;
+}
+
+void PutUnderPointer(SceneObject& object, glm::vec2 screen) {
+    Camera* camera = object.GetRuntime().MainCamera();
+    if (!camera) return;
+    const glm::vec3 world = camera->ScreenToWorld(screen);
+    object.SetPosition({world.x, world.y, object.Position().z});
+}
+
+float PlaneDistance(const SceneObject& a, const SceneObject& b) {
+    return glm::distance(glm::vec2(a.Position()), glm::vec2(b.Position()));
+}
+
+void SitOnTargetAndRideHand(SceneObject& character, const SceneObject& target) {
+    character.SetPosition(target.Position());
+    if (auto hand = character.GetRuntime().Find("hand")) character.SetParent(hand.get(), true);
+}
+
+void BurstSparkles(Runtime& runtime, const SceneObject& character) {
+    ObjectRef sparkles = runtime.Instantiate("sparkles");
+    if (!sparkles) return;
+    sparkles->SetPosition(character.Position());
+    sparkles->SetRotation(character.Rotation());
+}
+
+void HideShadow(SceneObject& target) {
+    if (auto* sprite = target.Get<SpriteRenderer>()) sprite->visible = false;
+}
+
+}  // namespace ff

@@ -1,0 +1,135 @@
+#include "play/MatchingSceneController.h"
+
+#include "behaviours/AudioObjectScript.h"
+#include "catalogue/DAL.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "menu/MenuButtons.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kMusicVolume = 0.4f;
+constexpr float kMusicUnderAppreciation = 0.2f;
+constexpr float kVolumeStep = 0.1f;
+constexpr double kVolumeStepSeconds = 0.1;
+// How far past the left edge the hand slides out, and how long it takes.
+constexpr float kHandExit = 10.0f;
+constexpr float kHandExitSeconds = 8.0f;
+
+}  // namespace
+
+MatchingSceneController::MatchingSceneController() {
+    familyNamesAudio.resize(kMemberCount);
+    characterSprites.resize(kMemberCount);
+    characterShadows.resize(kMemberCount);
+
+    DefineOperation("PlayAppreciationSound", [this] { PlayAppreciationSound(); });
+    DefineOperation("ActivateTrigger", [this] { ActivateTrigger(); });
+    DefineOperation("MoveHandToLeft", [this] { MoveHandToLeft(); });
+    DefineOperation("LoadNextScene", [this] { LoadNextScene(); });
+}
+
+void MatchingSceneController::BindSharedFields(FieldBinder& binder) {
+    binder.Bind("trigger", trigger);
+    binder.Bind("hand", hand);
+    binder.Bind("fingersOnHand", fingersOnHand);
+    binder.Bind("RotateHand", RotateHand);
+    binder.Bind("Instrumental", Instrumental);
+    binder.Bind("snowFlakes", snowFlakes);
+    binder.Bind("familyNamesAudio", familyNamesAudio);
+}
+
+float MatchingSceneController::ViewHalfWidth() const {
+    Camera* camera = GetRuntime().MainCamera();
+    return camera ? camera->HalfWidth() : 0.0f;
+}
+
+void MatchingSceneController::StartMusic() {
+    Camera* camera = GetRuntime().MainCamera();
+    bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
+    if (!bgAudioSource) return;
+    bgAudioSource->clip = Instrumental;
+    bgAudioSource->SetVolume(kMusicVolume);
+    bgAudioSource->Play();
+}
+
+void MatchingSceneController::DrawCharacterSet() {
+    Runtime& runtime = GetRuntime();
+    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+}
+
+void MatchingSceneController::PopulateCharacterSprites() {
+    for (int i = 0; i < kMemberCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const auto column = DataFeed::kFirstSpriteColumn + 2 * at;
+        characterSprites[at] = currentRowSet ? currentRowSet->GetSprite(column) : nullptr;
+        characterShadows[at] = currentRowSet ? currentRowSet->GetSprite(column + 1) : nullptr;
+    }
+}
+
+void MatchingSceneController::FindAudioScript() {
+    ObjectRef player = GetRuntime().Find("AudioObject");
+    audioScript = player ? player->Get<audioObjectScript>() : nullptr;
+}
+
+void MatchingSceneController::ShowSnowAtChristmas() {
+    if (DataFeed::christmas && snowFlakes) snowFlakes->SetActive(true);
+}
+
+std::vector<int> MatchingSceneController::GetRandPosOfArrayList(int length, Random& random) {
+    std::vector<int> order;
+    for (int i = 0; i < length; ++i) order.push_back(i);
+    for (int i = 0; i < length; ++i) {
+        const int j = random.Range(i, length);
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+    }
+    return order;
+}
+
+void MatchingSceneController::PlayAppreciationSound() {
+    if (bgAudioSource) bgAudioSource->SetVolume(kMusicUnderAppreciation);
+    if (audioScript) audioScript->PlayAppreciation();
+}
+
+void MatchingSceneController::ActivateTrigger() {
+    StartRoutine("IncreaseVolume", IncreaseVolume());
+    if (trigger) trigger->SetActive(true);
+}
+
+Routine MatchingSceneController::IncreaseVolume() {
+    while (bgAudioSource && bgAudioSource->volume < 1.0f) {
+        bgAudioSource->SetVolume(bgAudioSource->volume + kVolumeStep);
+        co_await WaitForSeconds{kVolumeStepSeconds};
+    }
+}
+
+void MatchingSceneController::MoveHandToLeft() {
+    if (!RotateHand) return;
+    glm::vec3 exit = RotateHand->Position();
+    exit.x = DataFeed::leftX - kHandExit;
+    TweenArgs slide;
+    slide.time = kHandExitSeconds;
+    slide.ease = "easeOutQuad";
+    GetRuntime().Tweens().MoveTo(RotateHand, exit, slide);
+}
+
+void MatchingSceneController::LoadNextScene() {
+    MenuButtons::LoadRandomPlayScene(GetRuntime());
+}
+
+void MatchingSceneController::OnDestroy() {
+    try {
+        StopAllRoutines();
+    } catch (...) {
+        // The scene is going away; a routine that cannot be stopped goes with it.
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,74 @@
+// What the two shadow-matching scene controllers share: the editor fields of
+// the hand, the music and the celebration; the draw of the character set; the
+// shuffle; and the end of the scene, which is the same in every matching scene:
+// an appreciation over lowered music, the trigger switched on while the music
+// climbs back, the big hand sliding out, then the next play scene.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Behaviour.h"
+#include "platform/Picture.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class AudioSource;
+class DataRow;
+class Random;
+class audioObjectScript;
+
+class MatchingSceneController : public Behaviour {
+  public:
+    static constexpr int kMemberCount = 5;
+
+    void OnDestroy() override;
+
+    // Editor fields shared by both scenes.
+    ObjectRef trigger;
+    ObjectRef hand;
+    std::vector<ObjectRef> fingersOnHand;
+    ObjectRef RotateHand;
+    ClipRef Instrumental;
+    ObjectRef snowFlakes;
+    std::vector<ClipRef> familyNamesAudio;
+
+    // A random permutation of 0 .. length - 1 by a forward Fisher-Yates shuffle.
+    static std::vector<int> GetRandPosOfArrayList(int length, Random& random);
+
+    // What the scene drew; read by tests.
+    const DataRow* DrawnSet() const { return currentRowSet; }
+    const std::vector<int>& ObjectsOrder() const { return objectsOrder; }
+
+  protected:
+    MatchingSceneController();
+    void BindSharedFields(FieldBinder& binder);
+
+    // The main camera's audio source plays the music at 0.4.
+    void StartMusic();
+    // The unseen draw: a set not shown yet, of an allowed category, marked as shown.
+    void DrawCharacterSet();
+    void PopulateCharacterSprites();
+    void FindAudioScript();
+    void ShowSnowAtChristmas();
+    // Half the width of the main camera's view.
+    float ViewHalfWidth() const;
+
+    // The end of the scene, run by name.
+    void PlayAppreciationSound();
+    void ActivateTrigger();
+    Routine IncreaseVolume();
+    void MoveHandToLeft();
+    void LoadNextScene();
+
+    std::vector<int> objectsOrder;
+    AudioSource* bgAudioSource = nullptr;
+    DataRow* currentRowSet = nullptr;
+    std::vector<Sprite> characterSprites;
+    std::vector<Sprite> characterShadows;
+    audioObjectScript* audioScript = nullptr;
+};
+
+}  // namespace ff

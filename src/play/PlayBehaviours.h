@@ -1,0 +1,11 @@
+// Registers the behaviours of the matching play scenes under the type names
+// scene files use.
+#pragma once
+
+#include "platform/BehaviourRegistry.h"
+
+namespace ff {
+
+void RegisterPlayBehaviours(BehaviourRegistry& registry);
+
+}  // namespace ff

@@ -1,0 +1,15 @@
+// The cheer of a celebration object: when the object is switched on for the
+// first time, its audio source plays (the particles under it start by themselves).
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class TriggerCheer : public Behaviour {
+  public:
+    const char* TypeName() const override { return "TriggerCheer"; }
+    void Start() override;
+};
+
+}  // namespace ff

@@ -1,0 +1,342 @@
+// The two shadow-matching scenes of the real game, run headless over the built
+// scene files with scripted drags: the staging timetables, the heads chosen for
+// the set's category, the shuffles, the snap in the scene, the calling order of
+// the one-by-one scene, the hand's zoom, and the end sequence scheduled once
+// with the next play scene 18 s (scene2) or 17 s (scene3) after the fifth match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/gtc/epsilon.hpp>
+#include <map>
+#include <set>
+
+#include "TestRuntime.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Collider2D.h"
+#include "platform/SpriteRenderer.h"
+#include "play/Controller2.h"
+#include "play/Controller3.h"
+#include "play/Draggable.h"
+
+namespace ff {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+const char* const kMembers[5] = {"dad", "mom", "bro", "sis", "baby"};
+
+bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) {
+    return glm::all(glm::epsilonEqual(glm::vec2(a), glm::vec2(b), tolerance));
+}
+
+// One matching scene of the real game, reached from start-up with the scene
+// loaded in place of the menu.
+class MatchRun {
+  public:
+    explicit MatchRun(const std::string& scene, std::uint64_t seed = 1) : scene(scene) {
+        DataFeed::ResetForTests();
+        SessionOptions options;
+        options.scene = scene;
+        options.seed = seed;
+        game = std::make_unique<test::TestGame>(options);
+        EXPECT_TRUE(game->Start()) << game->startError;
+        EXPECT_TRUE(game->RunUntilScene(scene));
+        start = Get().Time();
+        controller = Find("GameController");
+    }
+    ~MatchRun() { DataFeed::ResetForTests(); }
+    void Reload() {
+        Get().LoadScene(scene);
+        game->Session().Step();
+        start = Get().Time();
+        controller = Find("GameController");
+    }
+    Runtime& Get() { return game->Get(); }
+    ObjectRef Find(const std::string& name) { return Get().Find(name); }
+    Controller2& Scene2() { return *controller->Get<Controller2>(); }
+    Controller3& Scene3() { return *controller->Get<Controller3>(); }
+    double Elapsed() { return Get().Time() - start; }
+    // Whether the scene that was started is still the one running.
+    bool StillRunning() { return !controller->IsDestroyed(); }
+    void Step() { game->Session().Step(); }
+    void RunTo(double seconds) {
+        while (Elapsed() < seconds - 1e-6 && StillRunning()) Step();
+    }
+    void Run(double seconds) { RunTo(Elapsed() + seconds); }
+    // Runs until `done` holds (at most `limit` seconds) and returns the elapsed time.
+    template <class Done>
+    double RunUntil(Done done, double limit) {
+        const double end = Elapsed() + limit;
+        while (!done() && Elapsed() < end) Step();
+        return Elapsed();
+    }
+
+    glm::vec2 Screen(glm::vec3 world) { return Get().MainCamera()->WorldToScreen(world); }
+    void Send(InputEvent::Kind kind, glm::vec3 world, int finger = 1) {
+        Get().QueueInput({kind, finger, Screen(world)});
+        const int count = DataFeed::objCount;
+        Step();
+        if (DataFeed::objCount != count) lastMatch = Elapsed();
+    }
+    // Presses on the first point, carries the finger along straight lines
+    // through the others in small steps and lets go on the last.
+    void Drag(std::vector<glm::vec3> path, int finger = 1) {
+        Send(InputEvent::Kind::Down, path.front(), finger);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            for (int k = 1; k <= 12; ++k)
+                Send(InputEvent::Kind::Move, glm::mix(path[i - 1], path[i], k / 12.0f), finger);
+        Send(InputEvent::Kind::Up, path.back(), finger);
+    }
+    void Drag(glm::vec3 from, glm::vec3 to) { Drag(std::vector<glm::vec3>{from, to}); }
+    // A path that goes by the height `y` and reaches `to` straight up or down,
+    // keeping clear of the shadows on the way.
+    static std::vector<glm::vec3> By(float y, glm::vec3 from, glm::vec3 to) {
+        return {from, {from.x, y, from.z}, {to.x, y, to.z}, to};
+    }
+    glm::vec3 ShadowOf(const std::string& member) {
+        return Find(std::string(member) + "_shadow")->Position();
+    }
+
+    std::string scene;
+    double start = 0;
+    double lastMatch = -1;  // when the count of members to match last changed
+    ObjectRef controller;
+
+  private:
+    std::unique_ptr<test::TestGame> game;
+};
+
+bool IsDraggable(const ObjectRef& o) {
+    return o->Get<Draggable>()->enabled && o->Get<Collider2D>()->enabled;
+}
+
+// ---- scene2 ---------------------------------------------------------------
+
+TEST(Scene2Test, TheStagingFollowsItsTimetable) {
+    MatchRun run("scene2");
+    Controller2& c = run.Scene2();
+    auto holderShown = [&] { return c.FamilyHeads()[0]->Parent()->ActiveSelf(); };
+    EXPECT_NEAR(run.RunUntil(holderShown, 2.0), 0.3, 2 * kFrame);
+    const auto heads = c.FamilyHeads();
+    for (int frame = 0; frame < 4; ++frame) run.Step();  // the others, one a frame
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(heads[i]->Name(), kMembers[i]);
+        EXPECT_TRUE(heads[i]->Parent()->ActiveSelf());
+        EXPECT_FALSE(IsDraggable(heads[i]));
+    }
+    // The heads wait for the wave, then fly; the sticks go while they fly.
+    run.RunTo(4.7);
+    const glm::vec3 before = heads[0]->Position();
+    run.RunTo(5.0);
+    EXPECT_FALSE(Near(heads[0]->Position(), before));
+    auto sticksGone = [&] { return !heads[4]->Children()[0]->ActiveSelf(); };
+    EXPECT_NEAR(run.RunUntil(sticksGone, 2.0), 0.3 + 5.4 + 4 * kFrame, 2 * kFrame);
+    EXPECT_FALSE(run.Find("hand"));
+    // Landed and still not draggable: a press does nothing.
+    run.RunTo(7.0);
+    run.Send(InputEvent::Kind::Down, heads[2]->Position());
+    EXPECT_FALSE(heads[2]->Get<Draggable>()->IsHeld());
+    run.Send(InputEvent::Kind::Up, heads[2]->Position());
+    auto handShown = [&] { return run.Find("hand") != nullptr; };
+    const double shown = run.RunUntil(handShown, 2.0);
+    EXPECT_NEAR(shown, 0.3 + 5.4 + 1.5 + 4 * kFrame, 2 * kFrame);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(kMembers[i]);
+        EXPECT_TRUE(IsDraggable(heads[i]));
+        const auto slot = static_cast<std::size_t>(c.ObjectsOrder()[i]);
+        EXPECT_TRUE(Near(heads[i]->Position(), c.InitialPositions()[slot]));
+        auto finger = run.Find(std::string(kMembers[i]) + "_shadow");
+        EXPECT_EQ(finger->Get<SpriteRenderer>()->sprite,
+                  c.DrawnSet()->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i + 1));
+        EXPECT_EQ(heads[i]->Get<SpriteRenderer>()->sprite,
+                  c.DrawnSet()->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i));
+    }
+    std::vector<int> slots = c.ObjectsOrder();
+    std::sort(slots.begin(), slots.end());
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(c.DrawnSet()->GetBool(DataFeed::kDisplayedColumn));
+}
+
+TEST(Scene2Test, TheSetsCategoryChoosesTheHeads) {
+    MatchRun run("scene2");
+    const std::map<std::string, std::string> holderFor = {{"icecream", "IceCreamHolder"},
+                                                          {"lollipop", "LollipopHolder"},
+                                                          {"cakepop", "LollipopHolder"},
+                                                          {"general", "LollipopHolder"},
+                                                          {"halloween", "LollipopHolder"}};
+    for (const auto& [category, holder] : holderFor) {
+        SCOPED_TRACE(category);
+        DataFeed::predicate = "\"" + category + "\"";
+        run.Reload();
+        run.RunTo(0.5);
+        Controller2& c = run.Scene2();
+        EXPECT_EQ(c.DrawnSet()->GetText(DataFeed::kCategoryColumn), category);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(c.FamilyHeads()[i]->Parent()->Name(), holder + std::to_string(i));
+    }
+}
+
+TEST(Scene2Test, EveryMemberReachesEverySlotAsOften) {
+    Random random(11);
+    std::vector<std::vector<int>> counts(5, std::vector<int>(5, 0));
+    const int draws = 20000;
+    for (int n = 0; n < draws; ++n) {
+        auto order = MatchingSceneController::GetRandPosOfArrayList(5, random);
+        std::set<int> distinct(order.begin(), order.end());
+        ASSERT_EQ(distinct.size(), 5u);
+        for (std::size_t member = 0; member < 5; ++member)
+            ++counts[member][static_cast<std::size_t>(order[member])];
+    }
+    for (auto& row : counts)
+        for (int count : row) EXPECT_NEAR(count, draws / 5, draws / 50);
+}
+
+TEST(Scene2Test, ADropTooFarSpringsHomeAndAnotherMembersShadowDoesNotTakeAHead) {
+    MatchRun run("scene2");
+    run.RunTo(7.5);
+    const auto heads = run.Scene2().FamilyHeads();
+    const ObjectRef& dad = heads[0];
+    const glm::vec3 home = dad->Position();
+    const glm::vec3 shadow = run.ShadowOf("dad");
+    run.Drag(MatchRun::By(shadow.y + 4.0f, home, shadow + glm::vec3(1.3f, 0, 0)));
+    EXPECT_FALSE(dad->Get<Draggable>()->IsSnapped());
+    const double letGo = run.Elapsed();
+    run.RunUntil([&] { return run.Get().Tweens().Count(*dad) == 0; }, 2.0);
+    EXPECT_NEAR(run.Elapsed() - letGo, 0.5, 2 * kFrame);
+    EXPECT_TRUE(Near(dad->Position(), home));
+    run.Drag(MatchRun::By(-4.5f, home, run.ShadowOf("mom")));
+    EXPECT_FALSE(dad->Get<Draggable>()->IsSnapped());
+    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_TRUE(run.Find("mom_shadow")->Get<SpriteRenderer>()->visible);
+}
+
+TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLater) {
+    MatchRun run("scene2", 3);
+    run.RunTo(7.5);
+    Controller2& c = run.Scene2();
+    const auto heads = c.FamilyHeads();
+    AudioSource& music = *run.Get().MainCamera()->Object().Get<AudioSource>();
+    EXPECT_FLOAT_EQ(music.volume, 0.4f);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(kMembers[i]);
+        run.Drag(heads[i]->Position(), run.ShadowOf(kMembers[i]));
+        EXPECT_TRUE(heads[i]->Get<Draggable>()->IsSnapped());
+        EXPECT_EQ(heads[i]->Parent(), run.Find("hand").get());
+        EXPECT_EQ(DataFeed::objCount, static_cast<int>(4 - i));
+        EXPECT_EQ(c.EndScheduled(), i == 4);
+        if (i < 4) run.Run(0.5);
+    }
+    const double lastMatch = run.lastMatch;
+    const float handY = c.RotateHand->Position().y;
+    run.RunTo(lastMatch + 1.05);
+    EXPECT_FLOAT_EQ(music.volume, 0.2f);
+    EXPECT_FALSE(c.trigger->ActiveSelf());
+    run.RunTo(lastMatch + 1.45);
+    EXPECT_TRUE(c.trigger->ActiveSelf());
+    run.RunTo(lastMatch + 2.5);
+    EXPECT_FLOAT_EQ(music.volume, 1.0f);
+    EXPECT_LT(c.RotateHand->Position().x, 2.8f);
+    EXPECT_FLOAT_EQ(c.RotateHand->Position().y, handY);
+    run.RunTo(lastMatch + 10.5);
+    run.RunUntil([&] { return !run.StillRunning(); }, 10.0);
+    EXPECT_NEAR(run.Elapsed() - lastMatch, 18.0, 2 * kFrame);
+    const std::string next = run.Get().ActiveSceneName();
+    EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
+    EXPECT_TRUE(c.DrawnSet()->GetBool(DataFeed::kDisplayedColumn));
+}
+
+// ---- scene3 ---------------------------------------------------------------
+
+TEST(Scene3Test, MembersAreCalledOneByOneInTheShuffledOrderAndMatchedOnlyOnTheirFinger) {
+    for (std::uint64_t seed : {1u, 2u, 5u}) {
+        SCOPED_TRACE(seed);
+        MatchRun run("scene3", seed);
+        Controller3& c = run.Scene3();
+        const std::vector<int> order = c.ObjectsOrder();
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+        auto handShown = [&] { return run.Find("hand") != nullptr; };
+
+        double callAt = 1.0;
+        for (std::size_t n = 0; n < 5; ++n) {
+            const int member = order[n];
+            SCOPED_TRACE(kMembers[member]);
+            auto called = [&] { return c.ObjectsOrder().size() == 4 - n; };
+            EXPECT_NEAR(run.RunUntil(called, 6.0), callAt, 2 * kFrame);
+            const ObjectRef character = c.CurrentCharacter();
+            EXPECT_EQ(c.FingerIndex(), member);
+            EXPECT_EQ(character->Name(), kMembers[member]);
+            EXPECT_TRUE(character->Get<SpriteRenderer>()->visible);
+            EXPECT_TRUE(Near(character->Position(), {0, 0, 0}));
+            run.Run(0.2);
+            EXPECT_FLOAT_EQ(character->LocalScale().x, 3.0f);
+            EXPECT_FALSE(IsDraggable(character));
+            run.Run(3.0);
+            EXPECT_TRUE(Near(character->Position(), {DataFeed::leftX + 1.71f, 0, 0}));
+            EXPECT_FLOAT_EQ(character->LocalScale().x, 0.85f);
+            if (n == 0) {
+                EXPECT_NEAR(run.RunUntil(handShown, 2.0), 4.8, 2 * kFrame);
+            }
+            run.RunUntil([&] { return IsDraggable(character); }, 2.0);
+            EXPECT_NEAR(run.Elapsed() - callAt, 4.0, 2 * kFrame);
+            run.Run(0.5);  // the rocking has settled upright
+            const glm::vec3 waiting = character->Position();
+            const char* other = kMembers[(member + 1) % 5];
+            run.Drag(MatchRun::By(-4.5f, waiting, run.ShadowOf(other)));
+            EXPECT_FALSE(character->Get<Draggable>()->IsSnapped());
+            run.Run(0.6);
+            run.Drag(waiting, run.ShadowOf(kMembers[member]));
+            EXPECT_TRUE(character->Get<Draggable>()->IsSnapped());
+            callAt = run.lastMatch + 4.0;
+        }
+        EXPECT_TRUE(c.ObjectsOrder().empty());
+    }
+}
+
+TEST(Scene3Test, EachMatchZoomsTheHandOnTheFingerAndTheEndComesOnce17SecondsAfter) {
+    MatchRun run("scene3", 4);
+    Controller3& c = run.Scene3();
+    ObjectRef carrier = c.RotateHand;
+    glm::vec3 rest{0.0f};
+    for (int n = 0; n < 5; ++n) {
+        run.RunUntil(
+            [&] {
+                return c.CurrentCharacter() && IsDraggable(c.CurrentCharacter()) &&
+                       !c.CurrentCharacter()->Get<Draggable>()->IsSnapped();
+            },
+            12.0);
+        run.Run(0.5);
+        if (n == 0) rest = carrier->Position();
+        const ObjectRef character = c.CurrentCharacter();
+        const int member = c.FingerIndex();
+        SCOPED_TRACE(kMembers[member]);
+        run.Drag(character->Position(), run.ShadowOf(kMembers[member]));
+        ASSERT_TRUE(character->Get<Draggable>()->IsSnapped());
+        EXPECT_EQ(DataFeed::objCount, n < 4 ? 4 - n : 5);  // set back at once after the fifth
+        const double match = run.lastMatch;
+        run.RunTo(match + 1.5);
+        EXPECT_FLOAT_EQ(carrier->LocalScale().x, 2.0f);
+        EXPECT_TRUE(Near(carrier->Position(), c.ZoomPositions()[member]));
+        // The zoom brings the finger just matched to the middle of the view.
+        EXPECT_TRUE(Near(run.ShadowOf(kMembers[member]), {0, 0, 0}, 0.05f));
+        if (n == 4) break;
+        run.RunTo(match + 4.0);
+        EXPECT_FLOAT_EQ(carrier->LocalScale().x, 1.0f);
+        EXPECT_TRUE(Near(carrier->Position(), rest));
+    }
+    const double lastMatch = run.lastMatch;
+    EXPECT_EQ(DataFeed::objCount, 5);
+    run.RunTo(lastMatch + 4.1);
+    EXPECT_LT(carrier->Position().x, rest.x);  // sliding out
+    EXPECT_FLOAT_EQ(run.Get().MainCamera()->Object().Get<AudioSource>()->volume, 0.2f);
+    run.RunTo(lastMatch + 4.3);
+    EXPECT_TRUE(c.trigger->ActiveSelf());
+    run.RunUntil([&] { return !run.StillRunning(); }, 15.0);
+    EXPECT_NEAR(run.Elapsed() - lastMatch, 17.0, 2 * kFrame);
+}
+
+}  // namespace
+}  // namespace ff
