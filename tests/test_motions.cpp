@@ -11,7 +11,9 @@
 #include "behaviours/BabyAnimation.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/SquashJump.h"
+#include "behaviours/Walk.h"
 #include "behaviours/ZoomInOut.h"
+#include "platform/PhysicsParts.h"
 
 namespace ff {
 namespace {
@@ -291,6 +293,58 @@ TEST_F(MotionTest, AWalkingObjectDriftsBobsAndLeansEveryFrame) {
     EXPECT_GT(leftLeans, 0);
     EXPECT_GT(rightLeans, 0);
     EXPECT_GT(between, 0);
+}
+
+// A walker on a 2D body; gravity 0 keeps it level unless a case says otherwise.
+json Walker(float gravityScale) {
+    return {{"position", {0.0, 0.0, 0.0}},
+            {"collider", {{"shape", "circle"}, {"radius", 0.5}}},
+            {"body", {{"gravityScale", gravityScale}}}};
+}
+
+TEST_F(MotionTest, AWalkerSetsOffLeftAtTwoUnitsASecondAndTurnsBackOnRequest) {
+    auto thing = LoadWith("Walk", Walker(0.0f));
+    auto& body = *thing->Get<Rigidbody2D>();
+    EXPECT_EQ(body.Velocity(), glm::vec2(-2.0f, 0.0f));
+    const float startX = thing->Position().x;
+    test.Run(1.0);
+    EXPECT_NEAR(thing->Position().x - startX, -2.0f, 0.05f);
+
+    thing->Get<Walk>()->ToggleVelocity();
+    EXPECT_EQ(body.Velocity(), glm::vec2(2.0f, 0.0f));
+    const float turnedX = thing->Position().x;
+    test.Run(1.0);
+    EXPECT_NEAR(thing->Position().x - turnedX, 2.0f, 0.05f);
+}
+
+struct ToggleCase {
+    glm::vec2 before;
+    glm::vec2 after;
+};
+
+TEST_F(MotionTest, ToggleVelocityReversesTheHorizontalSpeedAndDropsTheVertical) {
+    for (const ToggleCase c :
+         {ToggleCase{{-2.0f, 0.0f}, {2.0f, 0.0f}}, ToggleCase{{3.0f, -4.0f}, {-3.0f, 0.0f}},
+          ToggleCase{{0.0f, 5.0f}, {0.0f, 0.0f}}}) {
+        SCOPED_TRACE(testing::Message() << c.before.x << ", " << c.before.y);
+        auto thing = LoadWith("Walk", Walker(0.0f));
+        auto& body = *thing->Get<Rigidbody2D>();
+        body.SetVelocity(c.before);
+        thing->Get<Walk>()->ToggleVelocity();
+        EXPECT_EQ(body.Velocity().x, c.after.x);
+        EXPECT_EQ(body.Velocity().y, c.after.y);
+    }
+}
+
+TEST_F(MotionTest, ToggleVelocityOnAFallingWalkerStopsItsFall) {
+    auto thing = LoadWith("Walk", Walker(1.0f));
+    auto& body = *thing->Get<Rigidbody2D>();
+    test.Run(0.5);
+    ASSERT_LT(body.Velocity().y, -3.0f);  // falling
+    EXPECT_NEAR(body.Velocity().x, -2.0f, 1e-4);
+    thing->Get<Walk>()->ToggleVelocity();
+    EXPECT_EQ(body.Velocity().y, 0.0f);
+    EXPECT_NEAR(body.Velocity().x, 2.0f, 1e-4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "behaviours/HandTilting.h"
 #include "behaviours/HandWaving.h"
 #include "behaviours/SlowWaving.h"
+#include "behaviours/Walk.h"
 #include "behaviours/WalkAnimation.h"
 #include "behaviours/Waving.h"
 #include "behaviours/ZoomInOut.h"
@@ -21,6 +22,7 @@ void RegisterMotionBehaviours(BehaviourRegistry& registry) {
     registry.Add<Animations>("Animations");
     registry.Add<babyAnimation>("babyAnimation");
     registry.Add<ZoomInOut>("ZoomInOut");
+    registry.Add<Walk>("Walk");
     registry.Add<WalkAnimation>("WalkAnimation");
 }
 

@@ -1,0 +1,19 @@
+// Gives a walking object its horizontal speed through its 2D rigid body: two
+// units a second to the left from the start, reversed on request.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class Walk : public Behaviour {
+  public:
+    Walk();
+    const char* TypeName() const override { return "Walk"; }
+    void Start() override;
+
+    // Turns the object back; it loses any vertical speed.
+    void ToggleVelocity();
+};
+
+}  // namespace ff
