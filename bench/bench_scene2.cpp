@@ -1,0 +1,137 @@
+// A whole shadow-matching scene "scene2" run headless: the staging, five
+// scripted drags of the heads onto their shadows, and the end sequence up to
+// the load of the next play scene; and one frame of the scene while a head is
+// being dragged.
+#include <benchmark/benchmark.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "catalogue/DataFeed.h"
+#include "game/GameSession.h"
+#include "platform/Camera.h"
+#include "platform/Runtime.h"
+#include "play/Controller2.h"
+
+namespace {
+
+constexpr double kDraggableAfter = 7.5;  // the heads can be dragged from about 7.3 s
+constexpr double kDragSeconds = 0.5;
+constexpr double kBetweenDrags = 1.0;
+constexpr int kMoveSteps = 20;
+
+std::unique_ptr<ff::GameSession> StartScene2(std::string& error) {
+    ff::DataFeed::ResetForTests();
+    ff::SessionOptions options;
+    options.headless = true;
+    options.memoryPrefs = true;
+    options.scene = "scene2";
+    options.assetDir = FF_ASSET_DIR;
+    auto session = std::make_unique<ff::GameSession>(options);
+    if (!session->Start(error)) return nullptr;
+    ff::Runtime& runtime = session->GetRuntime();
+    while (runtime.ActiveSceneName() != "scene2" && runtime.Time() < 2.0) session->Step();
+    if (runtime.ActiveSceneName() != "scene2") error = "scene2 did not load";
+    return error.empty() ? std::move(session) : nullptr;
+}
+
+ff::Controller2* ControllerOf(ff::Runtime& runtime) {
+    auto object = runtime.Find("GameController");
+    return object ? object->Get<ff::Controller2>() : nullptr;
+}
+
+// Queues a press on the head, a carry to its shadow and the release, from `at` on.
+void ScriptDrag(ff::GameSession& session, glm::vec3 from, glm::vec3 to, double at) {
+    ff::Camera& camera = *session.GetRuntime().MainCamera();
+    auto touch = [&](ff::InputEvent::Kind kind, glm::vec3 world, double time) {
+        session.Queue({time, {kind, 1, camera.WorldToScreen(world)}});
+    };
+    touch(ff::InputEvent::Kind::Down, from, at);
+    for (int k = 1; k <= kMoveSteps; ++k)
+        touch(ff::InputEvent::Kind::Move, glm::mix(from, to, static_cast<float>(k) / kMoveSteps),
+              at + kDragSeconds * k / kMoveSteps);
+    touch(ff::InputEvent::Kind::Up, to, at + kDragSeconds + 0.05);
+}
+
+// Runs scene2 from its start to the load of the next play scene.
+bool PlayScene2(ff::GameSession& session, long& frames) {
+    ff::Runtime& runtime = session.GetRuntime();
+    const double start = runtime.Time();
+    auto* controller = ControllerOf(runtime);
+    if (!controller) return false;
+    auto scene = runtime.Find("GameController");
+    while (runtime.Time() - start < kDraggableAfter) {
+        session.Step();
+        ++frames;
+    }
+    double at = runtime.Time() + 0.1;
+    const auto& heads = controller->FamilyHeads();
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        auto shadow = runtime.Find(ff::DataFeed::fingerNames[i] + "_shadow");
+        if (!shadow) return false;
+        ScriptDrag(session, heads[i]->Position(), shadow->Position(), at);
+        at += kBetweenDrags;
+    }
+    const double limit = runtime.Time() + 40.0;
+    bool allMatched = false;
+    while (!scene->IsDestroyed() && runtime.Time() < limit) {
+        session.Step();
+        ++frames;
+        if (!scene->IsDestroyed() && ff::DataFeed::objCount == 0) allMatched = true;
+    }
+    return scene->IsDestroyed() && allMatched;
+}
+
+void WholeScene2WithScriptedDrags(benchmark::State& state) {
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string error;
+        auto session = StartScene2(error);
+        if (!session) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.ResumeTiming();
+        if (!PlayScene2(*session, frames)) {
+            state.SkipWithError("scene2 did not end with five matches");
+            return;
+        }
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(WholeScene2WithScriptedDrags)->Unit(benchmark::kMillisecond);
+
+void Scene2FrameWhileDragging(benchmark::State& state) {
+    std::string error;
+    auto session = StartScene2(error);
+    if (!session) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    ff::Runtime& runtime = session->GetRuntime();
+    const double start = runtime.Time();
+    while (runtime.Time() - start < kDraggableAfter) session->Step();
+    auto* controller = ControllerOf(runtime);
+    ff::Camera& camera = *runtime.MainCamera();
+    const glm::vec3 home = controller->FamilyHeads()[0]->Position();
+    runtime.QueueInput({ff::InputEvent::Kind::Down, 1, camera.WorldToScreen(home)});
+    session->Step();
+    long frame = 0;
+    for (auto _ : state) {
+        // Back and forth near home, never close to the shadow.
+        const float dx = 0.5f * static_cast<float>(frame++ % 2);
+        runtime.QueueInput(
+            {ff::InputEvent::Kind::Move, 1, camera.WorldToScreen(home + glm::vec3(dx, 0, 0))});
+        session->Step();
+    }
+}
+BENCHMARK(Scene2FrameWhileDragging)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
