@@ -1,10 +1,16 @@
 #include "behaviours/BehaviourTypes.h"
 
 #include "behaviours/Animations.h"
+#include "behaviours/AudioObjectScript.h"
+#include "behaviours/AutoDestroyParticles.h"
 #include "behaviours/BabyAnimation.h"
+#include "behaviours/Fading.h"
+#include "behaviours/FadingObject.h"
 #include "behaviours/FingerWaving.h"
 #include "behaviours/HandTilting.h"
 #include "behaviours/HandWaving.h"
+#include "behaviours/ObjectClickEffects.h"
+#include "behaviours/PokeScript.h"
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Walk.h"
 #include "behaviours/WalkAnimation.h"
@@ -24,6 +30,12 @@ void RegisterMotionBehaviours(BehaviourRegistry& registry) {
     registry.Add<ZoomInOut>("ZoomInOut");
     registry.Add<Walk>("Walk");
     registry.Add<WalkAnimation>("WalkAnimation");
+    registry.Add<audioObjectScript>("audioObjectScript");
+    registry.Add<ObjectClickEffects>("ObjectClickEffects");
+    registry.Add<FadingObject>("FadingObject");
+    registry.Add<Fading>("Fading");
+    registry.Add<AutoDestroyParticles>("AutoDestroyParticles");
+    registry.Add<PokeScript>("PokeScript");
 }
 
 }  // namespace ff

@@ -1,0 +1,30 @@
+#include "behaviours/AudioObjectScript.h"
+
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+
+namespace ff {
+
+audioObjectScript::audioObjectScript() {
+    DefineOperation("PlayAppreciation", [this] { PlayAppreciation(); });
+}
+
+void audioObjectScript::Fields(FieldBinder& binder) {
+    binder.Bind("appreciations", appreciations, FieldBinder::Use::Optional);
+}
+
+void audioObjectScript::Start() {
+    GetRuntime().KeepAcrossLoads(Object().shared_from_this());
+    audioSource = Object().Get<AudioSource>();
+}
+
+void audioObjectScript::PlayAppreciation() {
+    // A controller may ask before this object's first start step has run.
+    if (!audioSource) audioSource = Object().Get<AudioSource>();
+    if (!audioSource || appreciations.empty()) return;
+    const int pick = GetRuntime().GetRandom().Range(0, static_cast<int>(appreciations.size()));
+    audioSource->PlayOneShot(appreciations[static_cast<size_t>(pick)]);
+}
+
+}  // namespace ff

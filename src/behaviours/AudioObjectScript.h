@@ -1,0 +1,30 @@
+// The appreciation player on the object named "AudioObject": it survives scene
+// loads, and plays one of its appreciation clips at random over whatever its
+// audio source is already playing.
+#pragma once
+
+#include <vector>
+
+#include "platform/AudioClip.h"
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class AudioSource;
+
+class audioObjectScript : public Behaviour {
+  public:
+    audioObjectScript();
+    const char* TypeName() const override { return "audioObjectScript"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    void PlayAppreciation();
+
+    std::vector<ClipRef> appreciations;
+
+  private:
+    AudioSource* audioSource = nullptr;
+};
+
+}  // namespace ff

@@ -1,0 +1,22 @@
+#include "behaviours/AutoDestroyParticles.h"
+
+#include "platform/ParticleSystem.h"
+#include "platform/Runtime.h"
+
+namespace ff {
+
+void AutoDestroyParticles::Start() {
+    thisParticleSystem = Object().Get<ParticleSystem>();
+    if (!thisParticleSystem || thisParticleSystem->loop) return;
+    StartRoutine("DestroyAfter", DestroyAfter(thisParticleSystem->duration));
+}
+
+// A wait and an immediate destroy rather than Runtime::Destroy(object, delay):
+// the runtime's pass over delayed destroys adds to the list it walks when one
+// comes due, which can read freed memory.
+Routine AutoDestroyParticles::DestroyAfter(double seconds) {
+    co_await WaitForSeconds{seconds};
+    GetRuntime().Destroy(Object().shared_from_this());
+}
+
+}  // namespace ff

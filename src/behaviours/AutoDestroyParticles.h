@@ -1,0 +1,22 @@
+// Cleans up a one-shot particle effect: the object is destroyed once its particle
+// system's duration has passed; a looping system is left alone.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class ParticleSystem;
+
+class AutoDestroyParticles : public Behaviour {
+  public:
+    const char* TypeName() const override { return "AutoDestroyParticles"; }
+    void Start() override;
+
+  private:
+    Routine DestroyAfter(double seconds);
+
+    ParticleSystem* thisParticleSystem = nullptr;
+};
+
+}  // namespace ff

@@ -1,0 +1,15 @@
+// Fades an object in when it starts: its pictures go from fully transparent to
+// their own opacity over 1 s.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class FadingObject : public Behaviour {
+  public:
+    const char* TypeName() const override { return "FadingObject"; }
+    void Start() override;
+};
+
+}  // namespace ff

@@ -1,0 +1,19 @@
+#include "behaviours/ObjectClickEffects.h"
+
+#include "behaviours/Animations.h"
+#include "platform/AudioSource.h"
+#include "platform/Runtime.h"
+#include "platform/Tween.h"
+
+namespace ff {
+
+void ObjectClickEffects::OnTouchDown() {
+    Runtime& runtime = GetRuntime();
+    if (runtime.Tweens().Count(Object()) > 0) return;
+    // Case-sensitive on purpose: "eggFallGame" hops, "rhymeEggBreak" does not.
+    if (runtime.ActiveSceneName().find("egg") != std::string::npos)
+        if (auto* animations = Object().Get<Animations>()) animations->OneJump();
+    if (auto* source = Object().Get<AudioSource>(); source && !source->IsPlaying()) source->Play();
+}
+
+}  // namespace ff

@@ -1,0 +1,15 @@
+// The touch response of a decorative object: it hops in the egg scenes and plays
+// its sound, unless it is still tweening or its sound is still playing.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class ObjectClickEffects : public Behaviour {
+  public:
+    const char* TypeName() const override { return "ObjectClickEffects"; }
+    void OnTouchDown() override;
+};
+
+}  // namespace ff

@@ -1,0 +1,13 @@
+// A behaviour that scenes attach to objects and that does nothing.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class PokeScript : public Behaviour {
+  public:
+    const char* TypeName() const override { return "PokeScript"; }
+};
+
+}  // namespace ff
