@@ -2,6 +2,7 @@
 // runs them all.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,5 +26,8 @@ TaskList CharacterSetTasks();
 TaskList MenuTasks();
 TaskList RhymeTasks();
 TaskList SoundTasks();
+// The rhyme scenes' songs from their song sheets (assets/songs.json); none when the file is
+// missing or damaged, which is reported on the standard output.
+TaskList SongTasks(const std::filesystem::path& songSheets);
 
 }  // namespace ff::baker

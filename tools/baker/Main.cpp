@@ -1,6 +1,6 @@
 // ff_baker: draws every picture and synthesizes every sound of the game into an output folder.
-//   ff_baker --out DIR [--only sets|menu|rhyme|sounds] [--contact-sheet FILE [--first N --count N]]
-//            [--picture-sheet FILE PREFIX]
+//   ff_baker --out DIR [--songs FILE] [--only sets|menu|rhyme|play|sounds|songs]
+//            [--contact-sheet FILE [--first N --count N]] [--picture-sheet FILE PREFIX]
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +15,7 @@ namespace {
 struct Options {
     std::string out;
     std::string only;
+    std::string songs;
     std::string contactSheet;
     std::string pictureSheet;
     std::string prefix;
@@ -33,6 +34,8 @@ bool Parse(int argc, char** argv, Options& o) {
         std::string number;
         if (a == "--out") {
             if (!value(o.out)) return false;
+        } else if (a == "--songs") {
+            if (!value(o.songs)) return false;
         } else if (a == "--only") {
             if (!value(o.only)) return false;
         } else if (a == "--contact-sheet") {
@@ -56,7 +59,8 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::cerr
-            << "usage: ff_baker --out DIR [--only sets|menu|rhyme|sounds] "
+            << "usage: ff_baker --out DIR [--songs FILE] [--only "
+               "sets|menu|rhyme|play|sounds|songs] "
                "[--contact-sheet FILE [--first N] [--count N]] [--picture-sheet FILE PREFIX]\n";
         return 2;
     }
@@ -67,6 +71,8 @@ int main(int argc, char** argv) {
         if (options.only.empty() || options.only == kind)
             for (auto& t : more) tasks.push_back(std::move(t));
     };
+    // The songs take longest, so they start first and the pictures fill the other threads.
+    if (options.only.empty() || options.only == "songs") add("songs", SongTasks(options.songs));
     add("sets", CharacterSetTasks());
     add("menu", MenuTasks());
     add("rhyme", RhymeTasks());

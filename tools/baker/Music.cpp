@@ -194,6 +194,12 @@ TaskList MusicTasks() {
                          SpeakAndSave(log, called + ", where are you?", "voice/where_" + member);
                      }});
     }
+    t.push_back({"voice/title", [](AssetLog& log) {
+                     VoiceSettings excited;
+                     excited.pitch = 70;
+                     if (auto clip = Speak("Finger family!", excited))
+                         log.SaveSound(*clip, "voice/title");
+                 }});
     t.push_back({"voice/where_are_you", [](AssetLog& log) {
                      SpeakAndSave(log, "Where are you?", "voice/where_are_you");
                  }});

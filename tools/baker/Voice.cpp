@@ -80,6 +80,31 @@ void TrimSilence(Sound& s) {
                                    s.samples.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
+std::optional<Sound> SpeakText(const std::string& text, const VoiceSettings& settings,
+                               bool markup) {
+    TempWav file;
+    if (file.Path().empty()) return std::nullopt;
+    std::vector<std::string> args = {kProgram,
+                                     "-v",
+                                     settings.voice,
+                                     "-s",
+                                     std::to_string(settings.wordsPerMinute),
+                                     "-p",
+                                     std::to_string(settings.pitch),
+                                     "-w",
+                                     file.Path()};
+    if (markup) args.push_back("-m");
+    args.push_back("--");
+    args.push_back(text);
+    if (Run(std::move(args)) != 0) return std::nullopt;
+    Sound sound = ReadWav(file.Path());
+    if (sound.samples.empty()) return std::nullopt;
+    sound = Resample(sound, kSampleRate);
+    TrimSilence(sound);
+    Normalise(sound, 0.9f);
+    return sound;
+}
+
 }  // namespace
 
 bool VoiceAvailable() {
@@ -87,17 +112,11 @@ bool VoiceAvailable() {
 }
 
 std::optional<Sound> Speak(const std::string& text, const VoiceSettings& settings) {
-    TempWav file;
-    if (file.Path().empty()) return std::nullopt;
-    int status = Run({kProgram, "-v", settings.voice, "-s", std::to_string(settings.wordsPerMinute),
-                      "-p", std::to_string(settings.pitch), "-w", file.Path(), "--", text});
-    if (status != 0) return std::nullopt;
-    Sound sound = ReadWav(file.Path());
-    if (sound.samples.empty()) return std::nullopt;
-    sound = Resample(sound, kSampleRate);
-    TrimSilence(sound);
-    Normalise(sound, 0.9f);
-    return sound;
+    return SpeakText(text, settings, false);
+}
+
+std::optional<Sound> SpeakMarkup(const std::string& ssml, const VoiceSettings& settings) {
+    return SpeakText(ssml, settings, true);
 }
 
 }  // namespace ff::baker

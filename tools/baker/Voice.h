@@ -22,4 +22,8 @@ bool VoiceAvailable();
 // The spoken text, or nothing when espeak-ng is missing or fails.
 std::optional<Sound> Speak(const std::string& text, const VoiceSettings& settings = {});
 
+// Like Speak, for text marked up as SSML (espeak-ng's -m): a <speak> document whose <prosody>
+// elements set pitch, range and rate. The caller escapes the text it puts inside.
+std::optional<Sound> SpeakMarkup(const std::string& ssml, const VoiceSettings& settings = {});
+
 }  // namespace ff::baker

@@ -1,0 +1,25 @@
+// Lays a song sheet out as phrases: each cue starts a phrase that lasts until the next cue, with
+// a whole number of beats, so the music's bars and the sung words meet at every cue even where
+// the cues are not evenly spaced.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SongSheet.h"
+#include "Tune.h"
+
+namespace ff::baker {
+
+struct Phrase {
+    double start;        // seconds from the song's start
+    double beatSeconds;  // this phrase's tempo
+    int beats;
+    std::string text;  // the cue's text; empty before the first cue
+    PhraseTune tune;
+};
+
+// The song's phrases, from 0 to its end; music before the first cue is a phrase of its own.
+std::vector<Phrase> PlanSong(const SongSheet& sheet);
+
+}  // namespace ff::baker
