@@ -17,6 +17,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Ui.h"
 #include "play/Controller2.h"
 #include "play/Controller3.h"
 #include "play/Draggable.h"
@@ -94,6 +95,29 @@ class MatchRun {
     // keeping clear of the shadows on the way.
     static std::vector<glm::vec3> By(float y, glm::vec3 from, glm::vec3 to) {
         return {from, {from.x, y, from.z}, {to.x, y, to.z}, to};
+    }
+    void Tap(const std::string& name, double hold = 0.1) {
+        auto object = Find(name);
+        ASSERT_TRUE(object) << name;
+        glm::vec2 at = Screen(object->Position());
+        if (auto* ui = object->Get<UiElement>()) {
+            const ScreenRect r = ui->Rect();
+            at = {r.x + r.w / 2, r.y + r.h / 2};
+        }
+        Get().QueueInput({InputEvent::Kind::Down, 1, at});
+        Run(hold);
+        Get().QueueInput({InputEvent::Kind::Up, 1, at});
+        Step();
+    }
+    // Drags every head of scene2 onto its shadow, one after another.
+    void MatchAllHeads() {
+        const auto heads = Scene2().FamilyHeads();
+        for (std::size_t i = 0; i < heads.size(); ++i)
+            Drag(heads[i]->Position(), ShadowOf(kMembers[i]));
+    }
+    bool Sounding(const std::string& name) {
+        auto object = Find(name);
+        return object && object->Get<AudioSource>()->IsPlaying();
     }
     glm::vec3 ShadowOf(const std::string& member) {
         return Find(std::string(member) + "_shadow")->Position();
@@ -230,8 +254,11 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
     }
     const double lastMatch = run.lastMatch;
     const float handY = c.RotateHand->Position().y;
+    run.RunTo(lastMatch + 0.95);
+    EXPECT_FALSE(run.Sounding("AudioObject"));
     run.RunTo(lastMatch + 1.05);
     EXPECT_FLOAT_EQ(music.volume, 0.2f);
+    EXPECT_TRUE(run.Sounding("AudioObject"));  // an appreciation
     EXPECT_FALSE(c.trigger->ActiveSelf());
     run.RunTo(lastMatch + 1.45);
     EXPECT_TRUE(c.trigger->ActiveSelf());
@@ -245,6 +272,36 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
     EXPECT_TRUE(c.DrawnSet()->GetBool(DataFeed::kDisplayedColumn));
+}
+
+TEST(Scene2Test, LeavingDuringTheEndDropsItAndTheDrawnSetStaysShown) {
+    MatchRun run("scene2", 2);
+    run.RunTo(7.5);
+    run.MatchAllHeads();
+    const DataRow* drawn = run.Scene2().DrawnSet();
+    run.Run(4.0);
+    run.Tap("HomeButton");
+    run.Step();
+    EXPECT_EQ(run.Get().ActiveSceneName(), "menu");
+    run.Run(16.0);
+    EXPECT_EQ(run.Get().ActiveSceneName(), "menu");
+    EXPECT_TRUE(drawn->GetBool(DataFeed::kDisplayedColumn));
+    // The appreciation player outlives its scene.
+    EXPECT_TRUE(run.Find("AudioObject"));
+}
+
+TEST(Scene2Test, TheSunTheCloudsAndTheFlowersSoundWhenTouched) {
+    MatchRun run("scene2");
+    run.RunTo(1.0);
+    for (const char* name : {"Sun", "CloudBig", "FlowersMiddle"}) {
+        SCOPED_TRACE(name);
+        const glm::vec3 at = run.Find(name)->Position();
+        EXPECT_FALSE(run.Sounding(name));
+        run.Send(InputEvent::Kind::Down, at);
+        EXPECT_TRUE(run.Sounding(name));
+        run.Send(InputEvent::Kind::Up, at);
+    }
+    EXPECT_EQ(DataFeed::objCount, 5);
 }
 
 // ---- scene3 ---------------------------------------------------------------
