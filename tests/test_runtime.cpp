@@ -303,3 +303,24 @@ TEST_F(HoldTest, AnOrdinaryButtonClicksOnRelease) {
 
 }  // namespace
 }  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST_F(RuntimeTest, DelayedDestroysComeDueTogetherAndEachObjectGoesOnce) {
+    json objects = json::array();
+    for (int i = 0; i < 12; ++i) objects.push_back(Object("O" + std::to_string(i), std::to_string(i)));
+    test.WriteScene("many", objects);
+    ASSERT_TRUE(test.Get().LoadSceneNow("many"));
+    for (int i = 0; i < 12; ++i) test.Get().Destroy(test.Get().Find("O" + std::to_string(i)), 0.5 + (i % 3) * 0.25);
+    test.Run(0.45);
+    EXPECT_TRUE(test.Get().Find("O0"));
+    test.Run(0.6);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_FALSE(test.Get().Find("O" + std::to_string(i)));
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy " + std::to_string(i)), 1);
+    }
+}
+
+}  // namespace
+}  // namespace ff

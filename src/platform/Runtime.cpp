@@ -236,7 +236,6 @@ void Runtime::DestroyNow(const ObjectRef& object) {
     }
     // Parts are released at the end of the frame, so a step that is running now
     // can still finish on them.
-    pendingDestroys.push_back(std::make_unique<PendingDestroy>(PendingDestroy{object, -1.0}));
     graveyard.push_back(object);
 }
 
@@ -263,12 +262,16 @@ void Runtime::DestroySubtree(SceneObject& object) {
 }
 
 void Runtime::RunDestroys() {
-    for (auto& pending : pendingDestroys) {
-        if (pending->due < 0.0 || pending->due > now + kTimeEpsilon) continue;
-        if (auto object = pending->object.lock()) DestroyNow(object);
-        pending->due = -2.0;
-    }
-    std::erase_if(pendingDestroys, [](const auto& p) { return p->due == -2.0 || p->due == -1.0; });
+    // Destroying adds entries to the list, so take the due ones out first.
+    std::vector<std::weak_ptr<SceneObject>> due;
+    for (auto& pending : pendingDestroys)
+        if (pending->due >= 0.0 && pending->due <= now + kTimeEpsilon) {
+            due.push_back(pending->object);
+            pending->due = -2.0;
+        }
+    std::erase_if(pendingDestroys, [](const auto& p) { return p->due == -2.0; });
+    for (auto& weak : due)
+        if (auto object = weak.lock()) DestroyNow(object);
     // Release the parts of destroyed objects: this breaks reference cycles
     // between behaviours that name each other.
     for (auto& dead : graveyard) {
