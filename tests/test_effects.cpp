@@ -320,3 +320,26 @@ TEST_F(EffectTest, APokeScriptDoesNothing) {
 
 }  // namespace
 }  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST(AppreciationPlayer, OnlyOneSurvivesHoweverManyScenesCarryOne) {
+    test::TestRuntime test;
+    RegisterMotionBehaviours(test.registry);
+    nlohmann::json player = {{"name", "AudioObject"}, {"audio", nlohmann::json::object()},
+                             {"behaviours", {{{"type", "audioObjectScript"}}}}};
+    for (int i = 0; i < 4; ++i) {
+        const std::string scene = "scene" + std::to_string(i);
+        test.WriteScene(scene, nlohmann::json::array({player}));
+        ASSERT_TRUE(test.Get().LoadSceneNow(scene));
+        test.Run(0.1);
+    }
+    int players = 0;
+    for (auto& root : test.Get().Roots())
+        if (root->Name() == "AudioObject" && !root->IsDestroyed()) ++players;
+    EXPECT_EQ(players, 1);
+}
+
+}  // namespace
+}  // namespace ff

@@ -15,7 +15,18 @@ void audioObjectScript::Fields(FieldBinder& binder) {
 }
 
 void audioObjectScript::Start() {
-    GetRuntime().KeepAcrossLoads(Object().shared_from_this());
+    auto& runtime = GetRuntime();
+    // The player kept from an earlier scene stays in use; this scene's copy would
+    // only pile up another survivor with every scene load.
+    for (auto& root : runtime.Roots()) {
+        if (root.get() == &Object() || !root->keepAcrossLoads || root->Name() != Object().Name())
+            continue;
+        if (root->Get<audioObjectScript>()) {
+            runtime.Destroy(Object().shared_from_this());
+            return;
+        }
+    }
+    runtime.KeepAcrossLoads(Object().shared_from_this());
     audioSource = Object().Get<AudioSource>();
 }
 
