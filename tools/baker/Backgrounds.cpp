@@ -2,6 +2,7 @@
 #include "Backgrounds.h"
 
 #include <array>
+#include <cmath>
 
 #include "Prng.h"
 #include "Scenery.h"
@@ -94,7 +95,54 @@ constexpr std::array<NightStyle, 6> kNights = {{
     {Hex(0x0f1f3f), Hex(0x4f6fb0), Hex(0x2f3f6f), Hex(0x1f2a4f), 0.6, false, 6, 3, 1},
 }};
 
+void PlayMeadow(cairo_t* cr, Prng& rng) {
+    SkyGradient(cr, W, H, Hex(0x4fb8ff), Hex(0xd6f1ff));
+    Hill(cr, W, H, H * 0.64, 55, 1.2, 0.9, Hex(0x9be15d));
+    RoundTree(cr, W * 0.12, H * 0.7, 280, Hex(0x4cb050));
+    RoundTree(cr, W * 0.9, H * 0.68, 240, Hex(0x5cc05a));
+    Hill(cr, W, H, H * 0.76, 40, 1.6, 2.4, Hex(0x7ed957));
+    Hill(cr, W, H, H * 0.88, 28, 2.2, 0.6, Hex(0x62c24c));
+    // Tufts of grass on the front hill; no flowers, those are touchable pictures.
+    for (int i = 0; i < 30; ++i) {
+        double x = rng.Uniform(30, W - 30), y = rng.Uniform(H * 0.91, H * 0.98);
+        for (int blade = -1; blade <= 1; ++blade) {
+            cairo_move_to(cr, x + blade * 6, y);
+            cairo_line_to(cr, x + blade * 14, y - 26 + std::abs(blade) * 8);
+        }
+        StrokeOnly(cr, Hex(0x3f9b3a), 5);
+    }
+}
+
+void PlaySnow(cairo_t* cr, Prng& rng) {
+    SkyGradient(cr, W, H, Hex(0x9fd3f5), Hex(0xeef8ff));
+    Hill(cr, W, H, H * 0.62, 70, 1.1, 1.9, Hex(0xe4efff));
+    for (int i = 0; i < 6; ++i)
+        PineTree(cr, W * (0.1 + i * 0.16) + rng.Uniform(-25, 25), H * 0.68 + rng.Uniform(-15, 15),
+                 rng.Uniform(210, 270), true, false, rng);
+    Hill(cr, W, H, H * 0.79, 42, 1.6, 0.5, Hex(0xf3f8ff));
+    Hill(cr, W, H, H * 0.9, 26, 2.3, 2.8, kWhite);
+    for (int i = 0; i < 40; ++i) {
+        PathEllipse(cr, rng.Uniform(20, W - 20), rng.Uniform(H * 0.9, H * 0.99),
+                    rng.Uniform(14, 30), rng.Uniform(4, 7));
+        FillOnly(cr, Hex(0xd3e4f7, 0.7));
+    }
+}
+
 }  // namespace
+
+Canvas PlayMeadowBackground() {
+    Canvas c(kBackgroundWidth, kBackgroundHeight);
+    Prng rng(SeedFrom("play/bg_meadow"));
+    PlayMeadow(c.Cr(), rng);
+    return c;
+}
+
+Canvas PlaySnowBackground() {
+    Canvas c(kBackgroundWidth, kBackgroundHeight);
+    Prng rng(SeedFrom("play/bg_snow"));
+    PlaySnow(c.Cr(), rng);
+    return c;
+}
 
 Canvas MenuBackground() {
     Canvas c(kBackgroundWidth, kBackgroundHeight);

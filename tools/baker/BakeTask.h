@@ -25,6 +25,7 @@ int RunTasks(const TaskList& tasks, AssetLog& log, unsigned threads);
 TaskList CharacterSetTasks();
 TaskList MenuTasks();
 TaskList RhymeTasks();
+TaskList PlayTasks();
 TaskList SoundTasks();
 // The rhyme scenes' songs from their song sheets (assets/songs.json); none when the file is
 // missing or damaged, which is reported on the standard output.

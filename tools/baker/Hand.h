@@ -1,5 +1,6 @@
-// The big cartoon hand of the rhyme scenes: an open palm with the fingers fanned so that turning
-// the hand by each member's angle brings that member's finger upright.
+// The big cartoon hands: the rhyme scenes' open palm with the fingers fanned so that turning the
+// hand by each member's angle brings that member's finger upright, and the play scenes' spread
+// hand whose fingertips carry the members' shadows.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 namespace ff::baker {
 
 inline constexpr int kHandWidth = 1100, kHandHeight = 1300;
+inline constexpr int kPlayHandWidth = 1000, kPlayHandHeight = 1200;
 
 struct FingerLayout {
     const char* member;  // "dad" ... "baby"
@@ -33,5 +35,11 @@ inline constexpr std::array<FingerLayout, 5> kFingers = {{
 Canvas HandPicture(int variant);
 // Fingertip positions (pixels from the picture's centre, y up) and angles of the five fingers.
 nlohmann::json HandLayout();
+
+// The play scenes' hand (kPlayHandWidth x kPlayHandHeight) with a short sleeve; its fingertips
+// sit where the scenes place the shadows.
+Canvas PlayHandPicture();
+// The same description as HandLayout, for play/hand.
+nlohmann::json PlayHandLayout();
 
 }  // namespace ff::baker

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     add("sets", CharacterSetTasks());
     add("menu", MenuTasks());
     add("rhyme", RhymeTasks());
+    add("play", PlayTasks());
     add("sounds", SoundTasks());
     int failures = RunTasks(tasks, log, std::thread::hardware_concurrency());
     if (options.only.empty()) log.WriteManifest();

@@ -216,6 +216,9 @@ Canvas NavigationButton(const std::string& kind) {
     } else if (kind == "next") {
         RoundButton(cr, 70, 66, 62, Hex(0x4cc96b));
         ArrowSymbol(cr, 72, 66, 78);
+    } else if (kind == "rhymes") {
+        RoundButton(cr, 70, 66, 62, Hex(0xff6f91));
+        MusicNotes(cr, 66, 60, 74);
     } else {
         throw std::runtime_error("no navigation button " + kind);
     }

@@ -20,7 +20,7 @@ Canvas WideButton();
 Canvas CloseButton();
 // theme: "cakepop", "halloween", "lollipop", "icecream" or "general"
 Canvas ThemeIcon(const std::string& theme);
-// kind: "home", "game" or "next"
+// kind: "home", "game", "next" or "rhymes"
 Canvas NavigationButton(const std::string& kind);
 
 }  // namespace ff::baker

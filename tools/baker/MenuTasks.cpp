@@ -30,7 +30,7 @@ TaskList MenuTasks() {
     for (const char* theme : {"cakepop", "halloween", "lollipop", "icecream", "general"})
         t.push_back(
             Picture(std::string("menu/theme_") + theme, [theme] { return ThemeIcon(theme); }));
-    for (const char* kind : {"home", "game", "next"})
+    for (const char* kind : {"home", "game", "next", "rhymes"})
         t.push_back(Picture(std::string("ui/") + kind + "_button",
                             [kind] { return NavigationButton(kind); }));
     return t;

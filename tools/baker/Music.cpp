@@ -203,7 +203,8 @@ TaskList MusicTasks() {
     t.push_back({"voice/where_are_you", [](AssetLog& log) {
                      SpeakAndSave(log, "Where are you?", "voice/where_are_you");
                  }});
-    const std::array<const char*, 4> praise = {"Well done!", "Great job!", "Yay!", "Super!"};
+    const std::array<const char*, 5> praise = {"Well done!", "Great job!", "Yay!", "Super!",
+                                               "You did it!"};
     for (size_t i = 0; i < praise.size(); ++i) {
         std::string name = "voice/appreciation_" + std::to_string(i + 1);
         const char* text = praise[i];

@@ -1,0 +1,18 @@
+// The play scenes' sounds: the celebration's cheer and the little noises of the touchable
+// props (the sun's giggle, a cloud's puff, a flower's pop).
+#pragma once
+
+#include "Sound.h"
+
+namespace ff::baker {
+
+// Children shouting "Hooray!" over a crowd of claps, about 2 s; claps alone without espeak-ng.
+Sound Cheer();
+// A bright giggle, "hee-hee-hee", sung by a small vowel synthesizer; under 1 s.
+Sound Giggle();
+// A soft breath of air; under 1 s.
+Sound Puff();
+// A light pop with a chime; under 0.5 s.
+Sound Pop();
+
+}  // namespace ff::baker
