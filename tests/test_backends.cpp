@@ -68,7 +68,7 @@ std::uint32_t Pack(Rgba c) {
 }
 
 Rgba At(const Picture& picture, int x, int y) {
-    const std::uint32_t p = picture.rgba[static_cast<size_t>(y) * picture.width + x];
+    const std::uint32_t p = picture.Pixels()[static_cast<size_t>(y) * picture.width + x];
     return {static_cast<int>(p & 0xff), static_cast<int>(p >> 8 & 0xff),
             static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 24)};
 }
@@ -133,7 +133,7 @@ TEST_P(LoadPictureTest, KeepsSizeAndBytesInRgbaOrder) {
     EXPECT_EQ(picture->name, "sets/test/dad");
     EXPECT_EQ(picture->width, 7);
     EXPECT_EQ(picture->height, 5);
-    ASSERT_EQ(picture->rgba.size(), 35u);
+    ASSERT_EQ(picture->Pixels().size(), 35u);
     ExpectColor(At(*picture, 3, 2), c.expected, 0, "marked pixel");
     ExpectColor(At(*picture, 0, 0), {0, 0, 0, 255}, 0, "background");
     EXPECT_EQ(picture->AlphaAt(3, 2), c.expected[3]);
@@ -776,6 +776,31 @@ TEST(LruCache, ForgetsTheLeastRecentlyUsed) {
     cache.Insert("c", 4);
     EXPECT_EQ(cache.Size(), 2u);
     EXPECT_EQ(*cache.Find("c"), 4);
+}
+
+}  // namespace
+}  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST(LazyPictures, TheSizeComesFromTheHeaderAndThePixelsWhenFirstNeeded) {
+    const auto file = std::filesystem::temp_directory_path() / "ff-lazy-picture.png";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 200));
+    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0);
+    SDL_FreeSurface(surface);
+    std::string error;
+    auto picture = LoadPicture(file.string(), "lazy", error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width, 6);
+    EXPECT_EQ(picture->height, 3);
+    EXPECT_TRUE(picture->rgba.empty());  // nothing decoded yet
+    EXPECT_EQ(picture->AlphaAt(5, 2), 200);
+    EXPECT_EQ(picture->Pixels().size(), 18u);
+    std::filesystem::remove(file);
+    EXPECT_EQ(picture->AlphaAt(0, 0), 200);  // kept once read
+    EXPECT_EQ(picture->AlphaAt(6, 0), 0);    // outside
 }
 
 }  // namespace

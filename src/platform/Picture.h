@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,14 +17,30 @@ struct Picture {
     std::string name;  // asset name, e.g. "sets/bear/dad"
     int width = 0;     // pixels
     int height = 0;
-    std::vector<std::uint32_t> rgba;  // width * height pixels, 0xAABBGGRR (bytes R,G,B,A)
+    // width * height pixels, 0xAABBGGRR (bytes R,G,B,A); read through Pixels(),
+    // since a picture loaded lazily fills them the first time they are needed.
+    mutable std::vector<std::uint32_t> rgba;
+    // Reads the pixels of a picture whose size was taken from its file's header:
+    // the catalogue lists hundreds of pictures and a run shows only some of them.
+    mutable std::function<bool(std::vector<std::uint32_t>&)> loader;
     // Opaque handle the render back end attaches on first draw.
     mutable std::shared_ptr<void> texture;
 
     float WorldWidth() const { return static_cast<float>(width) / kPixelsPerUnit; }
     float WorldHeight() const { return static_cast<float>(height) / kPixelsPerUnit; }
+    const std::vector<std::uint32_t>& Pixels() const {
+        if (rgba.empty() && loader) {
+            auto load = std::move(loader);
+            loader = nullptr;
+            if (!load(rgba) || rgba.size() != static_cast<size_t>(width) * height) rgba.clear();
+        }
+        return rgba;
+    }
+    // 0 outside the picture or when its pixels cannot be read.
     std::uint8_t AlphaAt(int x, int y) const {
-        return static_cast<std::uint8_t>(rgba[static_cast<size_t>(y) * width + x] >> 24);
+        const auto& pixels = Pixels();
+        if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return 0;
+        return static_cast<std::uint8_t>(pixels[static_cast<size_t>(y) * width + x] >> 24);
     }
 };
 

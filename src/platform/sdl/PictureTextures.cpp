@@ -17,7 +17,7 @@ const std::shared_ptr<void>& TokenOf(const Picture& picture) {
 
 SDL_Texture* PictureTextures::Get(const Picture& picture, std::string& error) {
     const auto& token = TokenOf(picture);
-    const EntryKey key{token.get(), picture.rgba.data()};
+    const EntryKey key{token.get(), picture.Pixels().data()};
     auto found = entries.find(key);
     // An expired token at this address belonged to a picture that is gone.
     if (found != entries.end() && !found->second.token.expired())
@@ -34,7 +34,7 @@ void PictureTextures::ReleaseUnused() {
 
 TexturePtr PictureTextures::Make(const Picture& picture, std::string& error) const {
     const size_t pixels = static_cast<size_t>(picture.width) * picture.height;
-    if (picture.width <= 0 || picture.height <= 0 || picture.rgba.size() != pixels) {
+    if (picture.width <= 0 || picture.height <= 0 || picture.Pixels().size() != pixels) {
         error = "picture " + picture.name + " has no pixels to draw";
         return nullptr;
     }

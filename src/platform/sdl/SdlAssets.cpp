@@ -54,22 +54,68 @@ bool ConvertToClip(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, 
 
 }  // namespace
 
-std::shared_ptr<Picture> LoadPicture(const std::string& file, const std::string& name,
-                                     std::string& error) {
+namespace {
+
+// The size of a PNG from its header (the IHDR chunk comes first), without decoding it.
+bool PngSize(const std::string& file, int& width, int& height) {
+    SDL_RWops* io = SDL_RWFromFile(file.c_str(), "rb");
+    if (!io) return false;
+    unsigned char header[24] = {};
+    const size_t got = SDL_RWread(io, header, 1, sizeof header);
+    SDL_RWclose(io);
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0)
+        return false;
+    auto big = [&](int at) {
+        return (static_cast<std::uint32_t>(header[at]) << 24) | (header[at + 1] << 16) |
+               (header[at + 2] << 8) | header[at + 3];
+    };
+    const std::uint32_t w = big(16), h = big(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool DecodePicture(const std::string& file, Picture& picture, std::string& error) {
     SurfacePtr loaded{IMG_Load(file.c_str())};
     if (!loaded) {
         error = Failure("picture", file);
-        return nullptr;
+        return false;
     }
     SurfacePtr rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
         error = Failure("picture", file);
-        return nullptr;
+        return false;
     }
+    CopyPixels(*rgba, picture);
+    SDL_UnlockSurface(rgba.get());
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Picture> LoadPicture(const std::string& file, const std::string& name,
+                                     std::string& error) {
     auto picture = std::make_shared<Picture>();
     picture->name = name;
-    CopyPixels(*rgba, *picture);
-    SDL_UnlockSurface(rgba.get());
+    int width = 0, height = 0;
+    if (PngSize(file, width, height)) {
+        picture->width = width;
+        picture->height = height;
+        picture->loader = [file, width, height](std::vector<std::uint32_t>& pixels) {
+            Picture decoded;
+            std::string ignored;
+            if (!DecodePicture(file, decoded, ignored) || decoded.width != width ||
+                decoded.height != height)
+                return false;
+            pixels = std::move(decoded.rgba);
+            return true;
+        };
+        return picture;
+    }
+    if (!DecodePicture(file, *picture, error)) return nullptr;
     return picture;
 }
 
