@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <regex>
 
 #include "game/GameSession.h"
 
@@ -17,11 +16,16 @@ std::filesystem::path AssetDirNextTo(const char* argv0) {
 }
 
 bool ParseSize(const std::string& text, std::pair<int, int>& size) {
-    static const std::regex pattern(R"((\d{2,5})x(\d{2,5}))");
-    std::smatch match;
-    if (!std::regex_match(text, match, pattern)) return false;
-    size = {std::stoi(match[1]), std::stoi(match[2])};
-    return true;
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto number = [](const std::string& digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        for (char c : digits)
+            if (c < '0' || c > '9') return false;
+        out = std::stoi(digits);
+        return out >= 16;
+    };
+    return number(text.substr(0, x), size.first) && number(text.substr(x + 1), size.second);
 }
 
 bool ParseScreenshot(const std::string& text, std::pair<double, std::filesystem::path>& shot) {
