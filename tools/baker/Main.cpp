@@ -1,6 +1,9 @@
 // ff_baker: draws every picture and synthesizes every sound of the game into an output folder.
 //   ff_baker --out DIR [--songs FILE] [--only sets|menu|rhyme|play|sounds|songs]
 //            [--contact-sheet FILE [--first N --count N]] [--picture-sheet FILE PREFIX]
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -52,6 +55,13 @@ bool Parse(int argc, char** argv, Options& o) {
     return !o.out.empty();
 }
 
+// cairo keeps the fonts of its text calls cached for the whole run; handing them back at the
+// end keeps the leak checker of the sanitizer builds quiet.
+void ReleaseCairoCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,5 +105,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    ReleaseCairoCaches();
     return failures == 0 ? 0 : 1;
 }
