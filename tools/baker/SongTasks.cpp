@@ -18,6 +18,9 @@ namespace {
 
 // espeak-ng runs as its own process, so words can be sung side by side.
 constexpr unsigned kSingingThreads = 6;
+// The voices against the band: a little below the spoken song's, so the band carries the
+// instrumental bars between the lines.
+constexpr float kVoiceLevel = 0.65f;
 constexpr double kEchoSeconds = 0.27, kEchoGain = 0.14, kEchoFeedback = 0.3, kRoomWet = 0.35;
 
 // The sung lines of the song. A line that cannot be sung word by word is spoken instead, so
@@ -36,6 +39,7 @@ Sound Voices(const std::vector<Phrase>& phrases, double seconds) {
     Extend(voices, seconds);
     AddEcho(voices, kEchoSeconds, kEchoGain, kEchoFeedback);
     AddReverb(voices, kRoomWet);
+    for (float& v : voices.samples) v *= kVoiceLevel;
     return voices;
 }
 
