@@ -267,11 +267,12 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
     EXPECT_LT(c.RotateHand->Position().x, 2.8f);
     EXPECT_FLOAT_EQ(c.RotateHand->Position().y, handY);
     run.RunTo(lastMatch + 10.5);
+    const DataRow* drawn = c.DrawnSet();  // the controller goes with its scene
     run.RunUntil([&] { return !run.StillRunning(); }, 10.0);
     EXPECT_NEAR(run.Elapsed() - lastMatch, 18.0, 2 * kFrame);
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
-    EXPECT_TRUE(c.DrawnSet()->GetBool(DataFeed::kDisplayedColumn));
+    EXPECT_TRUE(drawn->GetBool(DataFeed::kDisplayedColumn));
 }
 
 TEST(Scene2Test, LeavingDuringTheEndDropsItAndTheDrawnSetStaysShown) {
