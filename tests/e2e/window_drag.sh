@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# In a real window under Xvfb: a real mouse drag of dad's head onto his shadow in
+# "scene2" snaps it (his finger's name is heard on the shadow, in the trace).
+set -euo pipefail
+program="$1"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
+work="$(mktemp -d)"
+trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+trace="$work/trace.jsonl"
+"$program" --windowed --size 1280x720 --scene scene2 --duration 40 --snapshot 8.5 \
+  --prefs "$work/prefs.json" --trace "$trace" &
+game=$!
+window=""
+for _ in $(seq 100); do
+  window="$(xdotool search --name "Finger Family" 2>/dev/null | head -1 || true)"
+  [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || { echo "no game window"; exit 1; }
+# Where dad's head and his shadow are once the heads can be dragged.
+points=""
+for _ in $(seq 200); do
+  points="$(python3 - "$trace" <<'PY' 2>/dev/null || true
+import json, sys
+for line in open(sys.argv[1]):
+    e = json.loads(line)
+    if e.get("ev") == "snapshot":
+        objects = {o["name"]: o for o in e["objects"] if "rect" in o}
+        def centre(name):
+            x, y, w, h = objects[name]["rect"]
+            return "%d %d" % (x + w / 2, y + h / 2)
+        print(centre("dad"), centre("dad_shadow"))
+PY
+)"
+  [[ -n "$points" ]] && break
+  sleep 0.1
+done
+[[ -n "$points" ]] || { echo "no snapshot in the trace"; exit 1; }
+read -r x0 y0 x1 y1 <<<"$points"
+xdotool mousemove --window "$window" "$x0" "$y0"
+xdotool mousedown 1
+for k in $(seq 1 20); do
+  xdotool mousemove --window "$window" $((x0 + (x1 - x0) * k / 20)) $((y0 + (y1 - y0) * k / 20))
+  sleep 0.03
+done
+xdotool mouseup 1
+for _ in $(seq 30); do
+  grep -q '"clip":"voice/finger_dad"' "$trace" && { echo "dad's head dragged onto his shadow and snapped"; exit 0; }
+  sleep 0.1
+done
+echo "the dragged head did not snap"
+exit 1
