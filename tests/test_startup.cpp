@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "TestRuntime.h"
 #include "catalogue/DAL.h"
@@ -190,6 +191,26 @@ TEST_F(StartupTest,
             EXPECT_GE(r.x, 0);
             EXPECT_LE(r.x + r.w, w);
         }
+    }
+}
+
+TEST_F(StartupTest, TheMenusBigButtonsLeadToARhymeAndToAPlayScene) {
+    const std::set<std::string> rhymes{"rhyme", "rhymeFunkey", "rhymeEggBreak"};
+    const std::set<std::string> plays{"scene2", "scene3"};
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        DataFeed::ResetForTests();
+        SessionOptions options;
+        options.seed = seed;
+        test::TestGame game(options);
+        ASSERT_TRUE(game.Start()) << game.startError;
+        ASSERT_TRUE(game.RunUntilScene("menu"));
+        Tap(game, "RhymeButton");
+        EXPECT_TRUE(rhymes.count(game.Get().ActiveSceneName())) << game.Get().ActiveSceneName();
+        game.Get().LoadScene("menu");
+        game.Run(0.1);
+        ASSERT_EQ(game.Get().ActiveSceneName(), "menu");
+        Tap(game, "PlayButton");
+        EXPECT_TRUE(plays.count(game.Get().ActiveSceneName())) << game.Get().ActiveSceneName();
     }
 }
 
