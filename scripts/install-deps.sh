@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libglm-dev libcairo2-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue espeak-ng sox
-  xvfb xdotool
+  xvfb xdotool python3
 )
 
 missing=()

@@ -3,25 +3,8 @@
 # "scene2" snaps it (his finger's name is heard on the shadow, in the trace).
 set -euo pipefail
 program="$1"
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
-work="$(mktemp -d)"
-trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-trace="$work/trace.jsonl"
-"$program" --windowed --size 1280x720 --scene scene2 --duration 40 --snapshot 8.5 \
-  --prefs "$work/prefs.json" --trace "$trace" &
-game=$!
-window=""
-for _ in $(seq 100); do
-  window="$(xdotool search --name "Finger Family" 2>/dev/null | head -1 || true)"
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || { echo "no game window"; exit 1; }
+source "$(dirname "$0")/window.sh"
+StartGame "$program" --scene scene2 --duration 40 --snapshot 8.5
 # Where dad's head and his shadow are once the heads can be dragged.
 points=""
 for _ in $(seq 200); do

@@ -1,0 +1,27 @@
+# Shared by the window tests: an Xvfb display, and the game started in a window on it.
+# Sourced; sets `work` (a scratch folder), `trace` and `window` (the game's X window).
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
+work="$(mktemp -d)"
+trace="$work/trace.jsonl"
+trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# StartGame PROGRAM ARGS...: the game in a 1280x720 window, writing the trace.
+StartGame() {
+  local program="$1"
+  shift
+  "$program" --windowed --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" "$@" &
+  game=$!
+  window=""
+  for _ in $(seq 100); do
+    window="$(xdotool search --name "Finger Family" 2>/dev/null | head -1 || true)"
+    [[ -n "$window" ]] && return 0
+    sleep 0.1
+  done
+  echo "no game window"
+  exit 1
+}
