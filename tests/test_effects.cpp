@@ -327,7 +327,8 @@ namespace {
 TEST(AppreciationPlayer, OnlyOneSurvivesHoweverManyScenesCarryOne) {
     test::TestRuntime test;
     RegisterMotionBehaviours(test.registry);
-    nlohmann::json player = {{"name", "AudioObject"}, {"audio", nlohmann::json::object()},
+    nlohmann::json player = {{"name", "AudioObject"},
+                             {"audio", nlohmann::json::object()},
                              {"behaviours", {{{"type", "audioObjectScript"}}}}};
     for (int i = 0; i < 4; ++i) {
         const std::string scene = "scene" + std::to_string(i);

@@ -309,10 +309,12 @@ namespace {
 
 TEST_F(RuntimeTest, DelayedDestroysComeDueTogetherAndEachObjectGoesOnce) {
     json objects = json::array();
-    for (int i = 0; i < 12; ++i) objects.push_back(Object("O" + std::to_string(i), std::to_string(i)));
+    for (int i = 0; i < 12; ++i)
+        objects.push_back(Object("O" + std::to_string(i), std::to_string(i)));
     test.WriteScene("many", objects);
     ASSERT_TRUE(test.Get().LoadSceneNow("many"));
-    for (int i = 0; i < 12; ++i) test.Get().Destroy(test.Get().Find("O" + std::to_string(i)), 0.5 + (i % 3) * 0.25);
+    for (int i = 0; i < 12; ++i)
+        test.Get().Destroy(test.Get().Find("O" + std::to_string(i)), 0.5 + (i % 3) * 0.25);
     test.Run(0.45);
     EXPECT_TRUE(test.Get().Find("O0"));
     test.Run(0.6);

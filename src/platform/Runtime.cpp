@@ -323,8 +323,10 @@ void Runtime::SendCollision(SceneObject& object, const Collision& collision, boo
         if (object.IsDestroyed()) return;
         if (!b->IsActiveAndEnabled() || !b->started) continue;
         try {
-            if (began) b->OnCollisionEnter(collision);
-            else b->OnCollisionExit(collision);
+            if (began)
+                b->OnCollisionEnter(collision);
+            else
+                b->OnCollisionExit(collision);
         } catch (const std::exception& e) {
             log.Write(std::string("Error in ") + b->TypeName() + " collision: " + e.what());
         }

@@ -38,8 +38,10 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviourList.push_back(behaviour);
-    if (dynamic_cast<ParticleSystem*>(component.get()) || dynamic_cast<FrameAnimation*>(component.get()))
+    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+        behaviourList.push_back(behaviour);
+    if (dynamic_cast<ParticleSystem*>(component.get()) ||
+        dynamic_cast<FrameAnimation*>(component.get()))
         hasEffects = true;
     if (dynamic_cast<Collider2D*>(component.get()) || dynamic_cast<Rigidbody2D*>(component.get())) {
         hasPhysics = true;
