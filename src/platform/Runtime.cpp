@@ -97,6 +97,7 @@ bool Runtime::BuildScene(const std::string& requested) {
         if (!root->keepAcrossLoads) DestroyNow(root);
     RunDestroys();
     for (auto& root : fresh) roots.push_back(root);
+    ++structureVersion;
     sceneName = name;
     if (trace) trace->Write(now, {{"ev", "scene"}, {"name", name}});
     // Every creation step of the scene runs before its first start step.
@@ -134,6 +135,7 @@ ObjectRef Runtime::CreateObject(const std::string& name, SceneObject* parent) {
     } else {
         roots.push_back(object);
     }
+    ++structureVersion;
     return object;
 }
 
@@ -161,6 +163,7 @@ ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* par
         parent->children.push_back(copy);
     else
         roots.push_back(copy);
+    ++structureVersion;
     for (auto* b : copy->GetInSubtree<Behaviour>())
         if (b->Object().ActiveInHierarchy() && !b->awoken) {
             b->awoken = true;
@@ -188,6 +191,7 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
         parent->children.push_back(copy);
     else
         roots.push_back(copy);
+    ++structureVersion;
     copy->SetPosition(original->Position());
     copy->SetRotation(original->Rotation());
     copy->localScale = original->localScale;
@@ -225,6 +229,7 @@ void Runtime::DetachRoot(SceneObject& object) {
 void Runtime::DestroyNow(const ObjectRef& object) {
     if (!object || object->IsDestroyed()) return;
     ObjectRef keep = object;
+    ++structureVersion;
     DestroySubtree(*object);
     object->MarkDestroyed();
     if (object->parent) {
@@ -314,8 +319,12 @@ void Runtime::Quit() {
 
 // ---- notifications ------------------------------------------------------
 
-void Runtime::NotifyActiveChanged(SceneObject&) {}
-void Runtime::NotifyAttached(Component&) {}
+void Runtime::NotifyActiveChanged(SceneObject&) {
+    ++structureVersion;
+}
+void Runtime::NotifyAttached(Component&) {
+    ++structureVersion;
+}
 
 void Runtime::SendCollision(SceneObject& object, const Collision& collision, bool began) {
     for (auto* b : object.GetAll<Behaviour>()) {
@@ -531,6 +540,11 @@ void Runtime::RunOverlays() {
 // ---- the frame ----------------------------------------------------------
 
 void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
+    // The tree rarely changes between passes: reuse the last walk while it holds.
+    if (activeOnly && cachedVersion == structureVersion) {
+        out.assign(cachedBehaviours.begin(), cachedBehaviours.end());
+        return;
+    }
     out.clear();
     collectStack.clear();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectStack.push_back(it->get());
@@ -541,6 +555,10 @@ void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) c
         out.insert(out.end(), o->behaviourList.begin(), o->behaviourList.end());
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
             collectStack.push_back(it->get());
+    }
+    if (activeOnly) {
+        cachedBehaviours = out;
+        cachedVersion = structureVersion;
     }
 }
 

@@ -203,6 +203,11 @@ class Runtime {
     // Scratch lists of the frame's passes, kept to avoid allocating each frame.
     std::vector<Behaviour*> passList;
     mutable std::vector<SceneObject*> collectStack;
+    // Bumped whenever objects, parts, parents or active flags change; the behaviour
+    // walk of the last pass is reused while it is unchanged.
+    long structureVersion = 0;
+    mutable long cachedVersion = -1;
+    mutable std::vector<Behaviour*> cachedBehaviours;
     long scheduleSequence = 0;
     bool drawEachFrame = false;
 

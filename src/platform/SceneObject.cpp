@@ -73,6 +73,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         runtime.DetachRoot(*this);
     }
     parent = newParent;
+    runtime.NotifyActiveChanged(*this);
     if (parent)
         parent->children.push_back(self);
     else
