@@ -527,14 +527,9 @@ void Runtime::StepEffects() {
 
 void Runtime::RunOverlays() {
     overlays.clear();
-    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
-    CollectBehaviours(list, true);
-    for (auto* b : list)
-        if (!b->Object().IsDestroyed() && b->IsActiveAndEnabled() && b->started)
-            b->OnOverlay(overlays);
+    ForEachStarted("overlay", [this](Behaviour& b) { b.OnOverlay(overlays); });
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
-    passList = std::move(list);
 }
 
 // ---- the frame ----------------------------------------------------------
@@ -590,36 +585,31 @@ void Runtime::RunStarts() {
     passList = std::move(list);
 }
 
-void Runtime::RunUpdates() {
+template <class Step>
+void Runtime::ForEachStarted(const char* what, Step step) {
     std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
         try {
-            b->Update();
+            step(*b);
         } catch (const std::exception& e) {
-            log.Write(std::string("Error in ") + b->TypeName() + " update: " + e.what());
+            log.Write(std::string("Error in ") + b->TypeName() + " " + what + ": " + e.what());
         }
     }
     passList = std::move(list);
 }
 
+void Runtime::RunUpdates() {
+    ForEachStarted("update", [](Behaviour& b) { b.Update(); });
+}
+
 void Runtime::RunFixedSteps() {
-    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     while (fixedTime + kFixedStep <= now + kTimeEpsilon) {
         fixedTime += kFixedStep;
-        CollectBehaviours(list, true);
-        for (auto* b : list) {
-            if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
-            try {
-                b->FixedUpdate();
-            } catch (const std::exception& e) {
-                log.Write(std::string("Error in ") + b->TypeName() + " fixed step: " + e.what());
-            }
-        }
+        ForEachStarted("fixed step", [](Behaviour& b) { b.FixedUpdate(); });
         if (physicsObjects > 0) physics->Step(kFixedStep);
     }
-    passList = std::move(list);
 }
 
 void Runtime::Frame(double seconds) {

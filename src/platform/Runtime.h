@@ -143,6 +143,9 @@ class Runtime {
     void RunFixedSteps();
     void RunStarts();
     void RunUpdates();
+    // Calls `step` on every started behaviour that is on, reporting what it throws.
+    template <class Step>
+    void ForEachStarted(const char* what, Step step);
     void RunScheduled();
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RunningRoutine& running);

@@ -65,10 +65,7 @@ void Draggable::OnTouchUp() {
         SnapMe();
         return;
     }
-    TweenArgs spring;
-    spring.time = kSpringHomeSeconds;
-    spring.ease = "spring";
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), initialPosition, spring);
+    SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
     SetOrder(kRestingOrder);
 }
 
@@ -90,17 +87,11 @@ bool Draggable::TestCollision(const ObjectRef& other) const {
 
 void Draggable::SnapMe() {
     if (snapped) return;
-    Runtime& runtime = GetRuntime();
-    SwitchCollider(Object(), false);
     snapped = true;
-    DataFeed::isSnapped = true;
-    SitOnTargetAndRideHand(Object(), *target);
+    BeginMatch(Object(), *target);
     PlayMatchAnimation();
     SetOrder(kRestingOrder);
-    DataFeed::objCount = DataFeed::objCount - 1;
-    if (targetAudio) targetAudio->Play();
-    BurstSparkles(runtime, Object());
-    HideShadow(*target);
+    FinishMatch(GetRuntime(), Object(), *target, targetAudio);
 }
 
 void Draggable::PlayMatchAnimation() {

@@ -62,10 +62,7 @@ void Draggable3::OnTouchUp() {
         return;
     }
     GetRuntime().GetLog().Write(PositionText(initialPosition));
-    TweenArgs spring;
-    spring.time = kSpringHomeSeconds;
-    spring.ease = "spring";
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), initialPosition, spring);
+    SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
     SetOrder(kRestingOrder);
 }
 
@@ -80,17 +77,11 @@ bool Draggable3::TestCollision(const ObjectRef& other) const {
 
 void Draggable3::SnapMe() {
     if (snapped) return;
-    Runtime& runtime = GetRuntime();
-    SwitchCollider(Object(), false);
     snapped = true;
-    DataFeed::isSnapped = true;
-    SitOnTargetAndRideHand(Object(), *target);
+    BeginMatch(Object(), *target);
     PlayMatchAnimation();
     SetOrder(kRestingOrder);
-    DataFeed::objCount = DataFeed::objCount - 1;
-    if (targetAudio) targetAudio->Play();
-    BurstSparkles(runtime, Object());
-    HideShadow(*target);
+    FinishMatch(GetRuntime(), Object(), *target, targetAudio);
 }
 
 void Draggable3::PlayMatchAnimation() {

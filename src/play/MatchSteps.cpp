@@ -1,9 +1,13 @@
 #include "play/MatchSteps.h"
 
+#include "catalogue/DataFeed.h"
+#include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/ColliderSwitch.h"
 
 namespace ff {
 
@@ -47,6 +51,27 @@ void BurstSparkles(Runtime& runtime, const SceneObject& character) {
 
 void HideShadow(SceneObject& target) {
     if (auto* sprite = target.Get<SpriteRenderer>()) sprite->visible = false;
+}
+
+void BeginMatch(SceneObject& character, SceneObject& target) {
+    SwitchCollider(character, false);
+    DataFeed::isSnapped = true;
+    SitOnTargetAndRideHand(character, target);
+}
+
+void FinishMatch(Runtime& runtime, SceneObject& character, SceneObject& target,
+                 AudioSource* targetAudio) {
+    DataFeed::objCount = DataFeed::objCount - 1;
+    if (targetAudio) targetAudio->Play();
+    BurstSparkles(runtime, character);
+    HideShadow(target);
+}
+
+void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds) {
+    TweenArgs spring;
+    spring.time = seconds;
+    spring.ease = "spring";
+    runtime.Tweens().MoveTo(character.shared_from_this(), home, spring);
 }
 
 }  // namespace ff
