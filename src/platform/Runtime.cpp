@@ -90,7 +90,8 @@ bool Runtime::BuildScene(const std::string& requested) {
         fresh = scenes->BuildScene(*def);
     } catch (const std::exception& e) {
         log.Write(std::string("Cannot load scene \"") + name + "\": " + e.what());
-        return false;
+        // A scene asked for in place of another falls back to the one it replaced.
+        return name != requested && BuildScene(requested);
     }
     auto old = roots;
     for (auto& root : old)

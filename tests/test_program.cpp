@@ -1,0 +1,87 @@
+// The program itself, headless: the same seed gives the same run, and bad
+// command lines are refused with a message instead of a start.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TestRuntime.h"
+
+extern char** environ;
+
+namespace ff {
+namespace {
+
+int RunProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), FF_PROGRAM);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, FF_PROGRAM, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Program, TheSameSeedGivesTheSameTraceEveryTime) {
+    test::ScratchDir dir;
+    std::vector<std::string> traces;
+    for (int run = 0; run < 2; ++run) {
+        auto trace = dir.Path() / ("trace" + std::to_string(run) + ".jsonl");
+        ASSERT_EQ(RunProgram({"--headless", "--scene", "rhymeEggBreak", "--seed", "4", "--duration",
+                              "12", "--snapshot", "11", "--prefs",
+                              (dir.Path() / "prefs.json").string(), "--trace", trace.string()}),
+                  0);
+        traces.push_back(ReadAll(trace));
+    }
+    EXPECT_GT(traces[0].size(), 1000u);
+    EXPECT_NE(traces[0].find("\"ev\":\"snapshot\""), std::string::npos);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(Program, RefusesABadCommandLine) {
+    test::ScratchDir dir;
+    const std::vector<std::vector<std::string>> bad = {
+        {"--headless", "--size", "wide"},
+        {"--headless", "--screenshot", "later.png"},
+        {"--headless", "--date", "2026-13-40"},
+        {"--headless", "--no-such-option"},
+        {"--headless", "--input", (dir.Path() / "missing.txt").string()},
+    };
+    for (const auto& args : bad) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--duration", "0.5", "--prefs", (dir.Path() / "p.json").string()});
+        EXPECT_NE(RunProgram(all), 0) << args[1];
+    }
+}
+
+TEST(Program, AnUnknownSceneIsLoggedAndTheMenuComesInstead) {
+    test::ScratchDir dir;
+    auto trace = dir.Path() / "trace.jsonl";
+    ASSERT_EQ(RunProgram({"--headless", "--scene", "noSuchScene", "--duration", "1", "--prefs",
+                          (dir.Path() / "prefs.json").string(), "--trace", trace.string()}),
+              0);
+    std::string text = ReadAll(trace);
+    EXPECT_NE(text.find("no scene named \\\"noSuchScene\\\""), std::string::npos) << text;
+    EXPECT_NE(text.find("{\"ev\":\"scene\",\"name\":\"menu\""), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace ff
