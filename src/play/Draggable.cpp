@@ -13,7 +13,7 @@
 
 namespace ff {
 
-Draggable::Draggable() = default;
+Draggable::Draggable() : ShadowDrag(kSnapDistance) {}
 
 void Draggable::Fields(FieldBinder& binder) {
     // Scenes place the behaviour switched off; the controllers switch it on.
@@ -27,9 +27,7 @@ void Draggable::Awake() {
 void Draggable::Start() {
     snapped = false;
     sprite = Object().Get<SpriteRenderer>();
-    goName = Object().Name();
-    target = GetRuntime().Find(ShadowNameFor(goName));
-    targetAudio = target ? target->Get<AudioSource>() : nullptr;
+    FindTarget(Object().Name());
     initialPosition = Object().Position();
 }
 
@@ -65,8 +63,7 @@ void Draggable::OnTouchUp() {
         SnapMe();
         return;
     }
-    SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
-    SetOrder(kRestingOrder);
+    SpringBack();
 }
 
 glm::vec2 Draggable::PointerPosition() const {
@@ -79,19 +76,6 @@ glm::vec2 Draggable::PointerPosition() const {
 
 void Draggable::DragMe() {
     PutUnderPointer(Object(), PointerPosition());
-}
-
-bool Draggable::TestCollision(const ObjectRef& other) const {
-    return other && PlaneDistance(*other, Object()) < kSnapDistance;
-}
-
-void Draggable::SnapMe() {
-    if (snapped) return;
-    snapped = true;
-    BeginMatch(Object(), *target);
-    PlayMatchAnimation();
-    SetOrder(kRestingOrder);
-    FinishMatch(GetRuntime(), Object(), *target, targetAudio);
 }
 
 void Draggable::PlayMatchAnimation() {
@@ -108,10 +92,6 @@ void Draggable::PlayMatchAnimation() {
             animations->StopAfterTime(1.5f);
         }
     }
-}
-
-void Draggable::SetOrder(int order) {
-    if (sprite) sprite->order = order;
 }
 
 }  // namespace ff

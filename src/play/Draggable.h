@@ -6,24 +6,15 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
-#include "play/PointerHold.h"
+#include "play/ShadowDrag.h"
 
 namespace ff {
 
-class AudioSource;
-class SpriteRenderer;
-
-class Draggable : public Behaviour {
+class Draggable : public ShadowDrag {
   public:
     // Closer than this (strictly) to its shadow, a character snaps on.
     static constexpr float kSnapDistance = 1.25f;
-    static constexpr float kSpringHomeSeconds = 0.5f;
-    static constexpr int kHeldOrder = 4;
-    static constexpr int kRestingOrder = 3;
 
     Draggable();
     const char* TypeName() const override { return "Draggable"; }
@@ -34,27 +25,12 @@ class Draggable : public Behaviour {
     void OnTouchDown() override;
     void OnTouchUp() override;
 
-    bool IsSnapped() const { return snapped; }
-    bool IsHeld() const { return drag; }
-    const glm::vec3& Home() const { return initialPosition; }
-
   private:
     void DragMe();
-    bool TestCollision(const ObjectRef& other) const;
-    void SnapMe();
-    void PlayMatchAnimation();
+    void PlayMatchAnimation() override;
     glm::vec2 PointerPosition() const;
-    void SetOrder(int order);
 
-    ObjectRef target;
-    AudioSource* targetAudio = nullptr;
-    std::string goName;
-    bool drag = false;
-    bool snapped = false;
-    glm::vec3 initialPosition{0.0f};
-    SpriteRenderer* sprite = nullptr;
     bool isTouchDevice = false;
-    PointerHold hold;
 };
 
 }  // namespace ff

@@ -24,7 +24,7 @@ std::string PositionText(const glm::vec3& p) {
 
 }  // namespace
 
-Draggable3::Draggable3() = default;
+Draggable3::Draggable3() : ShadowDrag(kSnapDistance) {}
 
 void Draggable3::Fields(FieldBinder& binder) {
     binder.Bind("enabled", enabled);
@@ -34,9 +34,7 @@ void Draggable3::Start() {
     snapped = false;
     if (auto head = Object().FindChild("head")) sprite = head->Get<SpriteRenderer>();
     mainAudio = Object().Get<AudioSource>();
-    goName = WithoutCloneMarks(Object().Name());
-    target = GetRuntime().Find(ShadowNameFor(goName));
-    targetAudio = target ? target->Get<AudioSource>() : nullptr;
+    FindTarget(WithoutCloneMarks(Object().Name()));
     initialPosition = Object().Position();
 }
 
@@ -62,26 +60,12 @@ void Draggable3::OnTouchUp() {
         return;
     }
     GetRuntime().GetLog().Write(PositionText(initialPosition));
-    SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
-    SetOrder(kRestingOrder);
+    SpringBack();
 }
 
 void Draggable3::DragMe() {
     const Input& input = GetRuntime().GetInput();
     PutUnderPointer(Object(), hold.Position(input).value_or(input.MousePosition()));
-}
-
-bool Draggable3::TestCollision(const ObjectRef& other) const {
-    return other && PlaneDistance(*other, Object()) < kSnapDistance;
-}
-
-void Draggable3::SnapMe() {
-    if (snapped) return;
-    snapped = true;
-    BeginMatch(Object(), *target);
-    PlayMatchAnimation();
-    SetOrder(kRestingOrder);
-    FinishMatch(GetRuntime(), Object(), *target, targetAudio);
 }
 
 void Draggable3::PlayMatchAnimation() {
@@ -93,10 +77,6 @@ void Draggable3::PlayMatchAnimation() {
     // Clearing halt alone would start nothing; the jump has to be started.
     jump->StartAnimation();
     jump->StopAfterTime(2.0f);
-}
-
-void Draggable3::SetOrder(int order) {
-    if (sprite) sprite->order = order;
 }
 
 }  // namespace ff
