@@ -139,3 +139,37 @@ TEST_F(MenuSceneTest, TheBackgroundIsStretchedOverTheViewOrCoversItInHalloweenRh
 
 }  // namespace
 }  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST(ViewFitTest, TheMatchingHandStaysWholeOnATabletScreen) {
+    for (auto size : {std::pair{1024, 768}, std::pair{1280, 720}}) {
+        DataFeed::ResetForTests();
+        SessionOptions options;
+        options.scene = "scene2";
+        options.size = size;
+        test::TestGame game(options);
+        ASSERT_TRUE(game.Start()) << game.startError;
+        ASSERT_TRUE(game.RunUntilScene("scene2"));
+        game.Run(8.5);
+        auto items = game.Get().DrawItems();
+        for (const char* finger :
+             {"dad_shadow", "mom_shadow", "bro_shadow", "sis_shadow", "baby_shadow"}) {
+            auto object = game.Get().Find(finger);
+            ASSERT_TRUE(object) << finger;
+            bool found = false;
+            ScreenRect r = BoundsOf(items, object.get(), found);
+            ASSERT_TRUE(found) << finger;
+            EXPECT_GE(r.x, 0.0f) << finger << " at " << size.first;
+            EXPECT_LE(r.x + r.w, static_cast<float>(size.first)) << finger << " at " << size.first;
+            EXPECT_GE(r.y, 0.0f) << finger << " at " << size.first;
+        }
+        float expected = size.first == 1280 ? 1.0f : (1024.0f / 768.0f) / (16.0f / 9.0f);
+        EXPECT_NEAR(game.Get().Find("HandFit")->LocalScale().x, expected, 1e-5);
+    }
+    DataFeed::ResetForTests();
+}
+
+}  // namespace
+}  // namespace ff

@@ -4,6 +4,7 @@
 #include "menu/MenuButtons.h"
 #include "menu/MenuFamily.h"
 #include "menu/QuitDialogue.h"
+#include "menu/ViewFit.h"
 
 namespace ff {
 
@@ -14,6 +15,7 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<CameraResize>("CameraResize");
     registry.Add<MenuFamily>("MenuFamily");
     registry.Add<MenuMember>("MenuMember");
+    registry.Add<ViewFit>("ViewFit");
 }
 
 }  // namespace ff

@@ -1,0 +1,30 @@
+#include "menu/ViewFit.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+void ViewFit::Fields(FieldBinder& binder) {
+    binder.Bind("designAspect", designAspect);
+}
+
+void ViewFit::Awake() {
+    const Camera* camera = GetRuntime().MainCamera();
+    if (!camera || designAspect <= 0.0f) return;
+    const float k = std::min(1.0f, camera->Aspect() / designAspect);
+    if (k >= 1.0f) return;
+    // About the middle of the view's bottom edge, so what stands on it stays there.
+    const glm::vec3 eye = camera->Object().Position();
+    const glm::vec2 pivot{eye.x, eye.y - camera->orthographicSize};
+    SceneObject& group = Object();
+    glm::vec3 p = group.LocalPosition();
+    group.SetLocalPosition({pivot.x + (p.x - pivot.x) * k, pivot.y + (p.y - pivot.y) * k, p.z});
+    group.SetLocalScale(group.LocalScale() * glm::vec3(k, k, 1.0f));
+}
+
+}  // namespace ff

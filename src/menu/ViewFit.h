@@ -1,0 +1,21 @@
+// Fits a group of world objects laid out for a 16:9 view to a narrower screen:
+// the group is scaled about the middle of the view's bottom edge, so what touched
+// the sides of the wide view touches the sides of the narrow one (a tablet's 4:3)
+// and what stood on the bottom still does.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class ViewFit : public Behaviour {
+  public:
+    const char* TypeName() const override { return "ViewFit"; }
+    void Fields(FieldBinder& binder) override;
+    void Awake() override;
+
+    // The width-to-height ratio the group was laid out for.
+    float designAspect = 16.0f / 9.0f;
+};
+
+}  // namespace ff
