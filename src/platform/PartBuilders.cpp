@@ -149,6 +149,8 @@ void BuildUi(SceneObject& object, const nlohmann::json& node, const PartContext&
     ui.position = in.Vec2("position", ui.position);
     ui.size = in.Vec2("size", ui.size);
     ui.stretch = in.Flag("stretch", false);
+    ui.stretchX = in.Flag("stretchX", false);
+    ui.margin = in.Vec2("margin", ui.margin);
 }
 
 void BuildImage(SceneObject& object, const nlohmann::json& node, const PartContext& context) {

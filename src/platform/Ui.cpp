@@ -1,5 +1,6 @@
 #include "platform/Ui.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Behaviour.h"
@@ -42,6 +43,11 @@ ScreenRect UiElement::Rect() const {
     // Anchor measured from the parent's bottom left, y up; the screen's y runs down.
     float ax = parentRect.x + anchor.x * parentRect.w + position.x * scale;
     float ay = parentRect.y + (1.0f - anchor.y) * parentRect.h - position.y * scale;
+    if (stretchX) {
+        float left = parentRect.x + margin.x * scale;
+        w = std::max(0.0f, parentRect.w - (margin.x + margin.y) * scale);
+        return {left, ay - (1.0f - pivot.y) * h, w, h};
+    }
     return {ax - pivot.x * w, ay - (1.0f - pivot.y) * h, w, h};
 }
 

@@ -33,6 +33,10 @@ class UiElement : public Component {
     glm::vec2 size{100.0f, 100.0f};
     // Stretches over the whole parent rectangle instead of `size`.
     bool stretch = false;
+    // Stretches across the parent's width only, `margin` (left, right) in from its
+    // sides; the height, anchor and pivot still place it vertically.
+    bool stretchX = false;
+    glm::vec2 margin{0.0f, 0.0f};
 
     ScreenRect Rect() const;
 
@@ -43,6 +47,8 @@ class UiElement : public Component {
         o.position = position;
         o.size = size;
         o.stretch = stretch;
+        o.stretchX = stretchX;
+        o.margin = margin;
     }
 };
 
