@@ -10,7 +10,6 @@ namespace ff {
 // ---- scheduled operations -----------------------------------------------
 
 void Runtime::ScheduleOperation(Behaviour& owner, const std::string& name, double delay) {
-    static_assert(sizeof(long) >= 4);
     scheduled.push_back(
         std::make_unique<Scheduled>(Scheduled{owner.Object().weak_from_this(), &owner, name,
                                               now + std::max(0.0, delay), scheduleSequence++}));
