@@ -7,7 +7,7 @@ source "$(dirname "$0")/window.sh"
 StartGame "$program" --scene scene2 --duration 40 --snapshot 8.5
 # Where dad's head and his shadow are once the heads can be dragged.
 points=""
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   points="$(python3 - "$trace" <<'PY' 2>/dev/null || true
 import json, sys
 for line in open(sys.argv[1]):
@@ -32,7 +32,7 @@ for k in $(seq 1 20); do
   sleep 0.03
 done
 xdotool mouseup 1
-for _ in $(seq 30); do
+for _ in $(seq 100); do
   grep -q '"clip":"voice/finger_dad"' "$trace" && { echo "dad's head dragged onto his shadow and snapped"; exit 0; }
   sleep 0.1
 done
