@@ -19,7 +19,8 @@ StartGame() {
   "$program" --windowed --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" "$@" &
   game=$!
   window=""
-  for _ in $(seq 100); do
+  # A sanitizer build on a busy machine can take many seconds to open its window.
+  for _ in $(seq 600); do
     window="$(xdotool search --name "Finger Family" 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && return 0
     sleep 0.1
