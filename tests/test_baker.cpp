@@ -1,38 +1,20 @@
 // The baker's cue sheet for the rhyme songs: a damaged sheet skips the songs it
 // cannot read, with a message, and never fails the build; a good one bakes a
 // song as long as it says.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 
+#include "RunQuietly.h"
 #include "TestRuntime.h"
 #include "platform/Backend.h"
-
-extern char** environ;
 
 namespace ff {
 namespace {
 
 int Bake(const std::filesystem::path& out, const std::filesystem::path& sheet) {
-    std::vector<std::string> args = {FF_BAKER, "--out",   out.string(),  "--only",
-                                     "songs",  "--songs", sheet.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, FF_BAKER, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::RunQuietly(FF_BAKER,
+                            {"--out", out.string(), "--only", "songs", "--songs", sheet.string()});
 }
 
 TEST(BakerSongs, ADamagedCueSheetSkipsItsSongsAndTheBakeStillSucceeds) {

@@ -1,36 +1,18 @@
 // The program itself, headless: the same seed gives the same run, and bad
 // command lines are refused with a message instead of a start.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "RunQuietly.h"
 #include "TestRuntime.h"
-
-extern char** environ;
 
 namespace ff {
 namespace {
 
 int RunProgram(std::vector<std::string> args) {
-    args.insert(args.begin(), FF_PROGRAM);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, FF_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::RunQuietly(FF_PROGRAM, std::move(args));
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
