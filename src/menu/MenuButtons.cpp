@@ -9,6 +9,7 @@ namespace ff {
 MenuButtons::MenuButtons() {
     DefineOperation("LoadRhymeScene", [this] { LoadRhymeScene(); });
     DefineOperation("LoadPlayScene", [this] { LoadPlayScene(); });
+    DefineOperation("LoadToyScene", [this] { LoadToyScene(); });
     DefineOperation("LoadScene", [this](const std::string& name) { LoadScene(name); });
     DefineOperation("ShowQuitDialog", [this] { ShowQuitDialog(); });
     DefineOperation("HideQuitDialog", [this] { HideQuitDialog(); });
@@ -70,11 +71,32 @@ void MenuButtons::LoadRandomPlayScene(Runtime& runtime) {
     LoadDrawn(runtime, [&] { return PlaySceneFor(runtime.GetRandom().Range(0, 15)); });
 }
 
+const std::vector<std::string>& MenuButtons::ToyScenes() {
+    static const std::vector<std::string> scenes = {"popPlay", "peekaboo", "eggBreakGame"};
+    return scenes;
+}
+
+void MenuButtons::LoadRandomToyScene(Runtime& runtime) {
+    std::vector<std::string> choices;
+    for (const std::string& scene : ToyScenes())
+        if (scene != runtime.ActiveSceneName() && runtime.HasScene(scene)) choices.push_back(scene);
+    if (choices.empty()) {
+        runtime.GetLog().Write("No other toy scene in this build; back to the menu");
+        runtime.LoadScene("menu");
+        return;
+    }
+    const int r = runtime.GetRandom().Range(0, static_cast<int>(choices.size()));
+    runtime.LoadScene(choices[static_cast<std::size_t>(r)]);
+}
+
 void MenuButtons::LoadRhymeScene() {
     LoadRandomRhymeScene(GetRuntime());
 }
 void MenuButtons::LoadPlayScene() {
     LoadRandomPlayScene(GetRuntime());
+}
+void MenuButtons::LoadToyScene() {
+    LoadRandomToyScene(GetRuntime());
 }
 
 void MenuButtons::LoadScene(const std::string& sceneName) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "menu/StoreLinks.h"
 #include "platform/Behaviour.h"
@@ -26,9 +27,13 @@ class MenuButtons : public Behaviour {
     // The scene each draw picks: r from 1 to 14 for rhymes, 0 to 14 for play.
     static const char* RhymeSceneFor(int r);
     static const char* PlaySceneFor(int r);
+    // The toy box: one of the toy scenes, never the one running, so the chain moves on.
+    static void LoadRandomToyScene(Runtime& runtime);
+    static const std::vector<std::string>& ToyScenes();
 
     void LoadRhymeScene();
     void LoadPlayScene();
+    void LoadToyScene();
     void LoadScene(const std::string& sceneName);
     void ShowQuitDialog();
     void HideQuitDialog();
