@@ -30,6 +30,8 @@ class FieldBinder {
     virtual void Bind(const char* field, ClipRef& value, Use use = Use::Required) = 0;
     virtual void Bind(const char* field, std::vector<ClipRef>& value, Use use = Use::Required) = 0;
     virtual void Bind(const char* field, TemplateRef& value, Use use = Use::Required) = 0;
+    virtual void Bind(const char* field, std::vector<TemplateRef>& value,
+                      Use use = Use::Required) = 0;
     virtual void Bind(const char* field, float& value, Use use = Use::Optional) = 0;
     virtual void Bind(const char* field, int& value, Use use = Use::Optional) = 0;
     virtual void Bind(const char* field, bool& value, Use use = Use::Optional) = 0;

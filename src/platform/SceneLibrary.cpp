@@ -102,12 +102,12 @@ class JsonFieldBinder : public FieldBinder {
         });
     }
     void Bind(const char* field, TemplateRef& value, Use use) override {
-        if (auto* v = Take(field, use)) {
-            if (!v->is_string()) Fail(field, "must name a template");
-            value.name = v->get<std::string>();
-            if (!runtime.HasTemplate(value.name))
-                Fail(field, "no template named \"" + value.name + "\"");
-        }
+        if (auto* v = Take(field, use)) value = Template(*v, field);
+    }
+    void Bind(const char* field, std::vector<TemplateRef>& value, Use use) override {
+        BindList(field, value, use, [this](const nlohmann::json& item, const std::string& name) {
+            return Template(item, name);
+        });
     }
     void Bind(const char* field, float& value, Use use) override {
         if (auto* v = Take(field, use)) value = Number(*v, field);
@@ -194,6 +194,13 @@ class JsonFieldBinder : public FieldBinder {
         auto picture = assets.GetPicture(v.get<std::string>(), error);
         if (!picture) Fail(field, error);
         return picture;
+    }
+    TemplateRef Template(const nlohmann::json& v, const std::string& field) const {
+        if (!v.is_string()) Fail(field, "must name a template");
+        TemplateRef found{v.get<std::string>()};
+        if (!runtime.HasTemplate(found.name))
+            Fail(field, "no template named \"" + found.name + "\"");
+        return found;
     }
     ClipRef Clip(const nlohmann::json& v, const std::string& field) const {
         if (v.is_null()) return nullptr;

@@ -42,9 +42,6 @@ Controller2::Controller2() {
                       {0.9f, -3.0f, -0.5f},
                       {3.6f, -3.0f, -0.5f},
                       {6.0f, -3.0f, -0.5f}};
-
-    DefineOperation("StartWavingHand", [this] { StartWavingHand(); });
-    DefineOperation("StopWavingHand", [this] { StopWavingHand(); });
 }
 
 void Controller2::Fields(FieldBinder& binder) {
@@ -169,27 +166,7 @@ void Controller2::enableDraggableScript() {
 }
 
 void Controller2::Update() {
-    if (DataFeed::objCount == 0 && !wavingStarted) {
-        ScheduleEnd();
-        wavingStarted = true;
-    }
-}
-
-void Controller2::ScheduleEnd() {
-    Invoke("PlayAppreciationSound", 1.0);
-    Invoke("ActivateTrigger", 1.4);
-    Invoke("MoveHandToLeft", 2.3);
-    Invoke("StartWavingHand", 2.3);
-    Invoke("StopWavingHand", 10.0);
-    Invoke("LoadNextScene", 18.0);
-}
-
-void Controller2::StartWavingHand() {
-    if (auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr) waving->StartWave();
-}
-
-void Controller2::StopWavingHand() {
-    if (auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr) waving->wave = false;
+    ScheduleEndWhenAllMatched();
 }
 
 }  // namespace ff

@@ -38,7 +38,6 @@ class Controller2 : public MatchingSceneController {
     // Working state, read by tests.
     const std::vector<ObjectRef>& FamilyHeads() const { return familyHeads; }
     const std::vector<glm::vec3>& InitialPositions() const { return initialPositions; }
-    bool EndScheduled() const { return wavingStarted; }
 
   private:
     Routine InstantiateOverTime();
@@ -49,9 +48,6 @@ class Controller2 : public MatchingSceneController {
     void disableSticks();
     void EnableHand();
     void enableDraggableScript();
-    void ScheduleEnd();
-    void StartWavingHand();
-    void StopWavingHand();
     void BuildInitialPositions();
 
     std::vector<ObjectRef> familyHeads;
@@ -62,7 +58,6 @@ class Controller2 : public MatchingSceneController {
     std::vector<glm::vec3> alignPositions;
     int x = 0;
     float fingerWavingTime = 3.2f;
-    bool wavingStarted = false;
 };
 
 }  // namespace ff

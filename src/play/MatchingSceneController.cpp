@@ -1,6 +1,7 @@
 #include "play/MatchingSceneController.h"
 
 #include "behaviours/AudioObjectScript.h"
+#include "behaviours/Waving.h"
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
@@ -34,6 +35,8 @@ MatchingSceneController::MatchingSceneController() {
     DefineOperation("ActivateTrigger", [this] { ActivateTrigger(); });
     DefineOperation("MoveHandToLeft", [this] { MoveHandToLeft(); });
     DefineOperation("LoadNextScene", [this] { LoadNextScene(); });
+    DefineOperation("StartWavingHand", [this] { StartWavingHand(); });
+    DefineOperation("StopWavingHand", [this] { StopWavingHand(); });
 }
 
 void MatchingSceneController::BindSharedFields(FieldBinder& binder) {
@@ -91,6 +94,25 @@ std::vector<int> MatchingSceneController::GetRandPosOfArrayList(int length, Rand
         std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
     }
     return order;
+}
+
+void MatchingSceneController::ScheduleEndWhenAllMatched() {
+    if (DataFeed::objCount != 0 || wavingStarted) return;
+    wavingStarted = true;
+    Invoke("PlayAppreciationSound", 1.0);
+    Invoke("ActivateTrigger", 1.4);
+    Invoke("MoveHandToLeft", 2.3);
+    Invoke("StartWavingHand", 2.3);
+    Invoke("StopWavingHand", 10.0);
+    Invoke("LoadNextScene", 18.0);
+}
+
+void MatchingSceneController::StartWavingHand() {
+    if (auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr) waving->StartWave();
+}
+
+void MatchingSceneController::StopWavingHand() {
+    if (auto* waving = RotateHand ? RotateHand->Get<Waving>() : nullptr) waving->wave = false;
 }
 
 void MatchingSceneController::PlayAppreciationSound() {

@@ -38,6 +38,9 @@ class MatchingSceneController : public Behaviour {
     // A random permutation of 0 .. length - 1 by a forward Fisher-Yates shuffle.
     static std::vector<int> GetRandPosOfArrayList(int length, Random& random);
 
+    // Whether the end of the scene has been scheduled; read by tests.
+    bool EndScheduled() const { return wavingStarted; }
+
     // What the scene drew; read by tests.
     const DataRow* DrawnSet() const { return currentRowSet; }
     const std::vector<int>& ObjectsOrder() const { return objectsOrder; }
@@ -56,12 +59,19 @@ class MatchingSceneController : public Behaviour {
     // Half the width of the main camera's view.
     float ViewHalfWidth() const;
 
+    // Once every member is on the hand, schedules the end of the scene, once:
+    // the appreciation at 1 s, the trigger at 1.4 s, the hand waving out from
+    // 2.3 s to 10 s and the next play scene at 18 s.
+    void ScheduleEndWhenAllMatched();
+
     // The end of the scene, run by name.
     void PlayAppreciationSound();
     void ActivateTrigger();
     Routine IncreaseVolume();
     void MoveHandToLeft();
     void LoadNextScene();
+    void StartWavingHand();
+    void StopWavingHand();
 
     std::vector<int> objectsOrder;
     AudioSource* bgAudioSource = nullptr;
@@ -69,6 +79,7 @@ class MatchingSceneController : public Behaviour {
     std::vector<Sprite> characterSprites;
     std::vector<Sprite> characterShadows;
     audioObjectScript* audioScript = nullptr;
+    bool wavingStarted = false;
 };
 
 }  // namespace ff

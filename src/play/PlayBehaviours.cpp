@@ -4,6 +4,8 @@
 #include "play/Controller3.h"
 #include "play/Draggable.h"
 #include "play/Draggable3.h"
+#include "play/EggBreakController.h"
+#include "play/EggFallGameController.h"
 #include "play/TriggerCheer.h"
 
 namespace ff {
@@ -13,6 +15,8 @@ void RegisterPlayBehaviours(BehaviourRegistry& registry) {
     registry.Add<Controller3>("Controller3");
     registry.Add<Draggable>("Draggable");
     registry.Add<Draggable3>("Draggable3");
+    registry.Add<EggBreakController>("EggBreakController");
+    registry.Add<EggFallGameController>("EggFallGameController");
     registry.Add<TriggerCheer>("TriggerCheer");
 }
 

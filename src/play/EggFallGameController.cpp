@@ -1,0 +1,186 @@
+#include "play/EggFallGameController.h"
+
+#include "catalogue/DataFeed.h"
+#include "platform/AudioSource.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/EggBreakController.h"
+
+namespace ff {
+
+namespace {
+
+// Where the slots sit relative to DataFeed.leftX, and how far inside the left
+// edge leftX is.
+constexpr float kLeftInset = 0.6f;
+constexpr float kFirstColumn = 0.79f;
+constexpr float kSecondColumn = 3.29f;
+constexpr float kSlotDepth = -0.5f;
+// In 4 visits out of 10 every egg is a chocolate egg.
+constexpr int kChocolateDraws = 10;
+constexpr int kChocolateBelowOrAt = 3;
+const glm::vec3 kHintShake{0.2f, 0.1f, 0.0f};
+constexpr float kHintSeconds = 0.5f;
+
+SpriteRenderer* SpriteOf(const ObjectRef& object) {
+    return object ? object->Get<SpriteRenderer>() : nullptr;
+}
+
+}  // namespace
+
+EggFallGameController::EggFallGameController() {
+    fingerNamesAudio.resize(kMemberCount);
+}
+
+void EggFallGameController::Fields(FieldBinder& binder) {
+    binder.Bind("trigger", trigger);
+    binder.Bind("hand", hand);
+    binder.Bind("RotateHand", RotateHand);
+    binder.Bind("fingersOnHand", fingersOnHand);
+    binder.Bind("Instrumental", Instrumental);
+    binder.Bind("snowFlakes", snowFlakes);
+    binder.Bind("familyObjects", familyObjects);
+    binder.Bind("effFallingClip", effFallingClip);
+    binder.Bind("fingerNamesAudio", fingerNamesAudio);
+    binder.Bind("chocolateEggPieces", chocolateEggPieces);
+    binder.Bind("chocolateEgg", chocolateEgg);
+}
+
+float EggFallGameController::CorrectionFor(float aspect) {
+    if (aspect > 1.7f) return 0.8f;
+    if (aspect > 1.5f) return 0.6f;
+    return 0.0f;
+}
+
+void EggFallGameController::Awake() {
+    DataFeed::objCount = kMemberCount;
+    DataFeed::isSnapped = true;
+    sprites = DataFeed::fingerNames;
+    if (auto* picture = SpriteOf(hand)) picture->visible = false;
+    chocolate = GetRuntime().GetRandom().Range(0, kChocolateDraws) <= kChocolateBelowOrAt;
+    if (chocolate) ChangeToChocolate();
+}
+
+void EggFallGameController::ChangeToChocolate() {
+    for (const ObjectRef& egg : familyObjects) {
+        if (auto* picture = SpriteOf(egg)) picture->sprite = chocolateEgg;
+        if (auto* breakable = egg ? egg->Get<EggBreakController>() : nullptr)
+            breakable->eggPieceSprites = chocolateEggPieces;
+    }
+}
+
+void EggFallGameController::Start() {
+    correction = CorrectionFor(DataFeed::aspect);
+    StartMusic();
+    DataFeed::leftX = kLeftInset - ViewHalfWidth();
+    BuildInitialPositions();
+    DrawCharacterSet();
+    PopulateCharacterSprites();
+    StartRoutine("EggsFallingRoutine", EggsFallingRoutine());
+    StartRoutine("EggBreakHint", EggBreakHint());
+    DataFeed::currentScene = "scene2";
+    ShowSnowAtChristmas();
+    FindAudioScript();
+}
+
+void EggFallGameController::BuildInitialPositions() {
+    const float x = DataFeed::leftX + correction;
+    initialPositions = {{x + kFirstColumn, -2.5f, kSlotDepth},
+                        {x + kSecondColumn, -1.4f, kSlotDepth},
+                        {x + kFirstColumn, 0.6f, kSlotDepth},
+                        {x + kSecondColumn, 1.9f, kSlotDepth},
+                        {x + kFirstColumn, 3.8f, kSlotDepth}};
+}
+
+Routine EggFallGameController::EggsFallingRoutine() {
+    FillEggs();
+    ShuffleEggs();
+    StartRoutine("EnableAndMoveMemberRoutine", EnableAndMoveMemberRoutine());
+    co_await WaitForSeconds{kHandAfterEggs};
+    StartRoutine("EnableHandRoutine", EnableHandRoutine());
+}
+
+// Egg k holds member k and bears its finger's name, which is how the drag
+// finds the shadow it belongs on.
+void EggFallGameController::FillEggs() {
+    for (std::size_t k = 0; k < familyObjects.size() && k < sprites.size(); ++k) {
+        const ObjectRef& egg = familyObjects[k];
+        if (!egg) continue;
+        if (auto* breakable = egg->Get<EggBreakController>())
+            breakable->character = characterSprites[k];
+        egg->SetName(sprites[k]);
+    }
+}
+
+// Five draws, each a uniformly random egg among those left.
+void EggFallGameController::ShuffleEggs() {
+    std::vector<ObjectRef> left = familyObjects;
+    shuffled.clear();
+    Random& random = GetRuntime().GetRandom();
+    while (!left.empty()) {
+        const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(left.size())));
+        shuffled.push_back(left[pick]);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+}
+
+Routine EggFallGameController::EnableAndMoveMemberRoutine() {
+    for (std::size_t i = 0; i < shuffled.size() && i < initialPositions.size(); ++i) {
+        DropEgg(i);
+        co_await WaitForSeconds{kFallingClipAfter};
+        if (auto* source = shuffled[i] ? shuffled[i]->Get<AudioSource>() : nullptr)
+            source->PlayOneShot(effFallingClip);
+        co_await WaitForSeconds{kEggInterval - kFallingClipAfter};
+    }
+}
+
+void EggFallGameController::DropEgg(std::size_t i) {
+    const ObjectRef& egg = shuffled[i];
+    if (!egg) return;
+    egg->SetPosition(initialPositions[i]);
+    TweenArgs fall;
+    fall.time = kFallSeconds;
+    fall.ease = "spring";
+    GetRuntime().Tweens().MoveFrom(egg, initialPositions[i] + glm::vec3(0.0f, kFallHeight, 0.0f),
+                                   fall);
+    egg->SetActive(true);
+}
+
+Routine EggFallGameController::EnableHandRoutine() {
+    if (RotateHand) {
+        TweenArgs slide;
+        slide.time = kHandSlideSeconds;
+        GetRuntime().Tweens().MoveFrom(
+            RotateHand, RotateHand->Position() + glm::vec3(kHandSlide, 0.0f, 0.0f), slide);
+    }
+    if (auto* picture = SpriteOf(hand)) picture->visible = true;
+    co_await WaitForSeconds{kFingersAfterHand};
+    for (std::size_t k = 0; k < fingersOnHand.size() && k < kMemberCount; ++k) {
+        if (auto* picture = SpriteOf(fingersOnHand[k])) picture->sprite = characterShadows[k];
+        if (auto* source = fingersOnHand[k] ? fingersOnHand[k]->Get<AudioSource>() : nullptr)
+            source->clip = fingerNamesAudio[k];
+        co_await WaitForSeconds{kFingerInterval};
+    }
+}
+
+Routine EggFallGameController::EggBreakHint() {
+    co_await WaitForSeconds{kFirstHint};
+    Random& random = GetRuntime().GetRandom();
+    while (!anyEggBreak && !shuffled.empty()) {
+        const auto pick =
+            static_cast<std::size_t>(random.Range(0, static_cast<int>(shuffled.size())));
+        TweenArgs shake;
+        shake.time = kHintSeconds;
+        if (shuffled[pick]) GetRuntime().Tweens().ShakePosition(shuffled[pick], kHintShake, shake);
+        co_await WaitForSeconds{kHintSeconds};
+        co_await WaitForSeconds{kHintInterval - kHintSeconds};
+    }
+}
+
+void EggFallGameController::Update() {
+    ScheduleEndWhenAllMatched();
+}
+
+}  // namespace ff
