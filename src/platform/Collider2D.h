@@ -26,6 +26,8 @@ class Collider2D : public Component {
     // A switched-off collider is neither touched nor collided with.
     bool enabled = true;
     bool isTrigger = false;
+    // An untouchable collider still collides but lets touches through to what lies under it.
+    bool touchable = true;
     float friction = 0.4f;
     float restitution = 0.0f;
     float density = 1.0f;
@@ -48,6 +50,7 @@ class Collider2D : public Component {
         o.fromPicture = fromPicture;
         o.enabled = enabled;
         o.isTrigger = isTrigger;
+        o.touchable = touchable;
         o.friction = friction;
         o.restitution = restitution;
         o.density = density;

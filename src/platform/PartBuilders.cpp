@@ -216,6 +216,7 @@ void BuildCollider(SceneObject& object, const nlohmann::json& node, const PartCo
     collider.fromPicture = in.Flag("fromPicture", false);
     collider.enabled = in.Flag("enabled", true);
     collider.isTrigger = in.Flag("trigger", false);
+    collider.touchable = in.Flag("touchable", true);
     collider.friction = in.Number("friction", collider.friction);
     collider.restitution = in.Number("restitution", collider.restitution);
     collider.density = in.Number("density", collider.density);

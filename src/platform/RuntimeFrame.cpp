@@ -105,7 +105,7 @@ ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
     for (auto& object : active) {
         bool hit = false;
         for (auto* collider : object->GetAll<Collider2D>())
-            if (collider->OverlapPoint(world)) hit = true;
+            if (collider->touchable && collider->OverlapPoint(world)) hit = true;
         if (!hit) continue;
         auto* sprite = object->Get<SpriteRenderer>();
         int order = sprite ? sprite->order : 0;
@@ -118,6 +118,12 @@ ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
         }
     }
     return best;
+}
+
+ObjectRef Runtime::WorldObjectAt(glm::vec2 screen) const {
+    bool blocked = false;
+    if (ControlAt(screen, blocked) || blocked) return nullptr;
+    return ColliderAt(screen);
 }
 
 void Runtime::PressAt(int pointer, glm::vec2 screen) {

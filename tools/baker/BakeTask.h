@@ -26,6 +26,7 @@ TaskList CharacterSetTasks();
 TaskList MenuTasks();
 TaskList RhymeTasks();
 TaskList PlayTasks();
+TaskList EggTasks();
 TaskList SoundTasks();
 // The rhyme scenes' songs from their song sheets (assets/songs.json); none when the file is
 // missing or damaged, which is reported on the standard output.

@@ -35,6 +35,57 @@ void Radial(cairo_t* cr, Rgb light, Rgb dark) {
     cairo_pattern_destroy(g);
 }
 
+void Zigzag(cairo_t* cr, double y, double height, Rgb colour, double width) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= 10; ++i) cairo_line_to(cr, i * 20.0, y + ((i % 2) ? -height : height));
+    StrokeOnly(cr, colour, width);
+}
+
+void Band(cairo_t* cr, double y, double height, Rgb colour) {
+    cairo_rectangle(cr, 0, y, kEggWidth, height);
+    FillOnly(cr, colour);
+}
+
+void Dots(cairo_t* cr, double radius, Rgb colour) {
+    for (int i = 0; i < 12; ++i) {
+        PathCircle(cr, 25 + (i % 4) * 50 + ((i / 4) % 2) * 25, 55 + (i / 4) * 65, radius);
+        FillOnly(cr, colour);
+    }
+}
+
+// Bright painted eggs, each in its own colours, as a child would paint them.
+void DecoratePainted(cairo_t* cr, EggLook look) {
+    switch (look) {
+        case EggLook::SkyStripes:
+            Radial(cr, Hex(0xdff3ff), Hex(0x7cc4f4));
+            Band(cr, 70, 18, Hex(0xffffff));
+            Band(cr, 150, 18, Hex(0xffffff));
+            Band(cr, 200, 10, Hex(0xffd23c));
+            break;
+        case EggLook::MintDots:
+            Radial(cr, Hex(0xe6fff0), Hex(0x7fdcaa));
+            Dots(cr, 11, Hex(0xffffff, 0.9));
+            break;
+        case EggLook::LemonZigzag:
+            Radial(cr, Hex(0xfffbd8), Hex(0xffd94a));
+            Zigzag(cr, 100, 12, Hex(0xff7a59), 9);
+            Zigzag(cr, 170, 12, Hex(0x4aa8ff), 9);
+            break;
+        case EggLook::PeachBands:
+            Radial(cr, Hex(0xffe9dc), Hex(0xff9f7a));
+            Band(cr, 110, 30, Hex(0xb78cff));
+            Zigzag(cr, 125, 8, Hex(0xffffff), 6);
+            break;
+        case EggLook::LilacSpots:
+            Radial(cr, Hex(0xf3e8ff), Hex(0xb792f0));
+            Dots(cr, 8, Hex(0xffe066));
+            Zigzag(cr, 190, 10, Hex(0xffffff), 7);
+            break;
+        default:
+            break;
+    }
+}
+
 void Decorate(cairo_t* cr, EggLook look) {
     Prng rng(static_cast<std::uint64_t>(look) + 11);
     switch (look) {
@@ -79,6 +130,9 @@ void Decorate(cairo_t* cr, EggLook look) {
             DrawSprinkles(cr, rng, kCx, 50, 80, 26);
             break;
         }
+        default:
+            DecoratePainted(cr, look);
+            break;
     }
 }
 

@@ -1,4 +1,4 @@
-// Eggs for the egg-break rhyme: the whole egg, its four shell pieces, chocolate eggs and the
+// Eggs for the egg scenes: the whole egg, its four shell pieces, chocolate eggs and the
 // pieces of the chocolate egg. Pieces are cropped to their own size; a layout file tells where
 // each sits on the whole egg.
 #pragma once
@@ -14,7 +14,20 @@ namespace ff::baker {
 
 inline constexpr int kEggWidth = 200, kEggHeight = 260;
 
-enum class EggLook { Plain, MilkChocolate, GoldFoil, DarkChocolate, PinkFoil, Sprinkled };
+enum class EggLook {
+    Plain,
+    MilkChocolate,
+    GoldFoil,
+    DarkChocolate,
+    PinkFoil,
+    Sprinkled,
+    // The painted eggs of the egg-fall scene.
+    SkyStripes,
+    MintDots,
+    LemonZigzag,
+    PeachBands,
+    LilacSpots
+};
 
 Canvas EggPicture(EggLook look);
 

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
     add("menu", MenuTasks());
     add("rhyme", RhymeTasks());
     add("play", PlayTasks());
+    add("eggs", EggTasks());
     add("sounds", SoundTasks());
     int failures = RunTasks(tasks, log, std::thread::hardware_concurrency());
     if (options.only.empty()) log.WriteManifest();
