@@ -5,8 +5,11 @@
 #include "play/Draggable.h"
 #include "play/Draggable3.h"
 #include "play/EggBreakController.h"
+#include "play/EggBreakGameController.h"
 #include "play/EggFallGameController.h"
+#include "play/FingertipTouch.h"
 #include "play/TriggerCheer.h"
+#include "play/eggBreaking.h"
 
 namespace ff {
 
@@ -16,8 +19,11 @@ void RegisterPlayBehaviours(BehaviourRegistry& registry) {
     registry.Add<Draggable>("Draggable");
     registry.Add<Draggable3>("Draggable3");
     registry.Add<EggBreakController>("EggBreakController");
+    registry.Add<EggBreakGameController>("EggBreakGameController");
     registry.Add<EggFallGameController>("EggFallGameController");
+    registry.Add<FingertipTouch>("FingertipTouch");
     registry.Add<TriggerCheer>("TriggerCheer");
+    registry.Add<eggBreaking>("eggBreaking");
 }
 
 }  // namespace ff
