@@ -7,50 +7,21 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "catalogue/DataFeed.h"
-#include "game/GameSession.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
+#include "BenchScenes.h"
 #include "play/Controller2.h"
 
 namespace {
 
 constexpr double kDraggableAfter = 7.5;  // the heads can be dragged from about 7.3 s
-constexpr double kDragSeconds = 0.5;
 constexpr double kBetweenDrags = 1.0;
-constexpr int kMoveSteps = 20;
 
 std::unique_ptr<ff::GameSession> StartScene2(std::string& error) {
-    ff::DataFeed::ResetForTests();
-    ff::SessionOptions options;
-    options.headless = true;
-    options.memoryPrefs = true;
-    options.scene = "scene2";
-    options.assetDir = FF_ASSET_DIR;
-    auto session = std::make_unique<ff::GameSession>(options);
-    if (!session->Start(error)) return nullptr;
-    ff::Runtime& runtime = session->GetRuntime();
-    while (runtime.ActiveSceneName() != "scene2" && runtime.Time() < 2.0) session->Step();
-    if (runtime.ActiveSceneName() != "scene2") error = "scene2 did not load";
-    return error.empty() ? std::move(session) : nullptr;
+    return ff::bench::StartScene("scene2", error);
 }
 
 ff::Controller2* ControllerOf(ff::Runtime& runtime) {
     auto object = runtime.Find("GameController");
     return object ? object->Get<ff::Controller2>() : nullptr;
-}
-
-// Queues a press on the head, a carry to its shadow and the release, from `at` on.
-void ScriptDrag(ff::GameSession& session, glm::vec3 from, glm::vec3 to, double at) {
-    ff::Camera& camera = *session.GetRuntime().MainCamera();
-    auto touch = [&](ff::InputEvent::Kind kind, glm::vec3 world, double time) {
-        session.Queue({time, {kind, 1, camera.WorldToScreen(world)}});
-    };
-    touch(ff::InputEvent::Kind::Down, from, at);
-    for (int k = 1; k <= kMoveSteps; ++k)
-        touch(ff::InputEvent::Kind::Move, glm::mix(from, to, static_cast<float>(k) / kMoveSteps),
-              at + kDragSeconds * k / kMoveSteps);
-    touch(ff::InputEvent::Kind::Up, to, at + kDragSeconds + 0.05);
 }
 
 // Runs scene2 from its start to the load of the next play scene.
@@ -69,7 +40,7 @@ bool PlayScene2(ff::GameSession& session, long& frames) {
     for (std::size_t i = 0; i < heads.size(); ++i) {
         auto shadow = runtime.Find(ff::DataFeed::fingerNames[i] + "_shadow");
         if (!shadow) return false;
-        ScriptDrag(session, heads[i]->Position(), shadow->Position(), at);
+        ff::bench::ScriptDrag(session, heads[i]->Position(), shadow->Position(), at);
         at += kBetweenDrags;
     }
     const double limit = runtime.Time() + 40.0;
