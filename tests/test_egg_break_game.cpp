@@ -2,7 +2,8 @@
 // file with touches on the fingertip eggs: the shuffled calls and their timing,
 // an answer that bursts the egg, reveals the member and zooms the hand onto the
 // fingertip on every screen shape, touches that are not answers, the end
-// scheduled once 18 s before the next scene, and the odds of that scene.
+// scheduled once 18 s before the next scene, the odds of that scene, and the
+// burst of a ready-made broken egg.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,12 @@
 #include "MatchRun.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "platform/PhysicsParts.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tween.h"
 #include "play/EggBreakController.h"
 #include "play/EggBreakGameController.h"
+#include "play/eggBreaking.h"
 
 namespace ff {
 namespace {
@@ -229,6 +232,63 @@ TEST(EggBreakGameTest, TheNextSceneIsScene2FiveTimesInNineAndScene3FourTimesInNi
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_NEAR(loads["scene2"] / double(kLoads), 5.0 / 9, 0.07);
     EXPECT_NEAR(loads["scene3"] / double(kLoads), 4.0 / 9, 0.07);
+}
+
+// A ready-made broken egg: three shell pieces of mass 1 under it.
+nlohmann::json BrokenEgg(bool lastPieceHasBody) {
+    // Apart from each other, so they do not push each other away.
+    auto piece = [](const std::string& name, float x, bool body) {
+        nlohmann::json o = {{"name", name},
+                            {"position", {x, 0, 0}},
+                            {"collider", {{"shape", "circle"}, {"radius", 0.3}}}};
+        if (body) o["body"] = {{"type", "dynamic"}, {"mass", 1}};
+        return o;
+    };
+    return nlohmann::json::array(
+        {{{"name", "BrokenEgg"},
+          {"sprite", nlohmann::json::object()},
+          {"behaviours",
+           {{{"type", "eggBreaking"},
+             {"fields", {{"e1", "Top"}, {"e2", "Left"}, {"e3", "Right"}}}}}},
+          {"children",
+           {piece("Top", 0, true), piece("Left", -2, true),
+            piece("Right", 2, lastPieceHasBody)}}}});
+}
+
+TEST(EggBreakGameTest, AReadyMadeBrokenEggThrowsItsPiecesUpLeftAndDownRightAndVanishes) {
+    test::TestRuntime test;
+    test.registry.Add<eggBreaking>("eggBreaking");
+    test.WriteScene("burst", BrokenEgg(true));
+    ASSERT_TRUE(test.Get().LoadSceneNow("burst"));
+    test.Run(3 * kFrame);  // the force acts through one physics step
+    auto body = [&](const std::string& name) {
+        return test.Get().Find("BrokenEgg/" + name)->Get<Rigidbody2D>();
+    };
+    EXPECT_FALSE(test.Get().Find("BrokenEgg")->Get<SpriteRenderer>()->visible);
+    for (const char* name : {"Top", "Left", "Right"})
+        EXPECT_FLOAT_EQ(body(name)->gravityScale, eggBreaking::kPieceGravity) << name;
+    const glm::vec2 top = body("Top")->Velocity();
+    const glm::vec2 left = body("Left")->Velocity();
+    const glm::vec2 right = body("Right")->Velocity();
+    EXPECT_NEAR(top.x, 0.0f, 1e-3f);
+    EXPECT_GT(top.y, 1.5f);
+    EXPECT_LT(left.x, -1.5f);
+    EXPECT_GT(left.y, 0.5f);
+    EXPECT_GT(right.x, 3.0f);
+    EXPECT_LT(right.y, -3.0f);
+}
+
+TEST(EggBreakGameTest, ABrokenEggPieceWithoutABodyIsReportedAndTheOthersStillFly) {
+    test::TestRuntime test;
+    test.registry.Add<eggBreaking>("eggBreaking");
+    test.WriteScene("burst", BrokenEgg(false));
+    ASSERT_TRUE(test.Get().LoadSceneNow("burst"));
+    test.Run(kFrame);
+    EXPECT_GT(test.Get().Find("BrokenEgg/Top")->Get<Rigidbody2D>()->Velocity().y, 1.5f);
+    const auto& lines = test.Get().GetLog().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("piece e3 has no rigid body") != std::string::npos;
+    }));
 }
 
 }  // namespace
