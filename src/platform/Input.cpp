@@ -12,6 +12,7 @@ void Input::Apply(const InputEvent& event, double now) {
             if (it == pointers.end()) {
                 if (pointers.empty()) primaryDown = true;
                 pointers.push_back({event.pointer, event.position, now});
+                newTouches.push_back(pointers.back());
             } else {
                 it->position = event.position;
             }

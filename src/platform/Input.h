@@ -1,5 +1,6 @@
 // Touch and mouse input as behaviours read it: the pointers down now, the first
-// touch, the mouse pointer, and whether the primary pointer went down this frame.
+// touch, the mouse pointer, whether the primary pointer went down this frame, and
+// every finger that came down this frame.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -32,15 +33,22 @@ class Input {
     bool PrimaryDownThisFrame() const { return primaryDown; }
     bool PrimaryUpThisFrame() const { return primaryUp; }
     bool PrimaryHeld() const { return !pointers.empty(); }
+    // Every pointer that went down this frame, where it went down, whether or not
+    // others were down already: a toddler's second finger or palm is a tap too.
+    const std::vector<Pointer>& NewTouches() const { return newTouches; }
     DeviceFamily Family() const { return family; }
     void SetFamily(DeviceFamily f) { family = f; }
 
     // Runtime side: applies one event of this frame.
     void Apply(const InputEvent& event, double now);
-    void BeginFrame() { primaryDown = primaryUp = false; }
+    void BeginFrame() {
+        primaryDown = primaryUp = false;
+        newTouches.clear();
+    }
 
   private:
     std::vector<Pointer> pointers;
+    std::vector<Pointer> newTouches;
     glm::vec2 mouse{0.0f};
     bool primaryDown = false;
     bool primaryUp = false;

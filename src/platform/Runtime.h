@@ -74,6 +74,9 @@ class Runtime {
     void Destroy(const ObjectRef& object, double delay = 0.0);
     void KeepAcrossLoads(const ObjectRef& object);
     Camera* MainCamera() const;
+    // The front-most world object whose collider holds the screen point, as a
+    // press there would find it: none when an interface control or picture covers it.
+    ObjectRef WorldObjectAt(glm::vec2 screen) const;
 
     // Time: one game clock, read once per frame.
     double Time() const { return now; }
