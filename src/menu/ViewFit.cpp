@@ -11,6 +11,7 @@ namespace ff {
 
 void ViewFit::Fields(FieldBinder& binder) {
     binder.Bind("designAspect", designAspect);
+    binder.Bind("aboutCentre", aboutCentre);
 }
 
 void ViewFit::Awake() {
@@ -20,7 +21,7 @@ void ViewFit::Awake() {
     if (k >= 1.0f) return;
     // About the middle of the view's bottom edge, so what stands on it stays there.
     const glm::vec3 eye = camera->Object().Position();
-    const glm::vec2 pivot{eye.x, eye.y - camera->orthographicSize};
+    const glm::vec2 pivot{eye.x, aboutCentre ? eye.y : eye.y - camera->orthographicSize};
     SceneObject& group = Object();
     glm::vec3 p = group.LocalPosition();
     group.SetLocalPosition({pivot.x + (p.x - pivot.x) * k, pivot.y + (p.y - pivot.y) * k, p.z});

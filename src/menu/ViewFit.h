@@ -1,7 +1,8 @@
 // Fits a group of world objects laid out for a 16:9 view to a narrower screen:
 // the group is scaled about the middle of the view's bottom edge, so what touched
 // the sides of the wide view touches the sides of the narrow one (a tablet's 4:3)
-// and what stood on the bottom still does.
+// and what stood on the bottom still does. A group that fills the whole view
+// (objects coming in from above and below) is scaled about the view's centre instead.
 #pragma once
 
 #include "platform/Behaviour.h"
@@ -16,6 +17,7 @@ class ViewFit : public Behaviour {
 
     // The width-to-height ratio the group was laid out for.
     float designAspect = 16.0f / 9.0f;
+    bool aboutCentre = false;
 };
 
 }  // namespace ff
