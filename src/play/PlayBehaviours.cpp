@@ -8,6 +8,7 @@
 #include "play/EggBreakGameController.h"
 #include "play/EggFallGameController.h"
 #include "play/FingertipTouch.h"
+#include "play/ToyBehaviours.h"
 #include "play/TriggerCheer.h"
 #include "play/eggBreaking.h"
 
@@ -24,6 +25,7 @@ void RegisterPlayBehaviours(BehaviourRegistry& registry) {
     registry.Add<FingertipTouch>("FingertipTouch");
     registry.Add<TriggerCheer>("TriggerCheer");
     registry.Add<eggBreaking>("eggBreaking");
+    RegisterToyBehaviours(registry);
 }
 
 }  // namespace ff

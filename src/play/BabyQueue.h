@@ -1,0 +1,43 @@
+// A line of sixteen babies walking across the bottom of the view, each from a
+// different character set, each waving or bobbing its head; when the line has
+// walked out past one edge it turns back as one and walks the other way.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/FieldBinder.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class DataRow;
+
+class BabyQueue : public Behaviour {
+  public:
+    BabyQueue();
+    const char* TypeName() const override { return "BabyQueue"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    static constexpr int kBabies = 16;
+    static constexpr double kFirstAfter = 2.0;
+    static constexpr double kBetween = 0.7;
+
+    TemplateRef babyTemplate;
+    std::array<ObjectRef, kBabies> baby{};
+    ObjectRef babyHead;
+    ObjectRef lastBaby;
+    int i = 0;
+    std::vector<DataRow*> currentRows;
+    bool right2Left = true;
+
+  private:
+    Routine GenerateBabies();
+    void MakeBaby(int index);
+    Routine LastBabyPosition();
+    void ReverseVelocity();
+};
+
+}  // namespace ff

@@ -1,0 +1,15 @@
+// A floating play object, such as a balloon: it rises from its start and speeds
+// up very slowly, as if it were lighter than air.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class Destroy : public Behaviour {
+  public:
+    const char* TypeName() const override { return "Destroy"; }
+    void Start() override;
+};
+
+}  // namespace ff

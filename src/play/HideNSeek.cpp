@@ -1,0 +1,101 @@
+#include "play/HideNSeek.h"
+
+#include "catalogue/DAL.h"
+#include "catalogue/DataFeed.h"
+#include "catalogue/DataTable.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kTiltOut = 55.0f;
+constexpr float kTiltOther = -45.0f;
+const glm::vec3 kBob{0.0f, 1.0f, 0.0f};
+const glm::vec3 kHighBob{0.0f, 1.5f, 0.0f};
+const glm::vec3 kSlide{5.5f, 0.0f, 0.0f};
+
+}  // namespace
+
+void HideNSeek::Fields(FieldBinder& binder) {
+    binder.Bind("babyGO", babyGO);
+}
+
+void HideNSeek::Start() {
+    StartRoutine("HideAndSeek", HideAndSeek());
+    pos = Object().Position();
+}
+
+void HideNSeek::GetBaby() {
+    const std::string filter = DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=False";
+    try {
+        currentRowSet = DAL::getSingleDataRow(filter, GetRuntime().GetRandom());
+    } catch (const std::exception& e) {
+        GetRuntime().GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
+        currentRowSet = nullptr;
+    }
+}
+
+void HideNSeek::ShowNewBaby() {
+    GetBaby();
+    // With every set marked as shown nothing is drawn, and the last baby stays.
+    if (!currentRowSet || !babyGO) return;
+    auto* sprite = babyGO->Get<SpriteRenderer>();
+    const Sprite picture = currentRowSet->GetSprite(DataFeed::kFirstSpriteColumn + 8);
+    if (sprite && picture) sprite->sprite = picture;
+}
+
+void HideNSeek::RotateTo(float degrees) {
+    GetRuntime().Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
+}
+
+void HideNSeek::MoveTo(glm::vec3 target) {
+    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target);
+}
+
+Routine HideNSeek::HideAndSeek() {
+    for (;;) {
+        ShowNewBaby();
+        pos = Object().Position();
+        RotateTo(kTiltOut);
+        co_await WaitForSeconds{2};
+        RotateTo(0);
+        co_await WaitForSeconds{0.5};
+        ShowNewBaby();
+        RotateTo(kTiltOther);
+        co_await WaitForSeconds{2};
+        MoveTo(pos + kBob);
+        co_await WaitForSeconds{2};
+        MoveTo(pos);
+        co_await WaitForSeconds{2};
+        RotateTo(0);
+        co_await WaitForSeconds{0.5};
+        ShowNewBaby();
+        MoveTo(pos - kSlide);
+        co_await WaitForSeconds{1};
+
+        ShowNewBaby();
+        pos = Object().Position();
+        RotateTo(kTiltOut);
+        co_await WaitForSeconds{2};
+        RotateTo(0);
+        co_await WaitForSeconds{0.5};
+        ShowNewBaby();
+        RotateTo(kTiltOther);
+        co_await WaitForSeconds{2};
+        RotateTo(0);
+        co_await WaitForSeconds{0.5};
+        ShowNewBaby();
+        MoveTo(pos + kHighBob);
+        co_await WaitForSeconds{2};
+        MoveTo(pos);
+        co_await WaitForSeconds{0.5};
+        ShowNewBaby();
+        MoveTo(pos + kSlide);
+        co_await WaitForSeconds{1};
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,36 @@
+// A peek-a-boo toy that plays by itself for as long as its scene lives: it tilts
+// one way and back, the other way and back, bobs up, slides left, does it all
+// again with a higher bob and slides back, showing a new baby before most moves.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class DataRow;
+
+class HideNSeek : public Behaviour {
+  public:
+    const char* TypeName() const override { return "HideNSeek"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    // One turn of the routine, in seconds.
+    static constexpr double kCycleSeconds = 18.5;
+
+    glm::vec3 pos{0.0f};
+    ObjectRef babyGO;
+    DataRow* currentRowSet = nullptr;
+
+  private:
+    void GetBaby();
+    void ShowNewBaby();
+    void RotateTo(float degrees);
+    void MoveTo(glm::vec3 target);
+    Routine HideAndSeek();
+};
+
+}  // namespace ff

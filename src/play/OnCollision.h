@@ -1,0 +1,20 @@
+// An egg that bursts into shell crumbs ("EggParticles") when it is knocked hard,
+// faster than 3 units a second, for as long as it is still an egg.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class OnCollision : public Behaviour {
+  public:
+    const char* TypeName() const override { return "OnCollision"; }
+    void OnCollisionEnter(const Collision& collision) override;
+
+    static constexpr float kHardKnock = 3.0f;
+};
+
+// Copies the particle effect "EggParticles" at the object's position and rotation.
+void BurstEggParticles(SceneObject& at);
+
+}  // namespace ff

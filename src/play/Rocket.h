@@ -1,0 +1,19 @@
+// A climbing play object: it rises at a steady pace with its flame switched off;
+// the spawner lights the flame and speeds it away when the child touches it.
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace ff {
+
+class Rocket : public Behaviour {
+  public:
+    const char* TypeName() const override { return "Rocket"; }
+    void Awake() override;
+    void Start() override;
+};
+
+// Switches the frame animations of the object and of the parts under it on or off.
+void SwitchAnimations(SceneObject& object, bool on);
+
+}  // namespace ff

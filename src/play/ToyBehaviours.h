@@ -1,0 +1,11 @@
+// Registers the behaviours of the toy box's scenes (tap-and-pop, peekaboo and
+// the baby queue) and the remote text probe under the type names scene files use.
+#pragma once
+
+#include "platform/BehaviourRegistry.h"
+
+namespace ff {
+
+void RegisterToyBehaviours(BehaviourRegistry& registry);
+
+}  // namespace ff
