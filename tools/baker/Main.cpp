@@ -12,6 +12,7 @@
 
 #include "BakeTask.h"
 #include "ContactSheet.h"
+#include "ToyTasks.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     add("rhyme", RhymeTasks());
     add("play", PlayTasks());
     add("eggs", EggTasks());
+    add("toys", ToyTasks());
     add("sounds", SoundTasks());
     int failures = RunTasks(tasks, log, std::thread::hardware_concurrency());
     if (options.only.empty()) log.WriteManifest();
