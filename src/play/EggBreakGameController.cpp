@@ -236,8 +236,6 @@ void EggBreakGameController::InstantiateInitialPosition() {
     }
     RenewCollider(*finger);
     SwitchCollider(*finger, true);
-    // A touch on the figure repeats its question.
-    if (auto* source = finger->Get<AudioSource>()) source->clip = whereRUClips[i];
     FingerObjSize = finger->LocalScale().x;
     runtime.Tweens().ScaleTo(finger, glm::vec3(kCalledScale), Over(kGrowSeconds));
     Invoke("MoveInitalPosition", kGlideAfterCall);

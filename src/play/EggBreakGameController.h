@@ -70,6 +70,7 @@ class EggBreakGameController : public Behaviour {
     // The called member's picture; taken from the drawn set at every call, the
     // editor's picture only when no set could be drawn.
     Sprite currentSprite;
+    // Set by an answer and cleared when the hand is back from its zoom.
     bool eggClicked = false;
 
     // Working state, read by tests.
