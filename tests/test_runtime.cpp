@@ -2,9 +2,13 @@
 // operations, destruction, objects kept across loads, buttons held by one finger.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TestRuntime.h"
+#include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/FieldBinder.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Ui.h"
 
 namespace ff {
@@ -114,9 +118,9 @@ TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
              {{"behaviours",
                {{{"type", "Recorder"}, {"fields", {{"tag", "x"}, {"other", "Ghost"}}}}}}})}),
          "no object named \"Ghost\""},
-        {"missing picture",
-         json::array({{{"name", "X"}, {"sprite", {{"picture", "nowhere/none"}}}}}),
-         "sprite.picture"},
+        {"picture not named by a text",
+         json::array({{{"name", "X"}, {"sprite", {{"picture", 7}}}}}),
+         "sprite.picture: must name a picture"},
         {"unknown key", json::array({{{"name", "X"}, {"spirte", json::object()}}}),
          "unknown key \"spirte\""},
     };
@@ -139,6 +143,39 @@ TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
     EXPECT_NE(test.Get().GetLog().Lines().back().find("no scene named \"no-such-scene\""),
               std::string::npos);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy k"), 0);
+}
+
+// A picture, sound or template that cannot be had is left out with one log line
+// naming it, and the rest of the scene loads and runs.
+TEST_F(RuntimeTest, AMissingPictureSoundOrTemplateIsLeftOutAndTheSceneLoads) {
+    std::filesystem::create_directories(test.AssetDir() / "pictures");
+    std::ofstream(test.AssetDir() / "pictures" / "cut.png") << "\x89PNG\r\n";
+    const json missing =
+        json::array({{{"name", "Gone"}, {"sprite", {{"picture", "nowhere/none"}}}},
+                     {{"name", "Cut"},
+                      {"sprite", {{"picture", "cut"}}},
+                      {"collider", {{"shape", "circle"}, {"fromPicture", true}}}},
+                     {{"name", "Again"}, {"sprite", {{"picture", "nowhere/none"}}}},
+                     {{"name", "Quiet"}, {"audio", {{"clip", "nowhere/silence"}}}},
+                     Object("Keeper", "k")});
+    test.WriteScene("partial", missing);
+    ASSERT_TRUE(test.Get().LoadSceneNow("partial"));
+    EXPECT_EQ(test.Get().ActiveSceneName(), "partial");
+    for (const char* name : {"Gone", "Cut", "Again", "Quiet", "Keeper"})
+        EXPECT_TRUE(test.Get().Find(name)) << name;
+    EXPECT_FALSE(test.Get().Find("Gone")->Get<SpriteRenderer>()->sprite);
+    EXPECT_FALSE(test.Get().Find("Quiet")->Get<AudioSource>()->clip);
+    const auto& lines = test.Get().GetLog().Lines();
+    auto mentions = [&](const std::string& file) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(file) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(mentions("nowhere/none.png"), 1);  // once, though two objects ask
+    EXPECT_EQ(mentions("cut.png"), 1);
+    EXPECT_EQ(mentions("nowhere/silence.wav"), 1);
+    test.Run(0.1);
+    EXPECT_TRUE(std::count(journal.begin(), journal.end(), "Start k"));
 }
 
 Routine Timeline(Recorder& r, std::vector<double>& times) {

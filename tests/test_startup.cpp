@@ -196,7 +196,7 @@ TEST_F(StartupTest,
 
 TEST_F(StartupTest, TheMenusBigButtonsLeadToARhymeAndToAPlayScene) {
     const std::set<std::string> rhymes{"rhyme", "rhymeFunkey", "rhymeEggBreak"};
-    const std::set<std::string> plays{"scene2", "scene3"};
+    const std::set<std::string> plays{"scene2", "scene3", "eggFallGame"};
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
         DataFeed::ResetForTests();
         SessionOptions options;

@@ -1,6 +1,7 @@
 #include "platform/AssetStore.h"
 
 #include "platform/Backend.h"
+#include "platform/Log.h"
 
 namespace ff {
 
@@ -16,6 +17,12 @@ bool SafeAssetName(const std::string& name) {
 
 }  // namespace
 
+AssetStore::AssetStore(std::filesystem::path root, Log& log)
+    : root(std::move(root)),
+      log(log),
+      lateFailure(std::make_shared<std::function<void(const std::string&)>>(
+          [this](const std::string& error) { ReportOnce("pixels:" + error, error); })) {}
+
 Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
     if (auto it = pictures.find(name); it != pictures.end()) return it->second;
     if (!SafeAssetName(name)) {
@@ -25,6 +32,10 @@ Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
     auto file = root / "pictures" / (name + ".png");
     auto picture = LoadPicture(file.string(), name, error);
     if (!picture) return nullptr;
+    std::weak_ptr<std::function<void(const std::string&)>> report = lateFailure;
+    picture->onFailure = [report](const std::string& failure) {
+        if (auto alive = report.lock()) (*alive)(failure);
+    };
     pictures[name] = picture;
     return picture;
 }
@@ -40,6 +51,25 @@ ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
     if (!clip) return nullptr;
     clips[name] = clip;
     return clip;
+}
+
+Sprite AssetStore::PictureOrNothing(const std::string& name) {
+    std::string error;
+    Sprite picture = GetPicture(name, error);
+    if (!picture) ReportOnce("picture:" + name, error);
+    return picture;
+}
+
+ClipRef AssetStore::ClipOrNothing(const std::string& name) {
+    std::string error;
+    ClipRef clip = GetClip(name, error);
+    if (!clip) ReportOnce("sound:" + name, error);
+    return clip;
+}
+
+void AssetStore::ReportOnce(const std::string& key, const std::string& error) {
+    if (!reported.insert(key).second) return;
+    log.Write("Missing asset, left out: " + error);
 }
 
 std::filesystem::path AssetStore::ScenePath(const std::string& scene) const {

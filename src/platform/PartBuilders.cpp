@@ -82,25 +82,16 @@ class PartReader {
         }
         if (node[key].is_null()) return nullptr;
         if (!node[key].is_string()) Fail(key, "must name a picture");
-        std::string error;
-        auto picture = context.assets.GetPicture(node[key].get<std::string>(), error);
-        if (!picture) Fail(key, error);
-        return picture;
+        return context.assets.PictureOrNothing(node[key].get<std::string>());
     }
     ClipRef ClipAt(const std::string& key) {
         if (!Use(key) || node[key].is_null()) return nullptr;
         if (!node[key].is_string()) Fail(key, "must name a sound");
-        std::string error;
-        auto clip = context.assets.GetClip(node[key].get<std::string>(), error);
-        if (!clip) Fail(key, error);
-        return clip;
+        return context.assets.ClipOrNothing(node[key].get<std::string>());
     }
 
-    Sprite PictureNamed(const std::string& name, const std::string& key) const {
-        std::string error;
-        auto picture = context.assets.GetPicture(name, error);
-        if (!picture) Fail(key, error);
-        return picture;
+    Sprite PictureNamed(const std::string& name, const std::string&) const {
+        return context.assets.PictureOrNothing(name);
     }
     void Consume(const std::string& key) { keys.erase(key); }
 
@@ -222,9 +213,9 @@ void BuildCollider(SceneObject& object, const nlohmann::json& node, const PartCo
     collider.density = in.Number("density", collider.density);
     if (collider.fromPicture) {
         auto* sprite = object.Get<SpriteRenderer>();
-        if (!sprite || !sprite->sprite)
-            in.Fail("fromPicture", "the object has no picture to take the shape from");
-        FitColliderToPicture(collider, *sprite->sprite);
+        if (!sprite) in.Fail("fromPicture", "the object has no picture to take the shape from");
+        // A picture that could not be loaded leaves the default shape.
+        if (sprite->sprite) FitColliderToPicture(collider, *sprite->sprite);
     } else if (collider.shape == Collider2D::Shape::Polygon && collider.points.size() < 3) {
         in.Fail("points", "a polygon needs at least three points");
     }

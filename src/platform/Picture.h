@@ -22,7 +22,10 @@ struct Picture {
     mutable std::vector<std::uint32_t> rgba;
     // Reads the pixels of a picture whose size was taken from its file's header:
     // the catalogue lists hundreds of pictures and a run shows only some of them.
-    mutable std::function<bool(std::vector<std::uint32_t>&)> loader;
+    // On failure it says why, and the picture draws nothing from then on.
+    mutable std::function<bool(std::vector<std::uint32_t>&, std::string&)> loader;
+    // Told once why the pixels could not be read.
+    mutable std::function<void(const std::string&)> onFailure;
     // Opaque handle the render back end attaches on first draw.
     mutable std::shared_ptr<void> texture;
 
@@ -32,7 +35,11 @@ struct Picture {
         if (rgba.empty() && loader) {
             auto load = std::move(loader);
             loader = nullptr;
-            if (!load(rgba) || rgba.size() != static_cast<size_t>(width) * height) rgba.clear();
+            std::string failure;
+            if (!load(rgba, failure) || rgba.size() != static_cast<size_t>(width) * height) {
+                rgba.clear();
+                if (onFailure) onFailure(failure.empty() ? "cannot read " + name : failure);
+            }
         }
         return rgba;
     }

@@ -28,7 +28,7 @@ Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& hos
       mute(config.mute),
       random(config.seed),
       tweens(random),
-      assets(std::make_unique<AssetStore>(config.assetDir)),
+      assets(std::make_unique<AssetStore>(config.assetDir, log)),
       scenes(std::make_unique<SceneLibrary>(*this, *assets, registry)),
       physics(std::make_unique<PhysicsBridge>(*this)) {
     log.AddSink([this](const std::string& line) {

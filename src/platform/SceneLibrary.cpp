@@ -190,25 +190,21 @@ class JsonFieldBinder : public FieldBinder {
     Sprite Picture(const nlohmann::json& v, const std::string& field) const {
         if (v.is_null()) return nullptr;
         if (!v.is_string()) Fail(field, "must name a picture");
-        std::string error;
-        auto picture = assets.GetPicture(v.get<std::string>(), error);
-        if (!picture) Fail(field, error);
-        return picture;
+        return assets.PictureOrNothing(v.get<std::string>());
     }
     TemplateRef Template(const nlohmann::json& v, const std::string& field) const {
         if (!v.is_string()) Fail(field, "must name a template");
         TemplateRef found{v.get<std::string>()};
-        if (!runtime.HasTemplate(found.name))
-            Fail(field, "no template named \"" + found.name + "\"");
-        return found;
+        if (runtime.HasTemplate(found.name)) return found;
+        // The scene goes on; whatever would have copied the template makes nothing.
+        runtime.GetLog().Write(where + ": field \"" + field + "\": no template named \"" +
+                               found.name + "\", left out");
+        return {};
     }
     ClipRef Clip(const nlohmann::json& v, const std::string& field) const {
         if (v.is_null()) return nullptr;
         if (!v.is_string()) Fail(field, "must name a sound");
-        std::string error;
-        auto clip = assets.GetClip(v.get<std::string>(), error);
-        if (!clip) Fail(field, error);
-        return clip;
+        return assets.ClipOrNothing(v.get<std::string>());
     }
 
     const nlohmann::json& fields;

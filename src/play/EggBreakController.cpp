@@ -80,6 +80,7 @@ void EggBreakController::EggBreaking() {
     Runtime& runtime = GetRuntime();
     eggPieces.clear();
     for (std::size_t i = 0; i < eggPieceTemplates.size() && i < kPieceCount; ++i) {
+        if (eggPieceTemplates[i].Empty()) continue;
         ObjectRef piece = runtime.Instantiate(eggPieceTemplates[i].name);
         if (!piece) continue;
         piece->SetPosition(Object().Position());

@@ -1,5 +1,6 @@
 // Picture and sound files read through SDL_image and SDL's WAV loader, turned
-// into the formats the game keeps: RGBA bytes and 16-bit mono 22050 Hz samples.
+// into the formats the game keeps: RGBA bytes and 16-bit mono 44100 Hz samples (the rate
+// the clips are baked at and the sound card is opened at, so playing them converts nothing).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,7 +14,7 @@ namespace ff {
 
 namespace {
 
-constexpr int kClipRate = 22050;
+constexpr int kClipRate = 44100;
 constexpr int kClipChannels = 1;
 
 struct WavDeleter {
@@ -56,26 +57,33 @@ bool ConvertToClip(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, 
 
 namespace {
 
+// Pictures larger than this on either side are refused: the game's largest is
+// 2048 pixels wide, and a file that claims more is damaged or not ours.
+constexpr std::uint32_t kMaxPictureSide = 8192;
+
+enum class PngHeader { Read, Unreadable, TooLarge };
+
 // The size of a PNG from its header (the IHDR chunk comes first), without decoding it.
-bool PngSize(const std::string& file, int& width, int& height) {
+PngHeader PngSize(const std::string& file, int& width, int& height) {
     SDL_RWops* io = SDL_RWFromFile(file.c_str(), "rb");
-    if (!io) return false;
+    if (!io) return PngHeader::Unreadable;
     unsigned char header[24] = {};
     const size_t got = SDL_RWread(io, header, 1, sizeof header);
     SDL_RWclose(io);
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (got != sizeof header || std::memcmp(header, kSignature, 8) != 0 ||
         std::memcmp(header + 12, "IHDR", 4) != 0)
-        return false;
+        return PngHeader::Unreadable;
     auto big = [&](int at) {
         return (static_cast<std::uint32_t>(header[at]) << 24) | (header[at + 1] << 16) |
                (header[at + 2] << 8) | header[at + 3];
     };
     const std::uint32_t w = big(16), h = big(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+    if (w == 0 || h == 0) return PngHeader::Unreadable;
+    if (w > kMaxPictureSide || h > kMaxPictureSide) return PngHeader::TooLarge;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
-    return true;
+    return PngHeader::Read;
 }
 
 bool DecodePicture(const std::string& file, Picture& picture, std::string& error) {
@@ -101,21 +109,35 @@ std::shared_ptr<Picture> LoadPicture(const std::string& file, const std::string&
     auto picture = std::make_shared<Picture>();
     picture->name = name;
     int width = 0, height = 0;
-    if (PngSize(file, width, height)) {
+    const PngHeader header = PngSize(file, width, height);
+    if (header == PngHeader::TooLarge) {
+        error = "cannot load picture " + file + ": larger than " + std::to_string(kMaxPictureSide) +
+                " pixels on a side";
+        return nullptr;
+    }
+    if (header == PngHeader::Read) {
         picture->width = width;
         picture->height = height;
-        picture->loader = [file, width, height](std::vector<std::uint32_t>& pixels) {
+        picture->loader = [file, width, height](std::vector<std::uint32_t>& pixels,
+                                                std::string& failure) {
             Picture decoded;
-            std::string ignored;
-            if (!DecodePicture(file, decoded, ignored) || decoded.width != width ||
-                decoded.height != height)
+            if (!DecodePicture(file, decoded, failure)) return false;
+            if (decoded.width != width || decoded.height != height) {
+                failure = "cannot load picture " + file + ": its size differs from its header";
                 return false;
+            }
             pixels = std::move(decoded.rgba);
             return true;
         };
         return picture;
     }
     if (!DecodePicture(file, *picture, error)) return nullptr;
+    if (static_cast<std::uint32_t>(picture->width) > kMaxPictureSide ||
+        static_cast<std::uint32_t>(picture->height) > kMaxPictureSide) {
+        error = "cannot load picture " + file + ": larger than " + std::to_string(kMaxPictureSide) +
+                " pixels on a side";
+        return nullptr;
+    }
     return picture;
 }
 
@@ -129,6 +151,10 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& file, const std::string& 
         return nullptr;
     }
     WavBuffer data{raw};
+    if (!data || length == 0) {
+        error = "cannot load sound " + file + ": it holds no samples";
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     if (!ConvertToClip(spec, data.get(), length, *clip)) {
