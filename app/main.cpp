@@ -1,6 +1,10 @@
 // The game's program: parses the command line and runs one game session.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -52,8 +56,29 @@ int main(int argc, char** argv) {
     std::vector<std::string> screenshots;
     double duration = -1;
     app.add_flag("--headless", options.headless, "no window and no audio device");
-    app.add_option("--duration", duration, "quit after this many seconds of game time");
-    app.add_option("--seed", options.seed, "seed every random source");
+    app.add_option("--duration", duration, "quit after this many seconds of game time")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                char* end = nullptr;
+                const double value = std::strtod(text.c_str(), &end);
+                if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0)
+                    return "--duration wants a positive number of seconds, not " + text;
+                return {};
+            },
+            "SECONDS"));
+    std::string seed;
+    app.add_option("--seed", seed, "seed every random source, a whole number from 0 to 2^64 - 1")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                std::uint64_t value = 0;
+                const char* end = text.data() + text.size();
+                const auto [stop, failure] = std::from_chars(text.data(), end, value);
+                if (text.empty() || failure != std::errc() || stop != end)
+                    return "--seed wants a whole number from 0 to 18446744073709551615, not " +
+                           text;
+                return {};
+            },
+            "N"));
     app.add_flag("--windowed", options.windowed, "a window instead of full screen");
     app.add_option("--size", size, "the screen in pixels, WxH (headless default 1280x720)");
     app.add_flag("--mute", options.mute, "no sound");
@@ -68,6 +93,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (duration >= 0) options.duration = duration;
+    if (!seed.empty()) std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
     if (!size.empty()) {
         std::pair<int, int> wh;
         if (!ParseSize(size, wh)) {

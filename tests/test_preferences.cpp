@@ -2,6 +2,9 @@
 // writes, its default place), the five toggles it holds, and the category predicate.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <chrono>
+#include <functional>
 
 #include <unistd.h>
 
@@ -115,6 +118,51 @@ TEST_F(PreferenceFileTest, DamagedFilesReadAsMissingKeysWithOneLine) {
         }
         for (const auto& [key, value] : c.kept) EXPECT_EQ(store.GetInt(key, 42), value) << c.name;
     }
+}
+
+// A settings path that is not a plain small file (a link to a device, a pipe, a
+// folder, a runaway file) reads at once as defaults with one line.
+TEST_F(PreferenceFileTest, OnlyAPlainFileOfSensibleSizeIsRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
+        {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"runaway file",
+         [](const fs::path& f) {
+             std::ofstream out(f, std::ios::binary);
+             out << R"({"CAKEPOP": 0)" << std::string(1 << 20, ' ') << "}";
+         }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(file);
+        c.make(file);
+        Log caseLog;
+        caseLog.Capture(true);
+        PreferenceStore store(file, caseLog);
+        ASSERT_EQ(caseLog.Lines().size(), 1u) << c.name;
+        EXPECT_THAT(caseLog.Lines()[0], HasSubstr("using defaults")) << c.name;
+        EXPECT_EQ(store.GetInt("CAKEPOP", 1), 1) << c.name;
+    }
+}
+
+// A save cut short leaves its temporary file; the next start clears old ones
+// and leaves the settings and anything else in the folder alone.
+TEST_F(PreferenceFileTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
+    WriteFile(R"({"CAKEPOP": 0})");
+    const fs::path stale = directory / "preferences.json.tmp.Ab12Cd";
+    const fs::path fresh = directory / "preferences.json.tmp.Zz99Yy";
+    const fs::path other = directory / "notes.txt";
+    for (const auto& path : {stale, fresh, other}) std::ofstream(path) << "{";
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    PreferenceStore store(file, log);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));  // perhaps another copy's save in progress
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_EQ(store.GetInt("CAKEPOP", 1), 0);
 }
 
 TEST_F(PreferenceFileTest, WholeInt32RangeIsKept) {

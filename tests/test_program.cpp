@@ -46,12 +46,23 @@ TEST(Program, RefusesABadCommandLine) {
         {"--headless", "--date", "2026-13-40"},
         {"--headless", "--no-such-option"},
         {"--headless", "--input", (dir.Path() / "missing.txt").string()},
+        {"--headless", "--input", dir.Path().string()},
+        {"--headless", "--input", "/dev/zero"},
+        {"--headless", "--seed", "-1"},
+        {"--headless", "--seed", "18446744073709551616"},
+        {"--headless", "--seed", "7x"},
     };
     for (const auto& args : bad) {
         std::vector<std::string> all = args;
         all.insert(all.end(), {"--duration", "0.5", "--prefs", (dir.Path() / "p.json").string()});
-        EXPECT_NE(RunProgram(all), 0) << args[1];
+        EXPECT_NE(RunProgram(all), 0) << args[1] << " " << args[2];
     }
+    // A run that could never end is refused too.
+    for (const char* duration : {"-1", "-0.001", "0", "nan", "inf", "soon"})
+        EXPECT_NE(RunProgram({"--headless", "--duration", duration, "--prefs",
+                              (dir.Path() / "p.json").string()}),
+                  0)
+            << duration;
 }
 
 TEST(Program, AnUnknownSceneIsLoggedAndTheMenuComesInstead) {

@@ -20,6 +20,8 @@ using nlohmann::json;
 class Recorder : public Behaviour {
   public:
     inline static std::vector<std::string>* journal = nullptr;
+    // Every object a recorder was built on, to see that none outlives its scene.
+    inline static std::vector<std::weak_ptr<SceneObject>>* built = nullptr;
     Recorder() {
         DefineOperation("Ping", [this] { Note("Ping@" + Stamp()); });
         DefineOperation("Say", [this](const std::string& text) { Note("Say:" + text); });
@@ -28,6 +30,7 @@ class Recorder : public Behaviour {
     void Fields(FieldBinder& binder) override {
         binder.Bind("tag", tag, FieldBinder::Use::Required);
         binder.Bind("other", other, FieldBinder::Use::Optional);
+        if (built) built->push_back(Object().shared_from_this());
     }
     void Awake() override { Note("Awake " + tag); }
     void Start() override { Note("Start " + tag); }
@@ -143,6 +146,59 @@ TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
     EXPECT_NE(test.Get().GetLog().Lines().back().find("no scene named \"no-such-scene\""),
               std::string::npos);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy k"), 0);
+}
+
+// A scene whose fields fail part-way frees all it made, though the fields bound
+// so far name objects of the same tree; too deep a tree is refused before any
+// object is made.
+TEST_F(RuntimeTest, AFailedLoadFreesWhatItMadeAndTooDeepATreeIsRefused) {
+    std::vector<std::weak_ptr<SceneObject>> built;
+    Recorder::built = &built;
+    json first = Object("First", "f", {{"children", json::array({Object("Inner", "i")})}});
+    first["behaviours"][0]["fields"]["other"] = "First";
+    first["children"][0]["behaviours"][0]["fields"]["other"] = "First";
+    test.WriteScene(
+        "cycle",
+        json::array({first, {{"name", "Late"}, {"behaviours", {{{"type", "Recorder"}}}}}}));
+    EXPECT_FALSE(test.Get().LoadSceneNow("cycle"));
+    Recorder::built = nullptr;
+    ASSERT_EQ(built.size(), 2u);
+    for (const auto& object : built) EXPECT_TRUE(object.expired());
+
+    for (int levels : {66, 20000}) {
+        const std::string name = "deep" + std::to_string(levels);
+        std::string text = R"({"name": ")" + name + R"(", "objects": [)";
+        for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        text += "]}";
+        std::filesystem::create_directories(test.AssetDir() / "scenes");
+        std::ofstream(test.AssetDir() / "scenes" / (name + ".json")) << text;
+        EXPECT_FALSE(test.Get().LoadSceneNow(name)) << levels;
+        EXPECT_NE(test.Get().GetLog().Lines().back().find("nested more than 64 levels"),
+                  std::string::npos)
+            << test.Get().GetLog().Lines().back();
+    }
+}
+
+// An object kept across a load may still name one of the old scene; that one
+// comes off its freed parent instead of reaching back into it.
+TEST_F(RuntimeTest, AnObjectOfAGoneSceneNoLongerHangsOnItsParent) {
+    json kept = Object("Kept", "k");
+    kept["behaviours"][0]["fields"]["other"] = "Holder/Child";
+    test.WriteScene("a", json::array({kept,
+                                      {{"name", "Holder"},
+                                       {"position", {3, 0, 0}},
+                                       {"children", json::array({Object("Child", "c")})}}}));
+    test.WriteScene("b", json::array({Object("New", "n")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    test.Get().KeepAcrossLoads(test.Get().Find("Kept"));
+    const ObjectRef child = RecorderOf("Kept").other;
+    test.Get().LoadScene("b");
+    test.Run(0.1);
+    ASSERT_EQ(test.Get().ActiveSceneName(), "b");
+    EXPECT_TRUE(child->IsDestroyed());
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_FLOAT_EQ(child->Position().x, 0.0f);
 }
 
 // A picture, sound or template that cannot be had is left out with one log line

@@ -7,6 +7,7 @@
 
 #include "game/GameBehaviours.h"
 #include "platform/Camera.h"
+#include "platform/FileRead.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Snapshot.h"
@@ -44,8 +45,10 @@ bool ParseDate(const std::string& text, int& year, int& month, int& day) {
 }
 
 std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+    std::string failure;
+    const auto text = ReadTextFile(file, failure);
+    if (!text) throw std::runtime_error(file.string() + ": " + failure);
+    std::istringstream in(*text);
     std::vector<ScriptedTouch> touches;
     std::string line;
     int number = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -17,11 +18,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/FileRead.h"
 #include "platform/Log.h"
 
 namespace ff {
 
 namespace {
+
+// A few keys of whole numbers; anything far bigger is not a settings file.
+constexpr std::size_t kMaxPreferenceBytes = 64 * 1024;
 
 namespace fs = std::filesystem;
 
@@ -110,10 +115,28 @@ std::optional<std::string> ReplaceFile(const fs::path& target, const std::string
     return std::nullopt;
 }
 
+// A save cut short (the game killed mid-write) leaves its temporary file behind.
+// Only old ones go, so a save that another copy of the game is making right now stays.
+void RemoveLeftoverTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp.";
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (fs::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path& path = it->path();
+        if (path.filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || it->last_write_time(ignored) > oldest) continue;
+        fs::remove(path, ignored);
+    }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
     : file(std::move(file)), log(&log) {
+    if (!this->file.empty()) RemoveLeftoverTemporaries(this->file);
     Load();
 }
 
@@ -137,14 +160,13 @@ void PreferenceStore::Load() {
                 log->Write(where + "cannot be read (" + error.message() + "); using defaults");
             return;
         }
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in || fs::is_directory(file, error)) {
-            log->Write(where + "cannot be read; using defaults");
+        std::string failure;
+        const auto text = ReadTextFile(file, failure, kMaxPreferenceBytes);
+        if (!text) {
+            log->Write(where + failure + "; using defaults");
             return;
         }
-        const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        const auto json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_discarded()) {
             log->Write(where + "not valid JSON; using defaults");
             return;

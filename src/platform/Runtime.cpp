@@ -262,7 +262,11 @@ void Runtime::RunDestroys() {
         while (!stack.empty()) {
             auto o = stack.back();
             stack.pop_back();
-            for (auto& c : o->children) stack.push_back(c);
+            for (auto& c : o->children) {
+                // Whoever still holds a child finds it on its own, not under a freed parent.
+                c->parent = nullptr;
+                stack.push_back(c);
+            }
             o->components.clear();
             o->children.clear();
         }

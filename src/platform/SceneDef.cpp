@@ -38,8 +38,17 @@ void ReadPart(const nlohmann::json& node, const char* key, nlohmann::json& out,
 
 }  // namespace
 
-std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const std::string& file,
-                                             const std::string& parentPath) {
+namespace {
+
+// Deeper than any scene needs; it bounds the recursion of parsing, building and
+// destroying a tree, whatever a file holds.
+constexpr int kMaxNesting = 64;
+
+std::shared_ptr<const ObjectDef> ParseObjectAt(const nlohmann::json& node, const std::string& file,
+                                               const std::string& parentPath, int depth) {
+    if (depth > kMaxNesting)
+        Fail(file, parentPath,
+             "children nested more than " + std::to_string(kMaxNesting) + " levels deep");
     if (!node.is_object()) Fail(file, parentPath, "an object entry must be a JSON object");
     if (!node.contains("name") || !node["name"].is_string() ||
         node["name"].get<std::string>().empty())
@@ -55,7 +64,11 @@ std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const s
         if (!node["active"].is_boolean()) Fail(file, path, "\"active\" must be true or false");
         def->active = node["active"].get<bool>();
     }
-    if (node.contains("keepAlive")) def->keepAlive = node["keepAlive"].get<bool>();
+    if (node.contains("keepAlive")) {
+        if (!node["keepAlive"].is_boolean())
+            Fail(file, path, "\"keepAlive\" must be true or false");
+        def->keepAlive = node["keepAlive"].get<bool>();
+    }
     if (node.contains("position"))
         def->position = ReadVec3(node["position"], file, path, "position", glm::vec3(0.0f));
     if (node.contains("scale"))
@@ -95,9 +108,16 @@ std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const s
     if (node.contains("children")) {
         if (!node["children"].is_array()) Fail(file, path, "\"children\" must be a list");
         for (auto& child : node["children"])
-            def->children.push_back(ParseObject(child, file, path));
+            def->children.push_back(ParseObjectAt(child, file, path, depth + 1));
     }
     return def;
+}
+
+}  // namespace
+
+std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const std::string& file,
+                                             const std::string& parentPath) {
+    return ParseObjectAt(node, file, parentPath, 0);
 }
 
 SceneDef ParseScene(const nlohmann::json& document, const std::string& file) {

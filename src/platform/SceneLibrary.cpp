@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider2D.h"
 #include "platform/FieldBinder.h"
+#include "platform/FileRead.h"
 #include "platform/PartBuilders.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
@@ -27,10 +28,11 @@ bool SafeName(const std::string& name) {
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw SceneError(file.string() + ": cannot be read");
+    std::string failure;
+    const auto text = ReadTextFile(file, failure);
+    if (!text) throw SceneError(file.string() + ": " + failure);
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
         throw SceneError(file.string() + ": not valid JSON: " + e.what());
     }
@@ -259,7 +261,7 @@ std::vector<ObjectRef> SceneLibrary::BuildScene(const SceneDef& scene) {
     std::vector<ObjectRef> scope = roots;
     for (auto& kept : runtime.Roots())
         if (kept->keepAcrossLoads) scope.push_back(kept);
-    BindAll(pending, scope);
+    BindOrDismantle(pending, scope);
     return roots;
 }
 
@@ -269,8 +271,24 @@ ObjectRef SceneLibrary::BuildObject(const std::shared_ptr<const ObjectDef>& def,
     ObjectRef object = Create(def, nullptr, pending);
     std::vector<ObjectRef> scope{object};
     scope.insert(scope.end(), outside.begin(), outside.end());
-    BindAll(pending, scope);
+    BindOrDismantle(pending, scope);
     return object;
+}
+
+// Fields bound before one failed may name objects of the same tree, which would
+// then keep each other alive: a tree that fails is taken apart before it goes.
+void SceneLibrary::BindOrDismantle(std::vector<Pending>& pending,
+                                   const std::vector<ObjectRef>& scope) {
+    try {
+        BindAll(pending, scope);
+    } catch (...) {
+        for (auto& entry : pending) entry.object->components.clear();
+        for (auto& entry : pending) {
+            for (auto& child : entry.object->children) child->parent = nullptr;
+            entry.object->children.clear();
+        }
+        throw;
+    }
 }
 
 ObjectRef SceneLibrary::Create(const std::shared_ptr<const ObjectDef>& shared, SceneObject* parent,

@@ -39,6 +39,7 @@ class SceneLibrary {
                      std::vector<Pending>& pending);
     void AddParts(SceneObject& object, const ObjectDef& def, std::vector<Pending>& pending);
     void BindAll(std::vector<Pending>& pending, const std::vector<ObjectRef>& scope);
+    void BindOrDismantle(std::vector<Pending>& pending, const std::vector<ObjectRef>& scope);
 
     Runtime& runtime;
     AssetStore& assets;
