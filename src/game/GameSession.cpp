@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/GameBehaviours.h"
+#include "menu/FallbackMenu.h"
 #include "platform/Camera.h"
 #include "platform/FileRead.h"
 #include "platform/PreferenceStore.h"
@@ -154,6 +155,12 @@ bool GameSession::Start(std::string& error) {
         runtime->Clock().date.tm_mday = d;
         runtime->Clock().date.tm_hour = 12;
     }
+    // A damaged install still reaches a menu that plays.
+    runtime->AddBuiltInScene(kFallbackMenuScene, FallbackMenuScene());
+    runtime->SetFallbackScene("menu", kFallbackMenuScene);
+    runtime->SetFallbackScene("InitializingScene", "menu");
+    if (options.firstScene != "InitializingScene")
+        runtime->SetFallbackScene(options.firstScene, "InitializingScene");
     if (options.scene) runtime->SubstituteScene("menu", *options.scene);
     if (options.input) {
         try {

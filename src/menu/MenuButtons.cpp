@@ -1,5 +1,6 @@
 #include "menu/MenuButtons.h"
 
+#include "menu/FallbackMenu.h"
 #include "platform/AudioSource.h"
 #include "platform/FieldBinder.h"
 #include "platform/Runtime.h"
@@ -29,7 +30,8 @@ void MenuButtons::Fields(FieldBinder& binder) {
 
 void MenuButtons::Start() {
     audioSource = Object().Get<AudioSource>();
-    if (GetRuntime().ActiveSceneName() == "menu") return;
+    const std::string& scene = GetRuntime().ActiveSceneName();
+    if (scene == "menu" || scene == kFallbackMenuScene) return;
     Object().SetActive(false);
     Invoke("enableMenuButtons", 3.0);
 }

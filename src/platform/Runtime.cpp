@@ -46,6 +46,13 @@ Runtime::~Runtime() {
 
 // ---- scenes -------------------------------------------------------------
 
+namespace {
+
+// Enough for start-up to menu to the built-in menu; a longer chain is a loop.
+constexpr int kMaxFallbacks = 3;
+
+}  // namespace
+
 void Runtime::LoadScene(const std::string& name) {
     pendingLoad = name;
 }
@@ -55,7 +62,11 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     return BuildScene(name);
 }
 
-bool Runtime::BuildScene(const std::string& requested) {
+void Runtime::AddBuiltInScene(const std::string& name, nlohmann::json document) {
+    scenes->AddBuiltIn(name, std::move(document));
+}
+
+bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     std::string name = requested;
     if (substitution && substitution->first == requested) {
         name = substitution->second;
@@ -68,7 +79,11 @@ bool Runtime::BuildScene(const std::string& requested) {
     } catch (const std::exception& e) {
         log.Write(std::string("Cannot load scene \"") + name + "\": " + e.what());
         // A scene asked for in place of another falls back to the one it replaced.
-        return name != requested && BuildScene(requested);
+        if (name != requested) return BuildScene(requested, fallbackDepth);
+        const auto fallback = fallbacks.find(name);
+        if (fallback == fallbacks.end() || fallbackDepth >= kMaxFallbacks) return false;
+        log.Write("Loading \"" + fallback->second + "\" in place of \"" + name + "\"");
+        return BuildScene(fallback->second, fallbackDepth + 1);
     }
     auto old = roots;
     for (auto& root : old)

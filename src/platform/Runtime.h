@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +62,12 @@ class Runtime {
     void SubstituteScene(const std::string& name, const std::string& replacement) {
         substitution = {name, replacement};
     }
+    // When `name` cannot be loaded, `fallback` is loaded in its place.
+    void SetFallbackScene(const std::string& name, const std::string& fallback) {
+        fallbacks[name] = fallback;
+    }
+    // A scene given in code, used when no scene file of that name exists.
+    void AddBuiltInScene(const std::string& name, nlohmann::json document);
 
     // Objects.
     ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -157,7 +165,7 @@ class Runtime {
     void StepEffects();
     void RunOverlays();
     void FinishLoad();
-    bool BuildScene(const std::string& name);
+    bool BuildScene(const std::string& name, int fallbackDepth = 0);
     void DestroyNow(const ObjectRef& object);
     void DestroySubtree(SceneObject& object);
     void DetachRoot(SceneObject& object);
@@ -188,6 +196,7 @@ class Runtime {
     std::string sceneName;
     std::optional<std::string> pendingLoad;
     std::optional<std::pair<std::string, std::string>> substitution;
+    std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;
     std::vector<std::unique_ptr<Scheduled>> scheduled;
     std::vector<std::unique_ptr<RunningRoutine>> routines;

@@ -230,12 +230,24 @@ std::shared_ptr<const SceneDef> SceneLibrary::Scene(const std::string& name) {
     if (auto it = scenes.find(name); it != scenes.end()) return it->second;
     if (!SafeName(name)) throw SceneError("no scene named \"" + name + "\"");
     auto file = assets.ScenePath(name);
-    if (!std::filesystem::exists(file))
-        throw SceneError("no scene named \"" + name + "\" (" + file.string() + " does not exist)");
+    if (!std::filesystem::exists(file)) {
+        const auto builtIn = builtIns.find(name);
+        if (builtIn == builtIns.end())
+            throw SceneError("no scene named \"" + name + "\" (" + file.string() +
+                             " does not exist)");
+        auto def = std::make_shared<SceneDef>(ParseScene(builtIn->second, "built-in " + name));
+        def->name = name;
+        scenes[name] = def;
+        return def;
+    }
     auto def = std::make_shared<SceneDef>(ParseScene(ReadJson(file), file.string()));
     def->name = name;
     scenes[name] = def;
     return def;
+}
+
+void SceneLibrary::AddBuiltIn(const std::string& name, nlohmann::json document) {
+    builtIns[name] = std::move(document);
 }
 
 bool SceneLibrary::HasTemplate(const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class SceneLibrary {
 
     // Throws SceneError with a clear message.
     std::shared_ptr<const SceneDef> Scene(const std::string& name);
+    // A scene given in code; a scene file of the same name comes first.
+    void AddBuiltIn(const std::string& name, nlohmann::json document);
     std::shared_ptr<const ObjectDef> Template(const std::string& name);
     bool HasTemplate(const std::string& name);
 
@@ -46,6 +49,7 @@ class SceneLibrary {
     const BehaviourRegistry& registry;
     std::map<std::string, std::shared_ptr<const SceneDef>> scenes;
     std::map<std::string, std::shared_ptr<const ObjectDef>> templates;
+    std::map<std::string, nlohmann::json> builtIns;
 };
 
 // Finds an object by path ("A/B/C") or by name (depth first) among the trees of `scope`.

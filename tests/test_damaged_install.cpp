@@ -1,0 +1,123 @@
+// The game over a damaged copy of its assets: a missing or broken scene, picture
+// or sound of the start-up or the menu still ends in a menu whose buttons play,
+// with a log line naming what was wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "TestRuntime.h"
+#include "catalogue/DataFeed.h"
+#include "platform/Ui.h"
+
+namespace ff {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the built assets made of links to the real files, so a test can
+// break one file without touching the others.
+class DamagedAssets {
+  public:
+    DamagedAssets() {
+        const fs::path from = FF_ASSET_DIR;
+        fs::create_directories(Root());
+        for (const auto& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path to = Root() / fs::relative(entry.path(), from);
+            if (entry.is_directory())
+                fs::create_directories(to);
+            else
+                fs::create_symlink(entry.path(), to);
+        }
+    }
+    fs::path Root() const { return dir.Path() / "assets"; }
+    void Remove(const std::string& file) { fs::remove(Root() / file); }
+    void Replace(const std::string& file, const std::string& bytes) {
+        Remove(file);
+        std::ofstream(Root() / file, std::ios::binary) << bytes;
+    }
+
+  private:
+    test::ScratchDir dir;
+};
+
+struct Damage {
+    const char* what;
+    std::function<void(DamagedAssets&)> apply;
+    const char* menu;    // the scene the game comes to rest in
+    const char* logged;  // a part of the log line about it
+};
+
+TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
+    const std::string header = std::string("RIFF\x24\0\0\0WAVEfmt ", 16);
+    const std::vector<Damage> cases = {
+        {"menu scene missing", [](DamagedAssets& a) { a.Remove("scenes/menu.json"); },
+         "fallbackMenu", "menu.json does not exist"},
+        {"menu scene not JSON", [](DamagedAssets& a) { a.Replace("scenes/menu.json", "{oops"); },
+         "fallbackMenu", "not valid JSON"},
+        {"menu scene a folder",
+         [](DamagedAssets& a) {
+             a.Remove("scenes/menu.json");
+             fs::create_directory(a.Root() / "scenes" / "menu.json");
+         },
+         "fallbackMenu", "not a regular file"},
+        {"start-up scene missing",
+         [](DamagedAssets& a) { a.Remove("scenes/InitializingScene.json"); }, "menu",
+         "InitializingScene.json does not exist"},
+        {"menu background missing",
+         [](DamagedAssets& a) { a.Remove("pictures/menu/background.png"); }, "menu",
+         "menu/background.png"},
+        {"a set's picture missing",
+         [](DamagedAssets& a) { a.Remove("pictures/sets/ICset5/dad.png"); }, "menu",
+         "sets/ICset5/dad.png"},
+        {"click a header only",
+         [header](DamagedAssets& a) { a.Replace("sounds/click.wav", header); }, "menu",
+         "click.wav"},
+        {"menu music a link to a device",
+         [](DamagedAssets& a) {
+             a.Remove("sounds/music/instrumental.wav");
+             fs::create_symlink("/dev/null", a.Root() / "sounds/music/instrumental.wav");
+         },
+         "menu", "instrumental.wav"},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.what);
+        DataFeed::ResetForTests();
+        DamagedAssets assets;
+        damage.apply(assets);
+        SessionOptions options;
+        options.headless = true;
+        options.memoryPrefs = true;
+        options.captureLog = true;
+        options.assetDir = assets.Root();
+        GameSession session(options);
+        std::string error;
+        ASSERT_TRUE(session.Start(error)) << error;
+        Runtime& runtime = session.GetRuntime();
+        while (runtime.Time() < 1.0) session.Step();
+        EXPECT_EQ(runtime.ActiveSceneName(), damage.menu);
+        const auto& lines = runtime.GetLog().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(damage.logged) != std::string::npos;
+        })) << damage.logged;
+        // The play button still leads to a play scene.
+        auto button = runtime.Find("PlayButton");
+        ASSERT_TRUE(button);
+        const ScreenRect r = button->Get<UiElement>()->Rect();
+        const glm::vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+        runtime.QueueInput({InputEvent::Kind::Down, 1, at});
+        session.Step();
+        runtime.QueueInput({InputEvent::Kind::Up, 1, at});
+        session.Step();
+        session.Step();
+        const std::set<std::string> plays{"scene2", "scene3", "eggFallGame"};
+        EXPECT_TRUE(plays.count(runtime.ActiveSceneName())) << runtime.ActiveSceneName();
+    }
+    DataFeed::ResetForTests();
+}
+
+}  // namespace
+}  // namespace ff
