@@ -385,6 +385,53 @@ TEST_F(HoldTest, AShortTapASecondFingerOrAPalmDoesNot) {
     EXPECT_EQ(Opened(), 0);
 }
 
+// A release the platform never sends: the finger coming down again ends its
+// earlier press, and a finger left still for 30 s counts as lifted, so neither a
+// drag nor the parents' hold stays blocked and the press records do not pile up.
+TEST_F(HoldTest, ALostReleaseNeverKeepsTheHoldShut) {
+    for (int again = 0; again < 500; ++again) Touch(InputEvent::Kind::Down, 1, {640, 360});
+    test.Run(0.1);
+    EXPECT_EQ(test.Get().GetInput().TouchCount(), 1);
+    test.Run(2.1);
+    EXPECT_EQ(Opened(), 1);  // the last press is the one held
+    Touch(InputEvent::Kind::Up, 1, {640, 360});
+    test.Run(0.1);
+
+    Touch(InputEvent::Kind::Down, 7, {200, 650});  // a wrist that is never lifted
+    test.Run(1.0);
+    Touch(InputEvent::Kind::Down, 1, {640, 360});
+    test.Run(2.5);
+    EXPECT_EQ(Opened(), 1);  // two fingers down: no hold
+    Touch(InputEvent::Kind::Up, 1, {640, 360});
+    test.Run(27.0);
+    EXPECT_EQ(test.Get().GetInput().TouchCount(), 0);
+    Touch(InputEvent::Kind::Down, 1, {640, 360});
+    test.Run(2.1);
+    EXPECT_EQ(Opened(), 2);
+}
+
+TEST_F(RuntimeTest, AFingerComingDownAgainFirstLiftsItsEarlierPress) {
+    json target = Object("Target", "t");
+    target["collider"] = {{"shape", "box"}, {"size", {4, 4}}};
+    test.WriteScene(
+        "touch",
+        json::array(
+            {{{"name", "Main Camera"}, {"position", {0, 0, -10}}, {"camera", {{"size", 5}}}},
+             target}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("touch"));
+    journal.clear();
+    for (int again = 0; again < 3; ++again) {
+        test.Get().QueueInput({InputEvent::Kind::Down, 1, {640, 360}});
+        test.Run(1.0 / 60);
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"Down t", "Up t", "Down t", "Up t", "Down t"}));
+    journal.clear();
+    test.Run(29.5);
+    EXPECT_TRUE(journal.empty());
+    test.Run(1.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Up t"}));
+}
+
 TEST_F(HoldTest, AnOrdinaryButtonClicksOnRelease) {
     Touch(InputEvent::Kind::Down, 1, {128, 360});
     test.Run(0.1);

@@ -23,6 +23,7 @@ class Input {
         int id = 0;
         glm::vec2 position{0.0f};
         double downTime = 0.0;
+        double lastMoved = 0.0;  // when it went down or last moved
     };
 
     int TouchCount() const { return static_cast<int>(pointers.size()); }
@@ -41,6 +42,8 @@ class Input {
 
     // Runtime side: applies one event of this frame.
     void Apply(const InputEvent& event, double now);
+    // Whether the finger is down now.
+    bool IsDown(int pointer) const;
     void BeginFrame() {
         primaryDown = primaryUp = false;
         newTouches.clear();

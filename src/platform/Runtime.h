@@ -91,6 +91,7 @@ class Runtime {
     double DeltaTime() const { return deltaTime; }
     long FrameCount() const { return frameIndex; }
     static constexpr double kFixedStep = 1.0 / 50.0;
+    static constexpr double kForgottenTouchSeconds = 30.0;
 
     // Runs one frame of `seconds` of game time.
     void Frame(double seconds);
@@ -171,6 +172,8 @@ class Runtime {
     void DetachRoot(SceneObject& object);
     void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
     void PressAt(int pointer, glm::vec2 screen);
+    void Release(const InputEvent& up);
+    void DropForgottenTouches();
     void ReleasePointer(int pointer, glm::vec2 screen);
     void UpdateHolds();
     ObjectRef ControlAt(glm::vec2 screen, bool& blocked) const;

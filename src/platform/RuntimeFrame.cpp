@@ -59,6 +59,10 @@ void Runtime::ProcessInput() {
     auto events = std::move(queuedEvents);
     queuedEvents.clear();
     for (auto& event : events) {
+        // A finger that comes down again was released where the platform lost
+        // the release: its earlier press ends there first.
+        if (event.kind == InputEvent::Kind::Down && input.IsDown(event.pointer))
+            Release({InputEvent::Kind::Up, event.pointer, event.position});
         input.Apply(event, now);
         switch (event.kind) {
             case InputEvent::Kind::Down:
@@ -71,7 +75,27 @@ void Runtime::ProcessInput() {
                 break;
         }
     }
+    DropForgottenTouches();
     UpdateHolds();
+}
+
+void Runtime::Release(const InputEvent& up) {
+    input.Apply(up, now);
+    ReleasePointer(up.pointer, up.position);
+}
+
+// A touch that has not moved for this long was lifted without the platform
+// saying so; it would otherwise hold a drag or shut the parents' hold for good.
+void Runtime::DropForgottenTouches() {
+    std::vector<InputEvent> stale;
+    for (const auto& pointer : input.Pointers())
+        if (now - pointer.lastMoved >= kForgottenTouchSeconds)
+            stale.push_back({InputEvent::Kind::Up, pointer.id, pointer.position});
+    for (const auto& up : stale) {
+        log.Write("A touch held still for " + std::to_string(int(kForgottenTouchSeconds)) +
+                  " s is taken as lifted");
+        Release(up);
+    }
 }
 
 ObjectRef Runtime::ControlAt(glm::vec2 screen, bool& blocked) const {
