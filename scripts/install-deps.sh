@@ -9,6 +9,8 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libglm-dev libcairo2-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue espeak-ng sox
+  libfluidsynth-dev timgm6mb-soundfont librubberband-dev libebur128-dev libsamplerate0-dev
+  festival festvox-us-slt-hts aubio-tools
   xvfb xdotool python3
 )
 

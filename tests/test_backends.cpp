@@ -213,7 +213,7 @@ void WriteWav(const std::string& file, const WavCase& c, int frames) {
 
 class LoadClipTest : public ::testing::TestWithParam<WavCase> {};
 
-TEST_P(LoadClipTest, BecomesMono22050WithTheSameDuration) {
+TEST_P(LoadClipTest, BecomesMono44100WithTheSameDuration) {
     const WavCase& c = GetParam();
     ScratchDir dir;
     const std::string file = dir.File("clip.wav");
@@ -224,9 +224,9 @@ TEST_P(LoadClipTest, BecomesMono22050WithTheSameDuration) {
     auto clip = LoadClip(file, "sounds/click", error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->name, "sounds/click");
-    EXPECT_EQ(clip->sampleRate, 22050);
+    EXPECT_EQ(clip->sampleRate, 44100);
     EXPECT_EQ(clip->channels, 1);
-    EXPECT_NEAR(static_cast<double>(clip->samples.size()), 22050 / 2, 2.0);
+    EXPECT_NEAR(static_cast<double>(clip->samples.size()), 44100 / 2, 2.0);
     EXPECT_NEAR(clip->Length(), 0.5, 0.001);
     ASSERT_FALSE(clip->samples.empty());
     const double middle = clip->samples[clip->samples.size() / 2];
@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, LoadClipTest,
     ::testing::Values(WavCase{"stereo44100", 44100, 2, 16, 0.25f, 0.25f, 0.25f},
                       WavCase{"stereoMixedDown", 44100, 2, 16, 0.5f, 0.0f, 0.25f},
-                      WavCase{"alreadyMono22050", 22050, 1, 16, -0.5f, 0.0f, -0.5f},
+                      WavCase{"alreadyMono44100", 44100, 1, 16, -0.5f, 0.0f, -0.5f},
+                      WavCase{"mono22050", 22050, 1, 16, -0.5f, 0.0f, -0.5f},
                       WavCase{"unsigned8bit11025", 11025, 1, 8, 0.5f, 0.0f, 0.5f},
                       WavCase{"float48000", 48000, 2, 32, 0.3f, 0.3f, 0.3f}),
     [](const auto& info) { return std::string(info.param.name); });

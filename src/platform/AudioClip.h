@@ -10,7 +10,7 @@ namespace ff {
 
 struct AudioClip {
     std::string name;  // asset name, e.g. "sounds/click"
-    int sampleRate = 22050;
+    int sampleRate = 44100;
     int channels = 1;
     std::vector<std::int16_t> samples;    // interleaved
     mutable std::shared_ptr<void> chunk;  // the audio back end's own copy

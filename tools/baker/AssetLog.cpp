@@ -5,6 +5,9 @@
 #include <cmath>
 #include <fstream>
 
+#include "Loudness.h"
+#include "Synth.h"
+
 namespace ff::baker {
 
 void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
@@ -14,7 +17,10 @@ void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
 }
 
 void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
-    WriteWav(root_ / "sounds" / (name + ".wav"), sound);
+    // Every clip passes here, so each is brought to its kind's loudness whoever made it.
+    Sound even = sound.rate == kSampleRate ? sound : Resample(sound, kSampleRate);
+    NormaliseLoudness(even, TargetLoudness(KindOf(name)));
+    WriteWav(root_ / "sounds" / (name + ".wav"), even);
     std::lock_guard lock(mutex_);
     sounds_.push_back({name, sound.Seconds()});
 }

@@ -22,7 +22,8 @@ class AssetLog {
 
     // name like "sets/bear/dad" goes to pictures/sets/bear/dad.png
     void SavePicture(const Canvas& canvas, const std::string& name);
-    // name like "voice/name_dad" goes to sounds/voice/name_dad.wav
+    // name like "voice/name_dad" goes to sounds/voice/name_dad.wav, at the game's sample rate
+    // and its kind's loudness (see Loudness.h)
     void SaveSound(const Sound& sound, const std::string& name);
     // relative path under pictures/, e.g. "rhyme/hand_layout.json"
     void SavePictureJson(const nlohmann::json& data, const std::string& relative);

@@ -29,7 +29,9 @@ TaskList PlayTasks();
 TaskList EggTasks();
 TaskList SoundTasks();
 // The rhyme scenes' songs from their song sheets (assets/songs.json); none when the file is
-// missing or damaged, which is reported on the standard output.
-TaskList SongTasks(const std::filesystem::path& songSheets);
+// missing or damaged, which is reported on the standard output. With `stems`, each song's dry
+// voice and its sung notes are written there too (voice_<scene>.wav, notes_<scene>.json).
+TaskList SongTasks(const std::filesystem::path& songSheets,
+                   const std::filesystem::path& stems = {});
 
 }  // namespace ff::baker

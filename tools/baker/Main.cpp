@@ -1,5 +1,5 @@
 // ff_baker: draws every picture and synthesizes every sound of the game into an output folder.
-//   ff_baker --out DIR [--songs FILE] [--only sets|menu|rhyme|play|sounds|songs]
+//   ff_baker --out DIR [--songs FILE [--stems DIR]] [--only sets|menu|rhyme|play|sounds|songs]
 //            [--contact-sheet FILE [--first N --count N]] [--picture-sheet FILE PREFIX]
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -20,6 +20,7 @@ struct Options {
     std::string out;
     std::string only;
     std::string songs;
+    std::string stems;
     std::string contactSheet;
     std::string pictureSheet;
     std::string prefix;
@@ -40,6 +41,8 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!value(o.out)) return false;
         } else if (a == "--songs") {
             if (!value(o.songs)) return false;
+        } else if (a == "--stems") {
+            if (!value(o.stems)) return false;
         } else if (a == "--only") {
             if (!value(o.only)) return false;
         } else if (a == "--contact-sheet") {
@@ -70,7 +73,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::cerr
-            << "usage: ff_baker --out DIR [--songs FILE] [--only "
+            << "usage: ff_baker --out DIR [--songs FILE [--stems DIR]] [--only "
                "sets|menu|rhyme|play|sounds|songs] "
                "[--contact-sheet FILE [--first N] [--count N]] [--picture-sheet FILE PREFIX]\n";
         return 2;
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
             for (auto& t : more) tasks.push_back(std::move(t));
     };
     // The songs take longest, so they start first and the pictures fill the other threads.
-    if (options.only.empty() || options.only == "songs") add("songs", SongTasks(options.songs));
+    if (options.only.empty() || options.only == "songs")
+        add("songs", SongTasks(options.songs, options.stems));
     add("sets", CharacterSetTasks());
     add("menu", MenuTasks());
     add("rhyme", RhymeTasks());

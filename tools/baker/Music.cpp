@@ -1,4 +1,5 @@
-// Music: a little tune of our own in C major, and the song mixer.
+// Music: a little tune of our own in C major played on sampled instruments, and the song
+// mixer.
 #include "Music.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "Instruments.h"
 #include "Synth.h"
 #include "Voice.h"
 
@@ -41,30 +43,33 @@ double At(double beat) {
     return beat * kBeat;
 }
 
-void Melody(Sound& s) {
-    for (const Note& n : kMelody) {
-        AddTone(s, At(n.beat), At(n.beats) + 0.4, NoteFrequency(n.midi), 0.32, 0.35, 2.6);
-        AddTone(s, At(n.beat), At(n.beats) * 0.6, NoteFrequency(n.midi + 12), 0.06, 0.0, 6);
-    }
+// Channels and General MIDI programs of the loop's band.
+constexpr int kLeadChannel = 0, kBass = 1, kChords = 2;
+constexpr int kGlockenspiel = 9, kAcousticBass = 32, kPiano = 0;
+constexpr int kKick = 36, kSideStick = 37, kTambourine = 54;
+// Seconds after the loop's end for the last notes and the room to ring out.
+constexpr double kTail = 3;
+
+void Melody(std::vector<MidiNote>& notes) {
+    for (const Note& n : kMelody)
+        notes.push_back({At(n.beat), At(n.beats) * 0.95, kLeadChannel, n.midi + 12, 85});
 }
 
-void BassAndChords(Sound& s) {
+void BassAndChords(std::vector<MidiNote>& notes) {
     for (int half = 0; half < 16; ++half) {
         double beat = half * 2.0;
         int root = kRoots[static_cast<size_t>(half)];
-        AddTone(s, At(beat), At(1.8), NoteFrequency(root - 12), 0.34, 0.6, 2.0);
+        notes.push_back({At(beat), At(1.8), kBass, root - 12, 90});
         int third = root + (kMinor[static_cast<size_t>(half)] ? 3 : 4);
         for (int note : {root + 12, third + 12, root + 19})
-            AddTone(s, At(beat + 1), At(0.9), NoteFrequency(note), 0.07, 0.5, 5);
+            notes.push_back({At(beat + 1), At(0.9), kChords, note, 45});
     }
 }
 
-void Drums(Sound& s) {
-    Prng rng(SeedFrom("music/instrumental"));
+void Drums(std::vector<MidiNote>& notes) {
     for (int beat = 0; beat < kBars * 4; ++beat) {
-        if (beat % 2 == 0) AddKick(s, At(beat), 0.45);
-        AddNoiseHit(s, At(beat + 0.5), 0.06, 0.12, rng);
-        if (beat % 2 == 1) AddNoiseHit(s, At(beat), 0.14, 0.28, rng);
+        notes.push_back({At(beat), 0.1, kDrumChannel, beat % 2 == 0 ? kKick : kSideStick, 65});
+        notes.push_back({At(beat + 0.5), 0.1, kDrumChannel, kTambourine, 30});
     }
 }
 
@@ -129,11 +134,13 @@ void BakeSong(AssetLog& log) {
 }  // namespace
 
 Sound Instrumental() {
-    Sound s;
-    Melody(s);
-    BassAndChords(s);
-    Drums(s);
-    Extend(s, kLoopSeconds);
+    std::vector<MidiNote> notes;
+    Melody(notes);
+    BassAndChords(notes);
+    Drums(notes);
+    Sound s =
+        PlayNotes(notes, {{kLeadChannel, kGlockenspiel}, {kBass, kAcousticBass}, {kChords, kPiano}},
+                  kLoopSeconds, kTail);
     WrapTails(s, kLoopSeconds);
     Normalise(s, 0.85f);
     return s;
@@ -196,7 +203,7 @@ TaskList MusicTasks() {
     }
     t.push_back({"voice/title", [](AssetLog& log) {
                      VoiceSettings excited;
-                     excited.pitch = 70;
+                     excited.semitones = 4;
                      if (auto clip = Speak("Finger family!", excited))
                          log.SaveSound(*clip, "voice/title");
                  }});

@@ -9,8 +9,9 @@
 
 namespace ff::baker {
 
-// A cheerful 16 s loop (8 bars at 120 beats a minute): melody, bass, chords and a soft drum.
-// The note tails wrap round to the start, so it loops without a click.
+// A cheerful 16 s loop (8 bars at 120 beats a minute): glockenspiel melody, bass, piano
+// chords and light percussion. The note tails wrap round to the start, so it loops without a
+// click.
 Sound Instrumental();
 
 struct TimedClip {

@@ -6,13 +6,13 @@
 
 namespace ff::baker {
 
-// Children shouting "Hooray!" over a crowd of claps, about 2 s; claps alone without espeak-ng.
+// Children shouting "Hooray!" over a crowd of claps, about 2 s; claps alone without festival.
 Sound Cheer();
-// A bright giggle, "hee-hee-hee", sung by a small vowel synthesizer; under 1 s.
+// A child's giggle, "hee-hee-hee", tumbling down; under 1 s.
 Sound Giggle();
 // A soft breath of air; under 1 s.
 Sound Puff();
-// A light pop with a chime; under 0.5 s.
+// A light pop with a chime; 0.5 s.
 Sound Pop();
 
 }  // namespace ff::baker

@@ -31,8 +31,8 @@ BakeTask FingerName(size_t i) {
     const char* text = kFingerNames[i];
     return {name, [name, text](AssetLog& log) {
                 VoiceSettings warm;
-                warm.wordsPerMinute = 125;
-                warm.pitch = 55;
+                warm.semitones = 1;
+                warm.slower = 1.1;
                 if (auto clip = Speak(text, warm)) log.SaveSound(*clip, name);
             }};
 }

@@ -1,16 +1,20 @@
-// espeak-ng cannot hold a note, but with an intonation range of 0 it speaks a word on one level
-// pitch. The pitch asked for lands only near the note (the scale of espeak-ng's pitch
-// percentages is its own), so the word's real pitch is measured and the word resampled to the
-// exact note. Resampling also changes the length, which the speaking rate allows for.
+// A said word has its own intonation, falling as a statement does. It is ironed out first by
+// reading the word a little faster where it sags and slower where it rises (a few percent at
+// most, which leaves the formants where they were); Rubber Band then moves the level word onto
+// its note with the formants kept, and stretches it to the note's length, the vowels taking the
+// stretch so the consonants stay crisp.
 #include "Singer.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
 #include <thread>
 
 #include "Pitch.h"
+#include "Stretch.h"
 #include "Synth.h"
 #include "Voice.h"
 
@@ -18,98 +22,151 @@ namespace ff::baker {
 
 namespace {
 
-// Roughly what the voice's level pitch is at 0% and how it rises per percent asked above it.
-constexpr double kVoiceBaseHz = 178;
-constexpr double kHzGainPerPercent = 0.006;
-constexpr int kRate = 150;
-// How much of its note a word fills; the rest is breath and the reverb's tail.
+// How much of its note a word fills; the rest is breath and the room's tail.
 constexpr double kFill = 0.9;
-// Vibrato: depth as a fraction of the pitch, speed in Hz, and the time it takes to set in.
-constexpr double kVibratoDepth = 0.012, kVibratoHz = 5.5, kVibratoOnset = 0.18;
+constexpr double kShortestWord = 0.12;
+// Vibrato: depth in cents, the time it takes to set in after the onset, and to grow.
+constexpr double kVibratoCents = 15, kVibratoOnset = 0.2, kVibratoGrow = 0.15;
+// The double: a second take, a little behind and much softer.
+constexpr double kDoubleDelay = 0.022, kDoubleGain = 0.3;
+constexpr double kEdgeSeconds = 0.012;
+// The voice's own range when speaking, for the pitch tracker.
+constexpr double kLowHz = 110, kHighHz = 420;
+// The stretch is planned in blocks of this many samples.
+constexpr size_t kBlock = 512;
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out.push_back(c);
+double Cents(double cents) {
+    return std::pow(2.0, cents / 1200.0);
+}
+
+// Vibrato after the onset: the word read through a delay that swings a few samples back and
+// forth, which bends the pitch by the swing's speed (Rubber Band holds one pitch per clip).
+void AddVibrato(Sound& s, const Take& take) {
+    const double w = 2 * std::numbers::pi * take.vibratoHz;
+    const double depth = (Cents(kVibratoCents) - 1) / w * s.rate;  // samples of swing
+    const std::vector<float> dry = s.samples;
+    for (size_t i = 0; i < s.samples.size(); ++i) {
+        double t = static_cast<double>(i) / s.rate;
+        double grow = std::clamp((t - kVibratoOnset) / kVibratoGrow, 0.0, 1.0);
+        double x =
+            static_cast<double>(i) - depth * grow * (1 + std::sin(w * t + take.vibratoPhase));
+        if (x < 0) continue;
+        auto k = static_cast<size_t>(x);
+        double f = x - static_cast<double>(k);
+        float next = k + 1 < dry.size() ? dry[k + 1] : 0.0f;
+        s.samples[i] = static_cast<float>(dry[k] + (next - dry[k]) * f);
     }
-    return out;
 }
 
-int PercentFor(double hz) {
-    double percent = (hz / kVoiceBaseHz - 1) / kHzGainPerPercent;
-    return static_cast<int>(std::lround(std::clamp(percent, -70.0, 100.0)));
-}
-
-std::optional<Sound> SpeakLevel(const std::string& word, int percent, int rate) {
-    std::string ssml = "<speak><prosody range=\"0%\" pitch=\"" +
-                       std::string(percent >= 0 ? "+" : "") + std::to_string(percent) + "%\">" +
-                       Escaped(word) + "</prosody></speak>";
-    VoiceSettings settings;
-    settings.wordsPerMinute = rate;
-    return SpeakMarkup(ssml, settings);
-}
-
-// Reads the clip `ratio` times faster, wobbling the speed a little once the note is under way.
-Sound Tune(const Sound& clip, double ratio) {
-    Sound out;
-    out.rate = clip.rate;
-    const double last = static_cast<double>(clip.samples.size()) - 1;
-    double position = 0, phase = 0;
-    for (size_t i = 0; position < last; ++i) {
-        size_t k = static_cast<size_t>(position);
-        double f = position - static_cast<double>(k);
-        out.samples.push_back(
-            static_cast<float>(clip.samples[k] + (clip.samples[k + 1] - clip.samples[k]) * f));
-        double t = static_cast<double>(i) / clip.rate;
-        double depth = kVibratoDepth * std::clamp((t - kVibratoOnset) / 0.15, 0.0, 1.0);
-        phase += 2 * std::numbers::pi * kVibratoHz / clip.rate;
-        position += ratio * (1 + depth * std::sin(phase));
-    }
-    // Soft edges: no click where the word starts or stops.
-    size_t edge = std::min(out.samples.size() / 2, static_cast<size_t>(out.rate * 0.012));
+// Soft edges: no click where the word starts or stops.
+void SoftEdges(Sound& s) {
+    size_t edge = std::min(s.samples.size() / 2, static_cast<size_t>(s.rate * kEdgeSeconds));
     for (size_t i = 0; i < edge; ++i) {
         float g = static_cast<float>(i) / static_cast<float>(edge);
-        out.samples[i] *= g;
-        out.samples[out.samples.size() - 1 - i] *= g;
+        s.samples[i] *= g;
+        s.samples[s.samples.size() - 1 - i] *= g;
+    }
+}
+
+// The most the ironing bends the said pitch, up or down (four semitones).
+constexpr double kMostBend = 1.26;
+// Frames either side the bend is eased over, so the reading speed never jumps.
+constexpr size_t kEase = 3;
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The reading speed at each frame that brings its pitch to `level`; unvoiced frames take the
+// speed of the nearest voiced one, so consonants move with their vowels.
+std::vector<double> Bends(const PitchTrack& track, double level) {
+    const size_t n = track.hz.size();
+    std::vector<double> bend(n, 1.0);
+    for (size_t k = 0; k < n; ++k) {
+        double f = track.At(static_cast<double>(k) * track.hop + track.centre, n);
+        if (f > 0) bend[k] = std::clamp(level / f, 1 / kMostBend, kMostBend);
+    }
+    std::vector<double> eased(n);
+    for (size_t k = 0; k < n; ++k) {
+        double sum = 0, weight = 0;
+        for (size_t j = k >= kEase ? k - kEase : 0; j < std::min(n, k + kEase + 1); ++j)
+            sum += bend[j], weight += 1;
+        eased[k] = sum / weight;
+    }
+    return eased;
+}
+
+// The said word on one level pitch, its median's.
+Sound Iron(const Sound& said, const PitchTrack& track, double level) {
+    const std::vector<double> bend = Bends(track, level);
+    Sound out;
+    out.rate = said.rate;
+    if (bend.empty() || said.samples.size() < 2) return said;
+    const double last = static_cast<double>(said.samples.size() - 1);
+    for (double x = 0; x < last;) {
+        auto k = static_cast<size_t>(x);
+        double f = x - static_cast<double>(k);
+        out.samples.push_back(
+            static_cast<float>(said.samples[k] + (said.samples[k + 1] - said.samples[k]) * f));
+        double frame =
+            std::clamp((x - track.centre) / track.hop, 0.0, static_cast<double>(bend.size() - 1));
+        auto j = static_cast<size_t>(frame);
+        size_t next = std::min(j + 1, bend.size() - 1);
+        x += bend[j] + (bend[next] - bend[j]) * (frame - static_cast<double>(j));
     }
     return out;
 }
 
-double TuningRatio(const Sound& clip, double hz, int percent) {
-    std::optional<double> sung = MedianPitch(clip);
-    double expected = kVoiceBaseHz * (1 + kHzGainPerPercent * percent);
-    double ratio = hz / sung.value_or(expected);
-    return std::clamp(ratio, 0.7, 1.45);
+// Where each part of the level word lands in the sung one: voiced blocks take the stretch,
+// the rest keep their length unless the word must be shorter than it was said.
+std::map<size_t, size_t> Keys(const Sound& level, const PitchTrack& track, size_t length) {
+    const size_t n = level.samples.size();
+    const size_t blocks = (n + kBlock - 1) / kBlock;
+    std::vector<bool> voiced(blocks);
+    double voicedSamples = 0;
+    for (size_t b = 0; b < blocks; ++b) {
+        voiced[b] = track.At((static_cast<double>(b) + 0.5) * kBlock, 1) > 0;
+        if (voiced[b]) voicedSamples += static_cast<double>(std::min(kBlock, n - b * kBlock));
+    }
+    const double wanted = static_cast<double>(length);
+    const double rest = static_cast<double>(n) - voicedSamples;
+    const double keep = std::min(1.0, wanted / static_cast<double>(n));
+    const double stretch = voicedSamples > 0 ? (wanted - rest * keep) / voicedSamples : keep;
+    std::map<size_t, size_t> keys;
+    double out = 0;
+    for (size_t b = 0; b < blocks; ++b) {
+        if (b > 0 && voiced[b] != voiced[b - 1])
+            keys[b * kBlock] = static_cast<size_t>(std::lround(out));
+        out += static_cast<double>(std::min(kBlock, n - b * kBlock)) * (voiced[b] ? stretch : keep);
+    }
+    return keys;
 }
 
 }  // namespace
 
-std::optional<Sound> SingWord(const std::string& word, int midi, double seconds) {
-    double hz = NoteFrequency(midi);
-    int percent = PercentFor(hz);
-    std::optional<Sound> clip = SpeakLevel(word, percent, kRate);
-    if (!clip || clip->samples.size() < 2) return std::nullopt;
-    double ratio = TuningRatio(*clip, hz, percent);
-    // Tuning shortens the word by the ratio; fit what is left to the note with the rate.
-    double wanted = std::max(0.12, seconds * kFill);
-    double length = clip->Seconds() / ratio;
-    if (length > wanted * 1.08 || length < wanted * 0.6) {
-        int rate = static_cast<int>(std::lround(std::clamp(kRate * length / wanted, 80.0, 450.0)));
-        if (rate != kRate) {
-            if (auto again = SpeakLevel(word, percent, rate); again && again->samples.size() >= 2) {
-                clip = std::move(again);
-                ratio = TuningRatio(*clip, hz, percent);
-            }
-        }
-    }
-    Sound sung = Tune(*clip, ratio);
+const std::vector<Take>& Takes() {
+    static const std::vector<Take> takes = {
+        {0, 5.5, 0, 0}, {4, 5.8, 1.3, 0.012}, {-3, 5.2, 2.6, -0.008}};
+    return takes;
+}
+
+Sound SingWord(const Sound& said, int midi, double seconds, const Take& take) {
+    const PitchTrack track = TrackPitch(said, kLowHz, kHighHz);
+    std::vector<double> voiced;
+    for (double hz : track.hz)
+        if (hz > 0) voiced.push_back(hz);
+    const double level = Median(voiced);
+    if (level <= 0) return Sound{};
+    const Sound ironed = Iron(said, track, level);
+    const auto length = static_cast<size_t>(std::max(kShortestWord, seconds * kFill) * said.rate);
+    const double shift = NoteFrequency(midi) * Cents(take.cents) / level;
+    Sound sung =
+        Reshape(ironed, Keys(ironed, TrackPitch(ironed, kLowHz, kHighHz), length), length, shift);
+    AddVibrato(sung, take);
+    SoftEdges(sung);
     Normalise(sung, 0.9f);
     return sung;
 }
@@ -121,27 +178,43 @@ Singer::Key Singer::KeyOf(const SungNote& note, double beatSeconds) {
 void Singer::Learn(const std::vector<SungNote>& notes, double beatSeconds) {
     for (const SungNote& n : notes) {
         Key key = KeyOf(n, beatSeconds);
-        if (!words_.contains(key) &&
-            std::find(toLearn_.begin(), toLearn_.end(), key) == toLearn_.end())
+        if (!said_.contains(n.word)) said_.emplace(n.word, std::nullopt);
+        if (std::find(toLearn_.begin(), toLearn_.end(), key) == toLearn_.end() &&
+            !sung_.contains({key, 0}))
             toLearn_.push_back(key);
     }
 }
 
 void Singer::Rehearse(unsigned threads) {
-    std::vector<std::optional<Sound>> sung(toLearn_.size());
+    std::vector<std::string> words;
+    for (const auto& [word, clip] : said_)
+        if (!clip) words.push_back(word);
+    std::vector<std::optional<Sound>> said = SpeakAll(words);
+    for (size_t i = 0; i < words.size(); ++i) said_[words[i]] = std::move(said[i]);
+    // Every take of every new key, sung side by side.
+    const size_t takes = Takes().size();
+    std::vector<Sound> sung(toLearn_.size() * takes);
     std::atomic<size_t> next{0};
     auto worker = [&] {
-        for (size_t i = next++; i < toLearn_.size(); i = next++) {
-            const auto& [word, midi, ms] = toLearn_[i];
-            sung[i] = SingWord(word, midi, ms / 1000.0);
+        for (size_t i = next++; i < sung.size(); i = next++) {
+            const auto& [word, midi, ms] = toLearn_[i / takes];
+            const std::optional<Sound>& clip = said_[word];
+            if (clip) sung[i] = SingWord(*clip, midi, ms / 1000.0, Takes()[i % takes]);
         }
     };
     {
         std::vector<std::jthread> pool;
         for (unsigned t = 0; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
     }
-    for (size_t i = 0; i < toLearn_.size(); ++i) words_.emplace(toLearn_[i], std::move(sung[i]));
+    for (size_t i = 0; i < sung.size(); ++i)
+        if (!sung[i].samples.empty())
+            sung_.emplace(std::pair{toLearn_[i / takes], i % takes}, std::move(sung[i]));
     toLearn_.clear();
+}
+
+const Sound* Singer::Sung(const Key& key, size_t take) const {
+    auto found = sung_.find({key, take % Takes().size()});
+    return found == sung_.end() ? nullptr : &found->second;
 }
 
 Sound Singer::SingPhrase(const std::vector<SungNote>& notes, double beatSeconds) {
@@ -149,12 +222,15 @@ Sound Singer::SingPhrase(const std::vector<SungNote>& notes, double beatSeconds)
     bool any = false;
     for (const SungNote& n : notes) {
         Key key = KeyOf(n, beatSeconds);
-        auto found = words_.find(key);
-        if (found == words_.end())
-            found = words_.emplace(key, SingWord(n.word, n.midi, std::get<2>(key) / 1000.0)).first;
-        if (!found->second) continue;
+        size_t take = repeats_[key]++;
+        const Sound* lead = Sung(key, take);
+        if (!lead) continue;
         // The clip starts with a little lead-in before the voice; start it that much early.
-        MixInto(phrase, *found->second, n.beat * beatSeconds - 0.03, 1.0);
+        double at =
+            std::max(0.0, n.beat * beatSeconds - 0.03 + Takes()[take % Takes().size()].lateSeconds);
+        MixInto(phrase, *lead, at, 1.0);
+        if (const Sound* twin = Sung(key, take + 1))
+            MixInto(phrase, *twin, at + kDoubleDelay, kDoubleGain);
         any = true;
     }
     if (!any) return Sound{};

@@ -1,5 +1,6 @@
-// Sings lyric lines with espeak-ng: each word is spoken on one level pitch near its note, then
-// tuned exactly with a touch of vibrato and placed on its beat.
+// Sings lyric lines with festival's voice: each word is said once, then held on its note and
+// fitted to its length by Rubber Band, with vibrato after the onset, a little difference between
+// repeats of the same word and a soft double behind it.
 #pragma once
 
 #include <map>
@@ -13,14 +14,26 @@
 
 namespace ff::baker {
 
-// One word held on the note, about `seconds` long; nothing when espeak-ng fails.
-std::optional<Sound> SingWord(const std::string& word, int midi, double seconds);
+// How one singing of a word differs from the others.
+struct Take {
+    double cents = 0;         // sharp or flat of the note
+    double vibratoHz = 5.5;   // speed of the vibrato
+    double vibratoPhase = 0;  // radians
+    double lateSeconds = 0;   // how far behind the beat it starts
+};
+
+// The takes a repeated word cycles through.
+const std::vector<Take>& Takes();
+
+// The said word held on the note for about `seconds`; the word is stretched in its vowels.
+Sound SingWord(const Sound& said, int midi, double seconds, const Take& take);
 
 // Sings phrases and remembers every word it has sung, since the rhyme repeats its lines.
 class Singer {
   public:
-    // Sings every word of the phrase ahead of SingPhrase, on up to `threads` threads at once;
-    // phrases to rehearse are gathered with Learn first.
+    // Phrases are sung in the order they are learned: the nth singing of a word gets the nth
+    // take. Rehearse says every new word in one run of festival and sings the takes on up to
+    // `threads` threads at once.
     void Learn(const std::vector<SungNote>& notes, double beatSeconds);
     void Rehearse(unsigned threads);
 
@@ -31,8 +44,12 @@ class Singer {
   private:
     using Key = std::tuple<std::string, int, int>;  // word, note, length in milliseconds
     static Key KeyOf(const SungNote& note, double beatSeconds);
-    std::map<Key, std::optional<Sound>> words_;
+    const Sound* Sung(const Key& key, size_t take) const;
+
+    std::map<std::string, std::optional<Sound>> said_;
+    std::map<std::pair<Key, size_t>, Sound> sung_;
     std::vector<Key> toLearn_;
+    std::map<Key, size_t> repeats_;
 };
 
 }  // namespace ff::baker

@@ -1,27 +1,52 @@
 // Each instrument is a function of one phrase; the phrase turns its beats into seconds, so the
-// instruments never see the tempo changes between phrases.
+// instruments never see the tempo changes between phrases. The notes are played by FluidSynth
+// on General MIDI instruments: a bright band a toddler likes, different for each style.
 #include "SongBed.h"
 
 #include <array>
 #include <cmath>
 
-#include "Prng.h"
+#include "Instruments.h"
 #include "Synth.h"
 
 namespace ff::baker {
 
 namespace {
 
+// Channels of the band.
+constexpr int kBass = 0, kChords = 1, kLead = 2;
+// General MIDI percussion keys.
+constexpr int kKick = 36, kSideStick = 37, kClap = 39, kClosedHat = 42, kTambourine = 54,
+              kShaker = 70, kWoodBlock = 76;
+
+struct Instruments {
+    int bass, chords, lead;
+};
+
+Instruments InstrumentsOf(BandStyle style) {
+    switch (style) {
+        case BandStyle::Funky:
+            return {33, 4, 13};  // fingered bass, electric piano, xylophone
+        case BandStyle::Bouncy:
+            return {32, 12, 10};  // acoustic bass, marimba, music box
+        case BandStyle::Plain:
+            break;
+    }
+    return {32, 0, 9};  // acoustic bass, piano, glockenspiel
+}
+
 // Places notes of one phrase in the song.
 struct Player {
-    Sound& song;
+    std::vector<MidiNote>& notes;
     const Phrase& phrase;
 
     double At(double beat) const { return phrase.start + beat * phrase.beatSeconds; }
     double Length(double beats) const { return beats * phrase.beatSeconds; }
-    void Tone(double beat, double beats, int midi, double volume, double brightness,
-              double decay) const {
-        AddTone(song, At(beat), Length(beats), NoteFrequency(midi), volume, brightness, decay);
+    void Note(int channel, double beat, double beats, int key, int velocity) const {
+        notes.push_back({At(beat), Length(beats), channel, key, velocity});
+    }
+    void Drum(double beat, int key, int velocity) const {
+        notes.push_back({At(beat), 0.1, kDrumChannel, key, velocity});
     }
 };
 
@@ -36,17 +61,17 @@ void Bass(const Player& p, BandStyle style) {
         int root = p.phrase.tune.chords[i].root;
         switch (style) {
             case BandStyle::Plain:
-                p.Tone(b, 0.9, root, 0.34, 0.6, 2.0);
-                p.Tone(b + 1, 0.9, root + 7, 0.26, 0.6, 2.0);
+                p.Note(kBass, b, 0.9, root, 90);
+                p.Note(kBass, b + 1, 0.9, root + 7, 75);
                 break;
             case BandStyle::Funky:
-                p.Tone(b, 0.45, root, 0.36, 0.9, 3.0);
-                p.Tone(b + 0.75, 0.25, root + 12, 0.24, 0.9, 6.0);
-                p.Tone(b + 1.5, 0.45, root, 0.3, 0.9, 3.0);
+                p.Note(kBass, b, 0.45, root, 95);
+                p.Note(kBass, b + 0.75, 0.25, root + 12, 75);
+                p.Note(kBass, b + 1.5, 0.45, root, 85);
                 break;
             case BandStyle::Bouncy:
-                p.Tone(b, 0.6, root, 0.34, 0.4, 5.0);
-                p.Tone(b + 1, 0.6, root + 7, 0.28, 0.4, 5.0);
+                p.Note(kBass, b, 0.5, root, 90);
+                p.Note(kBass, b + 1, 0.5, root + 7, 80);
                 break;
         }
     }
@@ -60,60 +85,53 @@ void Chords(const Player& p, BandStyle style) {
             int n = notes[k];
             switch (style) {
                 case BandStyle::Plain:
-                    p.Tone(b, 2, n, 0.035, 0.2, 0.8);
-                    p.Tone(b + 1, 0.8, n, 0.06, 0.5, 4);
+                    p.Note(kChords, b, 0.9, n, 50);
+                    p.Note(kChords, b + 1, 0.8, n, 42);
                     break;
                 case BandStyle::Funky:
-                    p.Tone(b + 0.5, 0.2, n, 0.08, 0.8, 9);
-                    p.Tone(b + 1.5, 0.2, n, 0.07, 0.8, 9);
+                    p.Note(kChords, b + 0.5, 0.25, n, 60);
+                    p.Note(kChords, b + 1.5, 0.25, n, 55);
                     break;
                 case BandStyle::Bouncy:
-                    // A marimba climbing the chord in eighths.
-                    p.Tone(b + 0.5 * static_cast<double>(k), 0.5, n + 12, 0.09, 0.1, 7);
-                    if (k == 0) p.Tone(b + 1.5, 0.5, n + 24, 0.07, 0.1, 7);
+                    // The marimba climbs the chord in eighths.
+                    p.Note(kChords, b + 0.5 * static_cast<double>(k), 0.5, n + 12, 70);
+                    if (k == 0) p.Note(kChords, b + 1.5, 0.5, n + 24, 60);
                     break;
             }
         }
     }
 }
 
-void Clap(const Player& p, double beat, double volume, Prng& rng) {
-    for (double flam : {0.0, 0.012, 0.024})
-        AddNoiseHit(p.song, p.At(beat) + flam, 0.12, volume, rng);
-}
-
-void Drums(const Player& p, BandStyle style, Prng& rng) {
+void Drums(const Player& p, BandStyle style) {
     for (int beat = 0; beat < p.phrase.beats; ++beat) {
         double b = beat;
         bool even = beat % 2 == 0;
         switch (style) {
             case BandStyle::Plain:
-                if (even) AddKick(p.song, p.At(b), 0.45);
-                if (!even) AddNoiseHit(p.song, p.At(b), 0.14, 0.26, rng);
-                AddNoiseHit(p.song, p.At(b + 0.5), 0.06, 0.11, rng);
+                if (even) p.Drum(b, kKick, 70);
+                if (!even) p.Drum(b, kSideStick, 60);
+                p.Drum(b + 0.5, kTambourine, 35);
                 break;
             case BandStyle::Funky:
-                if (even) AddKick(p.song, p.At(b), 0.5);
-                if (!even) Clap(p, b, 0.17, rng);
-                if (beat % 4 == 1) AddKick(p.song, p.At(b + 0.75), 0.35);
+                if (even) p.Drum(b, kKick, 80);
+                if (!even) p.Drum(b, kClap, 70);
+                if (beat % 4 == 1) p.Drum(b + 0.75, kKick, 55);
                 for (double s : {0.0, 0.25, 0.5, 0.75})
-                    AddNoiseHit(p.song, p.At(b + s), 0.04, s == 0.5 ? 0.12 : 0.07, rng);
+                    p.Drum(b + s, kClosedHat, s == 0.5 ? 50 : 30);
                 break;
             case BandStyle::Bouncy:
-                if (even) AddKick(p.song, p.At(b), 0.42);
-                if (!even) AddSweep(p.song, p.At(b), 0.07, 1250, 1050, 0.22);
-                AddNoiseHit(p.song, p.At(b + 0.5), 0.05, 0.08, rng);
+                if (even) p.Drum(b, kKick, 65);
+                if (!even) p.Drum(b, kWoodBlock, 70);
+                p.Drum(b + 0.5, kShaker, 40);
                 break;
         }
     }
 }
 
-// A soft flute an octave above the singer, a little louder where it plays alone.
+// The lead doubles the singer an octave up, softly, and plays out where nobody sings.
 void Lead(const Player& p) {
-    for (const SungNote& n : p.phrase.tune.sung)
-        p.Tone(n.beat, n.beats, n.midi + 12, 0.1, 0.15, 1.5);
-    for (const SungNote& n : p.phrase.tune.played)
-        p.Tone(n.beat, n.beats, n.midi + 12, 0.22, 0.3, 1.8);
+    for (const SungNote& n : p.phrase.tune.sung) p.Note(kLead, n.beat, n.beats, n.midi + 12, 38);
+    for (const SungNote& n : p.phrase.tune.played) p.Note(kLead, n.beat, n.beats, n.midi + 12, 80);
 }
 
 }  // namespace
@@ -124,19 +142,18 @@ BandStyle BandStyleFor(const std::string& scene) {
     return BandStyle::Plain;
 }
 
-Sound PlayBand(const std::vector<Phrase>& phrases, double seconds, BandStyle style,
-               const std::string& seed) {
-    Sound song;
-    Prng rng(SeedFrom(seed.c_str()));
+Sound PlayBand(const std::vector<Phrase>& phrases, double seconds, BandStyle style) {
+    std::vector<MidiNote> notes;
     for (const Phrase& phrase : phrases) {
-        Player p{song, phrase};
+        Player p{notes, phrase};
         Bass(p, style);
         Chords(p, style);
-        Drums(p, style, rng);
+        Drums(p, style);
         Lead(p);
     }
-    Extend(song, seconds);
-    song.samples.resize(static_cast<size_t>(std::lround(seconds * song.rate)));
+    const Instruments band = InstrumentsOf(style);
+    Sound song =
+        PlayNotes(notes, {{kBass, band.bass}, {kChords, band.chords}, {kLead, band.lead}}, seconds);
     Normalise(song, 0.85f);
     return song;
 }

@@ -1,6 +1,10 @@
 // Baking the rhyme scenes' songs: the band on each sheet's beat grid, the lines sung over it
-// in a small room, the band ducked while the voice sings.
+// in a small room, the band ducked while the voice sings. On request each song's dry voice and
+// its notes are written beside it, so the singing can be checked against the tune.
+#include <fstream>
 #include <iostream>
+
+#include <nlohmann/json.hpp>
 
 #include "BakeTask.h"
 #include "Music.h"
@@ -16,40 +20,64 @@ namespace ff::baker {
 
 namespace {
 
-// espeak-ng runs as its own process, so words can be sung side by side.
+// Rubber Band and the pitch tracker run in this process, so words are sung side by side.
 constexpr unsigned kSingingThreads = 6;
 // The voices against the band: a little below the spoken song's, so the band carries the
 // instrumental bars between the lines.
 constexpr float kVoiceLevel = 0.65f;
-constexpr double kEchoSeconds = 0.27, kEchoGain = 0.14, kEchoFeedback = 0.3, kRoomWet = 0.35;
+constexpr double kEchoSeconds = 0.27, kEchoGain = 0.12, kEchoFeedback = 0.3, kRoomWet = 0.3;
+
+struct SungLines {
+    Sound dry;
+    nlohmann::json notes = nlohmann::json::array();
+};
 
 // The sung lines of the song. A line that cannot be sung word by word is spoken instead, so
 // the scene still hears its cue.
-Sound Voices(const std::vector<Phrase>& phrases, double seconds) {
+SungLines Sing(const std::vector<Phrase>& phrases, double seconds) {
     Singer singer;
     for (const Phrase& phrase : phrases) singer.Learn(phrase.tune.sung, phrase.beatSeconds);
     singer.Rehearse(kSingingThreads);
-    Sound voices;
+    SungLines lines;
     for (const Phrase& phrase : phrases) {
         if (phrase.tune.sung.empty()) continue;
         Sound line = singer.SingPhrase(phrase.tune.sung, phrase.beatSeconds);
         if (line.samples.empty()) line = Speak(phrase.text).value_or(Sound{});
-        MixInto(voices, line, phrase.start, 1.0);
+        MixInto(lines.dry, line, phrase.start, 1.0);
+        for (const SungNote& n : phrase.tune.sung)
+            lines.notes.push_back({{"start", phrase.start + n.beat * phrase.beatSeconds},
+                                   {"seconds", n.beats * phrase.beatSeconds},
+                                   {"midi", n.midi},
+                                   {"word", n.word}});
     }
-    Extend(voices, seconds);
+    Extend(lines.dry, seconds);
+    return lines;
+}
+
+Sound InRoom(const Sound& dry) {
+    Sound voices = dry;
     AddEcho(voices, kEchoSeconds, kEchoGain, kEchoFeedback);
     AddReverb(voices, kRoomWet);
     for (float& v : voices.samples) v *= kVoiceLevel;
     return voices;
 }
 
-void BakeSong(AssetLog& log, const SongSheet& sheet) {
+void WriteStems(const std::filesystem::path& stems, const std::string& scene,
+                const SungLines& lines) {
+    std::filesystem::create_directories(stems);
+    WriteWav(stems / ("voice_" + scene + ".wav"), lines.dry);
+    std::ofstream(stems / ("notes_" + scene + ".json")) << lines.notes.dump(1) << "\n";
+}
+
+void BakeSong(AssetLog& log, const SongSheet& sheet, const std::filesystem::path& stems) {
     std::vector<Phrase> phrases = PlanSong(sheet);
-    Sound band = PlayBand(phrases, sheet.seconds, BandStyleFor(sheet.scene), sheet.scene);
+    Sound band = PlayBand(phrases, sheet.seconds, BandStyleFor(sheet.scene));
     std::vector<TimedClip> clips;
     Sound voices;
     if (VoiceAvailable()) {
-        voices = Voices(phrases, sheet.seconds);
+        SungLines lines = Sing(phrases, sheet.seconds);
+        if (!stems.empty()) WriteStems(stems, sheet.scene, lines);
+        voices = InRoom(lines.dry);
         clips.push_back({0, &voices});
     }
     log.SaveSound(MixSong(band, clips, sheet.seconds), "music/song_" + sheet.scene);
@@ -57,7 +85,7 @@ void BakeSong(AssetLog& log, const SongSheet& sheet) {
 
 }  // namespace
 
-TaskList SongTasks(const std::filesystem::path& songSheets) {
+TaskList SongTasks(const std::filesystem::path& songSheets, const std::filesystem::path& stems) {
     TaskList t;
     if (songSheets.empty()) {
         std::cout << "ff_baker: no song sheets given (--songs FILE): the rhyme scenes' songs "
@@ -65,11 +93,13 @@ TaskList SongTasks(const std::filesystem::path& songSheets) {
         return t;
     }
     if (!VoiceAvailable())
-        std::cout << "ff_baker: espeak-ng is not installed: the rhyme scenes' songs have no "
-                     "voices\n";
+        std::cout << "ff_baker: festival or its voice is not installed: the rhyme scenes' songs "
+                     "have no voices\n";
     for (SongSheet& sheet : ReadSongSheets(songSheets, std::cout)) {
         std::string name = "music/song_" + sheet.scene;
-        t.push_back({name, [sheet = std::move(sheet)](AssetLog& log) { BakeSong(log, sheet); }});
+        t.push_back({name, [sheet = std::move(sheet), stems](AssetLog& log) {
+                         BakeSong(log, sheet, stems);
+                     }});
     }
     return t;
 }

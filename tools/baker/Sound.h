@@ -7,7 +7,7 @@
 
 namespace ff::baker {
 
-inline constexpr int kSampleRate = 22050;
+inline constexpr int kSampleRate = 44100;
 
 struct Sound {
     std::vector<float> samples;  // -1 to 1

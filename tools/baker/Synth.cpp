@@ -1,5 +1,7 @@
-// Synthesis building blocks.
+// Synthesis building blocks; resampling is libsamplerate's best sinc converter.
 #include "Synth.h"
+
+#include <samplerate.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,12 @@ size_t At(const Sound& s, double seconds) {
     return static_cast<size_t>(std::max(0.0, std::round(seconds * s.rate)));
 }
 
+// Makes room for `count` samples from `first`: rounding the start and the length apart can
+// reach one sample past the rounded end.
+void MakeRoom(Sound& s, size_t first, size_t count) {
+    if (s.samples.size() < first + count) s.samples.resize(first + count, 0.0f);
+}
+
 }  // namespace
 
 double NoteFrequency(int midi) {
@@ -28,8 +36,8 @@ void Extend(Sound& sound, double seconds) {
 
 void AddTone(Sound& into, double start, double seconds, double frequency, double volume,
              double brightness, double decay) {
-    Extend(into, start + seconds);
     size_t first = At(into, start), count = At(into, seconds);
+    MakeRoom(into, first, count);
     double attack = 0.008, release = std::min(0.05, seconds * 0.3);
     for (size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / into.rate;
@@ -43,8 +51,8 @@ void AddTone(Sound& into, double start, double seconds, double frequency, double
 }
 
 void AddSweep(Sound& into, double start, double seconds, double f0, double f1, double volume) {
-    Extend(into, start + seconds);
     size_t first = At(into, start), count = At(into, seconds);
+    MakeRoom(into, first, count);
     double phase = 0;
     for (size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / into.rate, u = t / seconds;
@@ -60,8 +68,8 @@ void AddKick(Sound& into, double start, double volume) {
 }
 
 void AddNoiseHit(Sound& into, double start, double seconds, double volume, Prng& rng) {
-    Extend(into, start + seconds);
     size_t first = At(into, start), count = At(into, seconds);
+    MakeRoom(into, first, count);
     double previous = 0;
     for (size_t i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / into.rate;
@@ -84,19 +92,18 @@ void MixInto(Sound& bed, const Sound& clip, double start, double gain) {
 
 Sound Resample(const Sound& sound, int rate) {
     if (sound.rate == rate || sound.samples.empty()) return Sound{sound.samples, rate};
+    const double ratio = static_cast<double>(rate) / sound.rate;
     Sound out;
     out.rate = rate;
-    size_t n = static_cast<size_t>(static_cast<double>(sound.samples.size()) * rate / sound.rate);
-    out.samples.resize(n);
-    double step = static_cast<double>(sound.rate) / rate;
-    for (size_t i = 0; i < n; ++i) {
-        double x = i * step;
-        size_t k = static_cast<size_t>(x);
-        double f = x - static_cast<double>(k);
-        float a = sound.samples[std::min(k, sound.samples.size() - 1)];
-        float b = sound.samples[std::min(k + 1, sound.samples.size() - 1)];
-        out.samples[i] = static_cast<float>(a + (b - a) * f);
-    }
+    out.samples.resize(static_cast<size_t>(std::ceil(sound.samples.size() * ratio)) + 16);
+    SRC_DATA data{};
+    data.data_in = sound.samples.data();
+    data.input_frames = static_cast<long>(sound.samples.size());
+    data.data_out = out.samples.data();
+    data.output_frames = static_cast<long>(out.samples.size());
+    data.src_ratio = ratio;
+    if (src_simple(&data, SRC_SINC_BEST_QUALITY, 1) != 0) return Sound{{}, rate};
+    out.samples.resize(static_cast<size_t>(data.output_frames_gen));
     return out;
 }
 

@@ -26,7 +26,7 @@ void AddNoiseHit(Sound& into, double start, double seconds, double volume, Prng&
 
 // Mixes `clip` into `bed` at `start` seconds, scaled by `gain`; grows the bed if needed.
 void MixInto(Sound& bed, const Sound& clip, double start, double gain);
-// Resamples to the given rate by linear interpolation.
+// Resamples to the given rate with a band-limited (sinc) converter.
 Sound Resample(const Sound& sound, int rate);
 // Scales so the loudest sample reaches `peak`.
 void Normalise(Sound& sound, float peak);

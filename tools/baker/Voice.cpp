@@ -1,4 +1,5 @@
-// espeak-ng through posix_spawnp with an argument vector.
+// festival through posix_spawnp with an argument vector, on a Scheme script written to a
+// temporary folder; the texts are Scheme strings, so only quotes and backslashes need escaping.
 #include "Voice.h"
 
 #include <fcntl.h>
@@ -10,8 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <fstream>
 
+#include "Stretch.h"
 #include "Synth.h"
 
 extern char** environ;
@@ -20,7 +22,8 @@ namespace ff::baker {
 
 namespace {
 
-constexpr const char* kProgram = "espeak-ng";
+constexpr const char* kProgram = "festival";
+constexpr const char* kVoice = "voice_cmu_us_slt_arctic_hts";
 
 // Runs the program with its output silenced; the exit status, or -1 when it could not start.
 int Run(std::vector<std::string> args) {
@@ -40,30 +43,35 @@ int Run(std::vector<std::string> args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A unique temporary file that removes itself.
-class TempWav {
+// A unique temporary folder that removes itself and all in it.
+class TempFolder {
   public:
-    TempWav() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ff_baker_XXXXXX.wav").string();
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ff_baker_XXXXXX").string();
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
-        int fd = mkstemps(name.data(), 4);
-        if (fd >= 0) {
-            close(fd);
-            path_ = name.data();
-        }
+        if (mkdtemp(name.data())) path_ = name.data();
     }
-    ~TempWav() {
-        if (!path_.empty()) std::filesystem::remove(path_);
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
     }
-    TempWav(const TempWav&) = delete;
-    TempWav& operator=(const TempWav&) = delete;
-    const std::string& Path() const { return path_; }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
 
   private:
-    std::string path_;
+    std::filesystem::path path_;
 };
+
+std::string SchemeString(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    return out + "\"";
+}
 
 void TrimSilence(Sound& s) {
     constexpr float kQuiet = 0.01f;
@@ -71,7 +79,7 @@ void TrimSilence(Sound& s) {
     auto first = std::find_if(s.samples.begin(), s.samples.end(), loud);
     auto last = std::find_if(s.samples.rbegin(), s.samples.rend(), loud).base();
     if (first >= last) return;
-    size_t pad = static_cast<size_t>(s.rate * 0.03);
+    size_t pad = static_cast<size_t>(s.rate * 0.02);
     size_t from = static_cast<size_t>(first - s.samples.begin());
     size_t to = static_cast<size_t>(last - s.samples.begin());
     from = from > pad ? from - pad : 0;
@@ -80,43 +88,47 @@ void TrimSilence(Sound& s) {
                                    s.samples.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
-std::optional<Sound> SpeakText(const std::string& text, const VoiceSettings& settings,
-                               bool markup) {
-    TempWav file;
-    if (file.Path().empty()) return std::nullopt;
-    std::vector<std::string> args = {kProgram,
-                                     "-v",
-                                     settings.voice,
-                                     "-s",
-                                     std::to_string(settings.wordsPerMinute),
-                                     "-p",
-                                     std::to_string(settings.pitch),
-                                     "-w",
-                                     file.Path()};
-    if (markup) args.push_back("-m");
-    args.push_back("--");
-    args.push_back(text);
-    if (Run(std::move(args)) != 0) return std::nullopt;
-    Sound sound = ReadWav(file.Path());
-    if (sound.samples.empty()) return std::nullopt;
-    sound = Resample(sound, kSampleRate);
-    TrimSilence(sound);
-    Normalise(sound, 0.9f);
-    return sound;
+std::filesystem::path ClipFile(const TempFolder& folder, size_t i) {
+    return folder.Path() / ("clip_" + std::to_string(i) + ".wav");
 }
 
 }  // namespace
 
 bool VoiceAvailable() {
-    return Run({kProgram, "--version"}) == 0;
+    auto said = SpeakAll({"a"});
+    return !said.empty() && said.front().has_value();
+}
+
+std::vector<std::optional<Sound>> SpeakAll(const std::vector<std::string>& texts) {
+    std::vector<std::optional<Sound>> said(texts.size());
+    TempFolder folder;
+    if (folder.Path().empty() || texts.empty()) return said;
+    const std::filesystem::path script = folder.Path() / "say.scm";
+    {
+        std::ofstream out(script);
+        out << "(" << kVoice << ")\n";
+        for (size_t i = 0; i < texts.size(); ++i)
+            out << "(utt.save.wave (utt.synth (Utterance Text " << SchemeString(texts[i]) << ")) "
+                << SchemeString(ClipFile(folder, i).string()) << " 'riff)\n";
+    }
+    if (Run({kProgram, "--batch", script.string()}) != 0) return said;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        Sound sound = ReadWav(ClipFile(folder, i));
+        if (sound.samples.empty()) continue;
+        sound = Resample(sound, kSampleRate);
+        TrimSilence(sound);
+        Normalise(sound, 0.9f);
+        said[i] = std::move(sound);
+    }
+    return said;
 }
 
 std::optional<Sound> Speak(const std::string& text, const VoiceSettings& settings) {
-    return SpeakText(text, settings, false);
-}
-
-std::optional<Sound> SpeakMarkup(const std::string& ssml, const VoiceSettings& settings) {
-    return SpeakText(ssml, settings, true);
+    auto said = SpeakAll({text});
+    if (!said.front()) return std::nullopt;
+    Sound shaped = Reshape(*said.front(), settings.slower, std::pow(2.0, settings.semitones / 12));
+    Normalise(shaped, 0.9f);
+    return shaped;
 }
 
 }  // namespace ff::baker

@@ -1,29 +1,30 @@
-// Spoken clips from espeak-ng, run directly (never through a shell) into a temporary WAV that
-// is read back, trimmed, normalised and brought to the game's sample rate.
+// Spoken clips from festival's HTS voice (a recorded American woman's voice, modelled), run
+// directly (never through a shell) on a script that saves each text to a temporary WAV, read
+// back, trimmed and brought to the game's sample rate. Every voice of the game is this one.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Sound.h"
 
 namespace ff::baker {
 
-// A child-friendly voice: a bright female variant, a little slow and high.
+// How a spoken clip is shaped after festival has said it: Rubber Band raises or lowers it
+// with the formants kept, and slows or quickens it.
 struct VoiceSettings {
-    std::string voice = "en-us+f3";
-    int wordsPerMinute = 140;
-    int pitch = 60;
+    double semitones = 2;  // a little brighter than the voice's own speaking pitch
+    double slower = 1.0;   // the clip's length against festival's
 };
 
-// True when espeak-ng can be started.
+// True when festival and its voice can be started.
 bool VoiceAvailable();
 
-// The spoken text, or nothing when espeak-ng is missing or fails.
-std::optional<Sound> Speak(const std::string& text, const VoiceSettings& settings = {});
+// Every text said once, in one run of festival; an entry is empty where festival failed.
+std::vector<std::optional<Sound>> SpeakAll(const std::vector<std::string>& texts);
 
-// Like Speak, for text marked up as SSML (espeak-ng's -m): a <speak> document whose <prosody>
-// elements set pitch, range and rate. The caller escapes the text it puts inside.
-std::optional<Sound> SpeakMarkup(const std::string& ssml, const VoiceSettings& settings = {});
+// The spoken text, shaped; nothing when festival is missing or fails.
+std::optional<Sound> Speak(const std::string& text, const VoiceSettings& settings = {});
 
 }  // namespace ff::baker

@@ -11,7 +11,7 @@ namespace ff {
 struct AudioFormat {
     SDL_AudioFormat format = AUDIO_S16SYS;
     int channels = 1;
-    int rate = 22050;
+    int rate = 44100;
 };
 
 // Converts `bytes` of interleaved sound into `out`; false when SDL cannot.
