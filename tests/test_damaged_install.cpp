@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "TestRuntime.h"
@@ -115,6 +116,54 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         session.Step();
         const std::set<std::string> plays{"scene2", "scene3", "eggFallGame"};
         EXPECT_TRUE(plays.count(runtime.ActiveSceneName())) << runtime.ActiveSceneName();
+    }
+    DataFeed::ResetForTests();
+}
+
+// A list the code indexes by member, one entry short in a scene file, is refused
+// with a message naming the file, the object and the field; the menu comes instead.
+TEST(DamagedInstall, AListOneEntryShortIsRefusedBeforeAnythingIsMade) {
+    for (const char* scene : {"rhymeFunkey", "scene3", "eggFallGame"}) {
+        SCOPED_TRACE(scene);
+        DataFeed::ResetForTests();
+        DamagedAssets assets;
+        const std::string file = std::string("scenes/") + scene + ".json";
+        nlohmann::json document =
+            nlohmann::json::parse(std::ifstream(fs::path(FF_ASSET_DIR) / file));
+        bool cut = false;
+        std::function<void(nlohmann::json&)> shorten = [&](nlohmann::json& node) {
+            if (cut) return;
+            if (node.is_object()) {
+                if (node.contains("fingersOnHand")) {
+                    node["fingersOnHand"].erase(node["fingersOnHand"].size() - 1);
+                    cut = true;
+                    return;
+                }
+                for (auto& [key, value] : node.items()) shorten(value);
+            } else if (node.is_array()) {
+                for (auto& item : node) shorten(item);
+            }
+        };
+        shorten(document);
+        ASSERT_TRUE(cut);
+        assets.Replace(file, document.dump());
+        SessionOptions options;
+        options.headless = true;
+        options.memoryPrefs = true;
+        options.captureLog = true;
+        options.assetDir = assets.Root();
+        options.scene = scene;
+        GameSession session(options);
+        std::string error;
+        ASSERT_TRUE(session.Start(error)) << error;
+        while (session.GetRuntime().Time() < 1.0) session.Step();
+        EXPECT_EQ(session.GetRuntime().ActiveSceneName(), "menu");
+        const auto& lines = session.GetRuntime().GetLog().Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(file) != std::string::npos &&
+                   line.find("field \"fingersOnHand\": needs 5 entries, has 4") !=
+                       std::string::npos;
+        }));
     }
     DataFeed::ResetForTests();
 }

@@ -1,6 +1,7 @@
 // Binds a behaviour's editor fields to the values a scene file gives, by field name.
 #pragma once
 
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -39,6 +40,17 @@ class FieldBinder {
     virtual void Bind(const char* field, glm::vec3& value, Use use = Use::Optional) = 0;
     virtual void Bind(const char* field, std::vector<glm::vec3>& value,
                       Use use = Use::Optional) = 0;
+
+    // A list the code indexes by position (one entry per family member, per
+    // shell piece): a file with more or fewer entries fails, naming the count.
+    template <class T>
+    void BindExactly(const char* field, std::vector<T>& value, std::size_t count) {
+        Bind(field, value, Use::Required);
+        if (value.size() != count) WrongLength(field, count, value.size());
+    }
+
+  protected:
+    virtual void WrongLength(const char* field, std::size_t wanted, std::size_t given) = 0;
 };
 
 }  // namespace ff

@@ -141,6 +141,10 @@ class JsonFieldBinder : public FieldBinder {
         });
     }
 
+    void WrongLength(const char* field, std::size_t wanted, std::size_t given) override {
+        Fail(field, "needs " + std::to_string(wanted) + " entries, has " + std::to_string(given));
+    }
+
     void CheckAllUsed() const {
         for (auto& [key, value] : fields.items())
             if (!used.count(key)) throw SceneError(where + ": unknown field \"" + key + "\"");
@@ -294,10 +298,13 @@ void SceneLibrary::BindOrDismantle(std::vector<Pending>& pending,
     try {
         BindAll(pending, scope);
     } catch (...) {
-        for (auto& entry : pending) entry.object->components.clear();
-        for (auto& entry : pending) {
-            for (auto& child : entry.object->children) child->parent = nullptr;
-            entry.object->children.clear();
+        // Held here while they come apart: a parent letting go would free its children.
+        std::vector<ObjectRef> made;
+        for (auto& entry : pending) made.push_back(entry.object->shared_from_this());
+        for (auto& object : made) object->components.clear();
+        for (auto& object : made) {
+            object->parent = nullptr;
+            object->children.clear();
         }
         throw;
     }

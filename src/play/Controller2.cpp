@@ -46,11 +46,11 @@ Controller2::Controller2() {
 
 void Controller2::Fields(FieldBinder& binder) {
     BindSharedFields(binder);
-    binder.Bind("iceCreamFamilyHeads", iceCreamFamilyHeads);
-    binder.Bind("lolliPopFamilyHeads", lolliPopFamilyHeads);
-    binder.Bind("iceCreamsticks", iceCreamsticks);
-    binder.Bind("lolliPopsticks", lolliPopsticks);
-    binder.Bind("fingerNamesAudio", fingerNamesAudio);
+    binder.BindExactly("iceCreamFamilyHeads", iceCreamFamilyHeads, 5);
+    binder.BindExactly("lolliPopFamilyHeads", lolliPopFamilyHeads, 5);
+    binder.BindExactly("iceCreamsticks", iceCreamsticks, 5);
+    binder.BindExactly("lolliPopsticks", lolliPopsticks, 5);
+    binder.BindExactly("fingerNamesAudio", fingerNamesAudio, 5);
 }
 
 void Controller2::Awake() {

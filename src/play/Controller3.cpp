@@ -53,8 +53,8 @@ Controller3::Controller3() {
 
 void Controller3::Fields(FieldBinder& binder) {
     BindSharedFields(binder);
-    binder.Bind("familyObjects", familyObjects);
-    binder.Bind("fingerWhereRU", fingerWhereRU);
+    binder.BindExactly("familyObjects", familyObjects, 5);
+    binder.BindExactly("fingerWhereRU", fingerWhereRU, 5);
 }
 
 void Controller3::Awake() {

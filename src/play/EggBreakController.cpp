@@ -32,9 +32,9 @@ EggBreakController::EggBreakController() {
 }
 
 void EggBreakController::Fields(FieldBinder& binder) {
-    binder.Bind("eggPieceTemplates", eggPieceTemplates);
+    binder.BindExactly("eggPieceTemplates", eggPieceTemplates, 3);
     binder.Bind("eggClickClip", eggClickClip);
-    binder.Bind("eggPieceSprites", eggPieceSprites);
+    binder.BindExactly("eggPieceSprites", eggPieceSprites, 3);
     binder.Bind("character", character, FieldBinder::Use::Optional);
     binder.Bind("breakOnTouch", breakOnTouch);
     binder.Bind("attachDraggable", attachDraggable);

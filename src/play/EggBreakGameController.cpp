@@ -86,8 +86,8 @@ void EggBreakGameController::Fields(FieldBinder& binder) {
     binder.Bind("Instrumental", Instrumental);
     binder.Bind("snowFlakes", snowFlakes);
     binder.Bind("goMain", goMain);
-    binder.Bind("fingerTips", fingerTips);
-    binder.Bind("whereRUClips", whereRUClips);
+    binder.BindExactly("fingerTips", fingerTips, 5);
+    binder.BindExactly("whereRUClips", whereRUClips, 5);
     binder.Bind("hereIamClip", hereIamClip);
     binder.Bind("chocolateEggPieces", chocolateEggPieces);
     binder.Bind("chocolateEgg", chocolateEgg);

@@ -38,13 +38,13 @@ void EggFallGameController::Fields(FieldBinder& binder) {
     binder.Bind("trigger", trigger);
     binder.Bind("hand", hand);
     binder.Bind("RotateHand", RotateHand);
-    binder.Bind("fingersOnHand", fingersOnHand);
+    binder.BindExactly("fingersOnHand", fingersOnHand, 5);
     binder.Bind("Instrumental", Instrumental);
     binder.Bind("snowFlakes", snowFlakes);
-    binder.Bind("familyObjects", familyObjects);
+    binder.BindExactly("familyObjects", familyObjects, 5);
     binder.Bind("effFallingClip", effFallingClip);
-    binder.Bind("fingerNamesAudio", fingerNamesAudio);
-    binder.Bind("chocolateEggPieces", chocolateEggPieces);
+    binder.BindExactly("fingerNamesAudio", fingerNamesAudio, 5);
+    binder.BindExactly("chocolateEggPieces", chocolateEggPieces, 3);
     binder.Bind("chocolateEgg", chocolateEgg);
 }
 

@@ -42,11 +42,11 @@ MatchingSceneController::MatchingSceneController() {
 void MatchingSceneController::BindSharedFields(FieldBinder& binder) {
     binder.Bind("trigger", trigger);
     binder.Bind("hand", hand);
-    binder.Bind("fingersOnHand", fingersOnHand);
+    binder.BindExactly("fingersOnHand", fingersOnHand, 5);
     binder.Bind("RotateHand", RotateHand);
     binder.Bind("Instrumental", Instrumental);
     binder.Bind("snowFlakes", snowFlakes);
-    binder.Bind("familyNamesAudio", familyNamesAudio);
+    binder.BindExactly("familyNamesAudio", familyNamesAudio, 5);
 }
 
 float MatchingSceneController::ViewHalfWidth() const {

@@ -66,9 +66,9 @@ RhymeControllerBase::RhymeControllerBase(const RhymePace& pace) : pace(pace) {
 }
 
 void RhymeControllerBase::Fields(FieldBinder& binder) {
-    binder.Bind("fingersOnHand", fingersOnHand);
-    binder.Bind("iceCreamSets", iceCreamSets);
-    binder.Bind("lolliPopSets", lolliPopSets);
+    binder.BindExactly("fingersOnHand", fingersOnHand, 5);
+    binder.BindExactly("iceCreamSets", iceCreamSets, 5);
+    binder.BindExactly("lolliPopSets", lolliPopSets, 5);
     binder.Bind("hand", hand);
     binder.Bind("RotateHand", RotateHand);
     binder.Bind("trigger", trigger);
