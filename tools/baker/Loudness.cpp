@@ -99,7 +99,8 @@ LoudnessReading MeasureLoudness(const Sound& sound) {
 
 void NormaliseLoudness(Sound& sound, double target, double ceiling) {
     const double ceilingGain = std::pow(10.0, ceiling / 20.0);
-    // The limiter aims a little under the ceiling, since true peaks lie between samples.
+    // The limiter aims a little under the ceiling, since true peaks lie between samples, and
+    // lower still for clips whose peaks between samples stand out further.
     double aim = ceilingGain * 0.93;
     for (int round = 0; round < kRounds; ++round) {
         const LoudnessReading now = MeasureLoudness(sound);
@@ -109,10 +110,15 @@ void NormaliseLoudness(Sound& sound, double target, double ceiling) {
         if (!loudEnough) Scale(sound, target - now.integrated);
         const LoudnessReading scaled = MeasureLoudness(sound);
         if (scaled.truePeak > ceiling) {
-            if (loudEnough) aim *= std::pow(10.0, (ceiling - scaled.truePeak - 0.05) / 20.0);
             Limit(sound, aim);
+            const LoudnessReading limited = MeasureLoudness(sound);
+            if (limited.truePeak > ceiling)
+                aim *= std::pow(10.0, (ceiling - limited.truePeak - 0.05) / 20.0);
         }
     }
+    // Whatever the rounds left, the ceiling holds.
+    const LoudnessReading last = MeasureLoudness(sound);
+    if (last.truePeak > ceiling) Scale(sound, ceiling - last.truePeak - 0.05);
 }
 
 }  // namespace ff::baker
