@@ -8,7 +8,6 @@
 #include "game/GameBehaviours.h"
 #include "menu/FallbackMenu.h"
 #include "platform/Camera.h"
-#include "platform/FileRead.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Snapshot.h"
@@ -24,15 +23,6 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-InputEvent::Kind ParseKind(const std::string& word, bool& ok) {
-    ok = true;
-    if (word == "down") return InputEvent::Kind::Down;
-    if (word == "move") return InputEvent::Kind::Move;
-    if (word == "up") return InputEvent::Kind::Up;
-    ok = false;
-    return InputEvent::Kind::Down;
-}
-
 }  // namespace
 
 bool ParseDate(const std::string& text, int& year, int& month, int& day) {
@@ -43,41 +33,6 @@ bool ParseDate(const std::string& text, int& year, int& month, int& day) {
     std::string rest;
     if (in >> rest) return false;
     return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file) {
-    std::string failure;
-    const auto text = ReadTextFile(file, failure);
-    if (!text) throw std::runtime_error(file.string() + ": " + failure);
-    std::istringstream in(*text);
-    std::vector<ScriptedTouch> touches;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream words(line);
-        ScriptedTouch touch{};
-        std::string kind;
-        if (!(words >> touch.time >> kind >> touch.event.position.x >> touch.event.position.y))
-            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
-                                     ": expected \"T down|move|up X Y\"");
-        bool ok = false;
-        touch.event.kind = ParseKind(kind, ok);
-        if (!ok)
-            throw std::runtime_error(file.string() + ":" + std::to_string(number) +
-                                     ": unknown touch \"" + kind + "\"");
-        int finger = 1;
-        if (words >> finger)
-            touch.event.pointer = finger;
-        else
-            touch.event.pointer = 1;
-        touches.push_back(touch);
-    }
-    std::stable_sort(
-        touches.begin(), touches.end(),
-        [](const ScriptedTouch& a, const ScriptedTouch& b) { return a.time < b.time; });
-    return touches;
 }
 
 GameSession::GameSession(SessionOptions opts) : options(std::move(opts)) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/InputScript.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Input.h"
 
@@ -41,14 +42,6 @@ struct SessionOptions {
     std::string firstScene = "start";
 };
 
-struct ScriptedTouch {
-    double time;
-    InputEvent event;
-};
-
-// Parses an input script: "T down X Y", "T move X Y", "T up X Y" (an optional
-// fifth number names the finger). Throws std::runtime_error naming the bad line.
-std::vector<ScriptedTouch> ParseInputScript(const std::filesystem::path& file);
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
 
 class GameSession {
