@@ -39,6 +39,7 @@ void HideNSeek::GetBaby() {
 }
 
 void HideNSeek::ShowNewBaby() {
+    ++babiesShown;
     GetBaby();
     // With every set marked as shown nothing is drawn, and the last baby stays.
     if (!currentRowSet || !babyGO) return;

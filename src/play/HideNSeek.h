@@ -24,6 +24,8 @@ class HideNSeek : public Behaviour {
     glm::vec3 pos{0.0f};
     ObjectRef babyGO;
     DataRow* currentRowSet = nullptr;
+    // How many times a new baby has been asked for so far.
+    int babiesShown = 0;
 
   private:
     void GetBaby();
