@@ -36,6 +36,8 @@ Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
     picture->onFailure = [report](const std::string& failure) {
         if (auto alive = report.lock()) (*alive)(failure);
     };
+    picture->useClock = scenesLoaded;
+    picture->lastUse = *scenesLoaded;
     pictures[name] = picture;
     return picture;
 }
@@ -51,6 +53,12 @@ ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
     if (!clip) return nullptr;
     clips[name] = clip;
     return clip;
+}
+
+void AssetStore::BeginScene() {
+    ++*scenesLoaded;
+    for (auto& [name, picture] : pictures)
+        if (picture && picture->lastUse + 1 < *scenesLoaded) picture->ReleasePixels();
 }
 
 Sprite AssetStore::PictureOrNothing(const std::string& name) {

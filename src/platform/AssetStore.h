@@ -3,6 +3,7 @@
 // damaged file is reported once and then stands for nothing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,6 +32,9 @@ class AssetStore {
     Sprite PictureOrNothing(const std::string& name);
     ClipRef ClipOrNothing(const std::string& name);
     const std::filesystem::path& Root() const { return root; }
+    // A new scene is on: the pixels of pictures that neither it nor the scene
+    // before it has used are dropped, so a long run holds only what it shows.
+    void BeginScene();
     std::filesystem::path ScenePath(const std::string& scene) const;
     std::filesystem::path TemplatePath(const std::string& name) const;
 
@@ -43,6 +47,7 @@ class AssetStore {
     // Pictures read later, at their first draw, report through this; they may
     // outlive the store, so they hold it weakly.
     std::shared_ptr<std::function<void(const std::string&)>> lateFailure;
+    std::shared_ptr<std::uint64_t> scenesLoaded = std::make_shared<std::uint64_t>(0);
     std::map<std::string, Sprite> pictures;
     std::map<std::string, ClipRef> clips;
 };

@@ -28,20 +28,31 @@ struct Picture {
     mutable std::function<void(const std::string&)> onFailure;
     // Opaque handle the render back end attaches on first draw.
     mutable std::shared_ptr<void> texture;
+    // The asset store's count of scenes loaded, and its value when the pixels
+    // were last read: pixels read from a file may be dropped when no recent
+    // scene has used them, and are read again if one does.
+    mutable std::shared_ptr<const std::uint64_t> useClock;
+    mutable std::uint64_t lastUse = 0;
 
     float WorldWidth() const { return static_cast<float>(width) / kPixelsPerUnit; }
     float WorldHeight() const { return static_cast<float>(height) / kPixelsPerUnit; }
     const std::vector<std::uint32_t>& Pixels() const {
+        if (useClock) lastUse = *useClock;
         if (rgba.empty() && loader) {
-            auto load = std::move(loader);
-            loader = nullptr;
             std::string failure;
-            if (!load(rgba, failure) || rgba.size() != static_cast<size_t>(width) * height) {
+            if (!loader(rgba, failure) || rgba.size() != static_cast<size_t>(width) * height) {
                 rgba.clear();
+                loader = nullptr;  // it draws nothing from now on
                 if (onFailure) onFailure(failure.empty() ? "cannot read " + name : failure);
             }
         }
         return rgba;
+    }
+    // Drops pixels that can be read again from their file.
+    void ReleasePixels() const {
+        if (!loader) return;
+        rgba.clear();
+        rgba.shrink_to_fit();
     }
     // 0 outside the picture or when its pixels cannot be read.
     std::uint8_t AlphaAt(int x, int y) const {

@@ -89,6 +89,7 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     for (auto& root : old)
         if (!root->keepAcrossLoads) DestroyNow(root);
     RunDestroys();
+    assets->BeginScene();
     for (auto& root : fresh) roots.push_back(root);
     ++structureVersion;
     sceneName = name;

@@ -17,7 +17,7 @@ const std::shared_ptr<void>& TokenOf(const Picture& picture) {
 
 SDL_Texture* PictureTextures::Get(const Picture& picture, std::string& error) {
     const auto& token = TokenOf(picture);
-    const EntryKey key{token.get(), picture.Pixels().data()};
+    const EntryKey key = token.get();
     auto found = entries.find(key);
     // An expired token at this address belonged to a picture that is gone.
     if (found != entries.end() && !found->second.token.expired())

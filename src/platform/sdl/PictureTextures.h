@@ -13,8 +13,10 @@
 
 namespace ff {
 
-// A picture is known by the token in Picture::texture and its pixel buffer, so
-// a picture freed and another made at the same address are never confused.
+// A picture is known by the token in Picture::texture; a token that has expired
+// belonged to a picture that is gone, so one made at the same address is new.
+// Once its texture exists, a picture's pixels are not read again (they may
+// have been dropped to save memory; they never change).
 class PictureTextures {
   public:
     explicit PictureTextures(SDL_Renderer* renderer) : renderer(renderer) {}
@@ -32,7 +34,7 @@ class PictureTextures {
         std::weak_ptr<void> token;
         TexturePtr texture;  // null when making it failed
     };
-    using EntryKey = std::pair<const void*, const void*>;  // token, pixels
+    using EntryKey = const void*;  // the token
 
     TexturePtr Make(const Picture& picture, std::string& error) const;
 

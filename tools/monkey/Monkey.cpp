@@ -1,0 +1,141 @@
+// The monkey: plays the whole game headless from its start with random toddler
+// input for a number of game-hours, and fails when a scene stays far longer than
+// any of its timetables, or memory keeps growing after the first hour. A crash
+// or a sanitizer report ends the process with its own failure.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ToddlerHands.h"
+#include "game/GameSession.h"
+#include "platform/Camera.h"
+#include "platform/Runtime.h"
+
+namespace {
+
+constexpr double kHour = 3600.0;
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+struct Options {
+    double hours = 1.0;
+    std::uint64_t seed = 1;
+    int width = 1280, height = 720;
+    std::string assets;
+    double stuckSeconds = 600.0;
+    double growthMiB = 32.0;
+};
+
+std::unique_ptr<ff::GameSession> StartGame(const Options& o, std::uint64_t seed) {
+    ff::SessionOptions options;
+    options.headless = true;
+    options.memoryPrefs = true;
+    options.seed = seed;
+    options.size = std::make_pair(o.width, o.height);
+    options.assetDir = o.assets;
+    auto session = std::make_unique<ff::GameSession>(options);
+    std::string error;
+    if (!session->Start(error)) {
+        std::cerr << "monkey: the game did not start: " << error << "\n";
+        return nullptr;
+    }
+    return session;
+}
+
+// Watches which scene is on: a new scene has a new camera object.
+class SceneWatch {
+  public:
+    bool Changed(ff::Runtime& runtime) {
+        ff::Camera* camera = runtime.MainCamera();
+        auto object = camera ? camera->Object().shared_from_this() : nullptr;
+        if (object && object == current.lock()) return false;
+        current = object;
+        return true;
+    }
+
+  private:
+    std::weak_ptr<ff::SceneObject> current;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the game headless with random toddler input and reports what breaks"};
+    Options o;
+    std::string size = "1280x720";
+    app.add_option("--hours", o.hours, "game-hours to play")->check(CLI::PositiveNumber);
+    app.add_option("--seed", o.seed, "seed of the game and of the hands");
+    app.add_option("--size", size, "screen WxH in pixels");
+    app.add_option("--assets", o.assets, "the built asset folder")->required();
+    app.add_option("--stuck", o.stuckSeconds, "game seconds one scene may last at most");
+    app.add_option("--growth", o.growthMiB, "MiB memory may grow after the first hour");
+    CLI11_PARSE(app, argc, argv);
+    if (std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 200 ||
+        o.height < 200) {
+        std::cerr << "--size wants WxH\n";
+        return 2;
+    }
+
+    auto session = StartGame(o, o.seed);
+    if (!session) return 1;
+    ff::monkey::ToddlerHands hands(o.seed * 7919 + 1, {o.width, o.height});
+    SceneWatch watch;
+    std::map<std::string, long> visits;
+    double played = 0.0, sceneSince = 0.0, firstHourMiB = 0.0, peakMiB = 0.0;
+    int quits = 0, hour = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (played < o.hours * kHour) {
+        ff::Runtime& runtime = session->GetRuntime();
+        for (const ff::InputEvent& event : hands.Due(played)) runtime.QueueInput(event);
+        session->Step();
+        played += 1.0 / 60.0;
+        if (watch.Changed(runtime)) {
+            ++visits[runtime.ActiveSceneName()];
+            sceneSince = played;
+        } else if (played - sceneSince > o.stuckSeconds) {
+            std::cerr << "monkey: stuck in \"" << runtime.ActiveSceneName() << "\" for "
+                      << played - sceneSince << " s at game time " << played << " s\n";
+            return 1;
+        }
+        if (runtime.QuitRequested()) {
+            // Leaving is the parents' to do; the monkey starts the game again.
+            ++quits;
+            session = StartGame(o, o.seed + static_cast<std::uint64_t>(quits));
+            if (!session) return 1;
+            watch = SceneWatch();
+        }
+        if (played >= (hour + 1) * kHour) {
+            ++hour;
+            const double now = ResidentMiB();
+            peakMiB = std::max(peakMiB, now);
+            if (hour == 1) firstHourMiB = now;
+            const double wall =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            std::cout << "hour " << hour << ": " << wall / hour << " s wall a game-hour, " << now
+                      << " MiB resident" << std::endl;
+            if (hour > 1 && now > firstHourMiB + o.growthMiB) {
+                std::cerr << "monkey: memory grew from " << firstHourMiB << " MiB after the "
+                          << "first hour to " << now << " MiB\n";
+                return 1;
+            }
+        }
+    }
+    std::cout << "played " << o.hours << " game-hours at seed " << o.seed << " on " << size << ", "
+              << quits << " quits, peak " << peakMiB << " MiB; visits:";
+    for (const auto& [scene, count] : visits) std::cout << " " << scene << "=" << count;
+    std::cout << std::endl;
+    return 0;
+}
