@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/GameArea.h"
 
 namespace ff {
 
@@ -17,7 +18,7 @@ class HeadlessHost : public Host {
 
     explicit HeadlessHost(glm::ivec2 size = kDefaultSize) : size(size) {}
 
-    glm::ivec2 ScreenSize() const override { return size; }
+    glm::ivec2 ScreenSize() const override { return GameAreaOf(size).size; }
     std::vector<InputEvent> PollEvents(bool&) override { return {}; }
     void KeepScreenAwake() override {}
     bool OpenAddress(const std::string& address) override;

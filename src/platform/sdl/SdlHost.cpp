@@ -44,13 +44,18 @@ bool SdlHost::IsQuit(const SDL_Event& event) const {
 std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
     opener.Reap();
     std::vector<InputEvent> events;
-    const glm::ivec2 screen = ScreenSize();
+    const glm::ivec2 output = canvas->OutputSize();
     const glm::ivec2 window = WindowSize();
+    const glm::vec2 origin = GameAreaOf(output).origin;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (IsQuit(event)) quit = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) canvas->NoteDeviceReset();
-        if (auto mapped = pointers.Map(event, screen, window)) events.push_back(*mapped);
+        if (auto mapped = pointers.Map(event, output, window)) {
+            // The game sees its own area's pixels.
+            mapped->position -= origin;
+            events.push_back(*mapped);
+        }
     }
     return events;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/GameArea.h"
 #include "platform/sdl/AddressOpener.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlInput.h"
@@ -26,7 +27,8 @@ class SdlHost : public Host {
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    glm::ivec2 ScreenSize() const override { return canvas->OutputSize(); }
+    // The game's part of the window (see GameArea), in the window's pixels.
+    glm::ivec2 ScreenSize() const override { return GameAreaOf(canvas->OutputSize()).size; }
     std::vector<InputEvent> PollEvents(bool& quit) override;
     void KeepScreenAwake() override;
     bool OpenAddress(const std::string& address) override { return opener.Open(address); }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/GameArea.h"
+
 namespace ff {
 
 namespace {
@@ -78,6 +80,11 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
+    // Everything is drawn in the game's area; what lies outside it keeps the
+    // background colour.
+    const GameArea area = GameAreaOf(canvas->OutputSize());
+    const SDL_Rect viewport{area.origin.x, area.origin.y, area.size.x, area.size.y};
+    SDL_RenderSetViewport(renderer, &viewport);
     drewFrame = true;
 }
 
@@ -93,7 +100,7 @@ void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2
     const float w = glm::length(across), h = glm::length(down);
     if (w < 0.01f || h < 0.01f) return;
     const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
-    const glm::ivec2 out = canvas->OutputSize();
+    const glm::ivec2 out = GameAreaOf(canvas->OutputSize()).size;
     // Nothing of it on the screen: the quad's circumcircle misses the screen.
     const float reach = 0.5f * std::sqrt(w * w + h * h);
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > out.x ||
@@ -178,6 +185,7 @@ glm::vec2 SdlRenderer::MeasureText(const std::string& text, int pixelSize) {
 
 void SdlRenderer::EndFrame() {
     SDL_Renderer* renderer = canvas->Renderer();
+    SDL_RenderSetViewport(renderer, nullptr);
     if (canvas->IsOffscreen()) {
         SDL_RenderFlush(renderer);
         return;
