@@ -75,6 +75,8 @@ double SdlHost::FrameSeconds() {
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error) {
     // Read when the video subsystem starts.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // Phones and tablets keep the game in landscape however they are held.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video.Ok()) {
         error = std::string("cannot start the video: ") + SDL_GetError();
