@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "ParentsRun.h"
 #include "TestRuntime.h"
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
@@ -104,6 +105,7 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
         ASSERT_TRUE(game.Start()) << game.startError;
         ASSERT_TRUE(game.RunUntilScene("menu"));
         Tap(game, "SettingsButton", 2.1);
+        test::PassParentsCheck(game);
         ASSERT_TRUE(game.Get().Find("SettingsCanvas"));
         Tap(game, "halloweenUI");
         Tap(game, "iceCreamUI");
@@ -113,10 +115,14 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
     }
     std::ifstream in(prefsFile);
     auto stored = nlohmann::json::parse(in);
-    EXPECT_EQ(
-        stored,
-        (nlohmann::json{
-            {"CAKEPOP", 1}, {"HALLOWEEN", 0}, {"LOLLIPOP", 1}, {"ICECREAM", 0}, {"GENERAL", 1}}));
+    EXPECT_EQ(stored, (nlohmann::json{{"CAKEPOP", 1},
+                                      {"HALLOWEEN", 0},
+                                      {"LOLLIPOP", 1},
+                                      {"ICECREAM", 0},
+                                      {"GENERAL", 1},
+                                      {"MUSIC", 1},
+                                      {"SOUND", 1},
+                                      {"PLAYMINUTES", 0}}));
 
     DataFeed::ResetForTests();
     SessionOptions options;
@@ -128,6 +134,7 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
     EXPECT_FALSE(DataFeed::includeIceCream);
     EXPECT_EQ(DataFeed::predicate, "\"cakepop\",\"lollipop\",\"general\"");
     Tap(again, "SettingsButton", 2.1);
+    test::PassParentsCheck(again);
     auto* box = again.Get().Find("halloweenUI")->Get<CheckBox>();
     EXPECT_FALSE(box->isOn);
 }
@@ -159,12 +166,16 @@ TEST_F(StartupTest, TheSettingsButtonNeedsAHoldAndAQuickTapDoesNothing) {
     Tap(game, "QuitButton", 0.3);
     EXPECT_FALSE(game.Get().Find("SettingsCanvas"));
     EXPECT_FALSE(game.Get().Find("QuitCanvas"));
+    // The hold opens the adult check, and only passing it opens the dialog.
     Tap(game, "QuitButton", 2.1);
+    EXPECT_FALSE(game.Get().Find("QuitCanvas"));
+    test::PassParentsCheck(game);
     EXPECT_TRUE(game.Get().Find("QuitCanvas"));
     Tap(game, "QuitNo");
     EXPECT_FALSE(game.Get().Find("QuitCanvas"));
     EXPECT_FALSE(game.Get().QuitRequested());
     Tap(game, "QuitButton", 2.1);
+    test::PassParentsCheck(game);
     Tap(game, "QuitYes");
     EXPECT_TRUE(game.Get().QuitRequested());
 }

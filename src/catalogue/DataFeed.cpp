@@ -107,6 +107,10 @@ void DataFeed::ResetForTests() {
     christmas = true;
     winter = false;
     WaveTime = 2.0f;
+    musicOn = true;
+    soundOn = true;
+    playMinutes = 0;
+    playStart = 0.0;
 }
 
 }  // namespace ff

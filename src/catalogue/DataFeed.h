@@ -65,6 +65,12 @@ class DataFeed {
     inline static bool christmas = true;
     inline static bool winter = false;
     inline static float WaveTime = 2.0f;
+    // The parents' controls: music and the other sounds on or off, and the play-time
+    // limit in minutes (0 for none), counted from playStart in game seconds.
+    inline static bool musicOn = true;
+    inline static bool soundOn = true;
+    inline static std::int32_t playMinutes = 0;
+    inline static double playStart = 0.0;
 
     // Gives the empty catalogue its 15 columns; if that fails (the columns exist
     // already), every row is removed instead and nothing is reported.

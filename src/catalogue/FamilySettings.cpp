@@ -1,6 +1,9 @@
 #include "catalogue/FamilySettings.h"
 
+#include <exception>
+
 #include "catalogue/DataFeed.h"
+#include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
 #include "platform/AudioSource.h"
@@ -31,6 +34,8 @@ FamilySettings::FamilySettings() {
     DefineOperation("SetCheckBoxes", [this] { SetCheckBoxes(); });
     DefineOperation("GetCheckBoxes", [this] { GetCheckBoxes(); });
     DefineOperation("PlaySound", [this] { PlaySound(); });
+    DefineOperation("ChoosePlayTime",
+                    [this](const std::string& minutes) { ChoosePlayTime(minutes); });
 }
 
 void FamilySettings::Fields(FieldBinder& binder) {
@@ -40,7 +45,17 @@ void FamilySettings::Fields(FieldBinder& binder) {
     binder.Bind("lollipopUI", lollipopUI);
     binder.Bind("iceCreamUI", iceCreamUI);
     binder.Bind("generalUI", generalUI);
+    binder.Bind("musicUI", musicUI, FieldBinder::Use::Optional);
+    binder.Bind("soundUI", soundUI, FieldBinder::Use::Optional);
+    binder.Bind("playTimeUI", playTimeUI, FieldBinder::Use::Optional);
+    binder.Bind("choiceOn", choiceOn, FieldBinder::Use::Optional);
+    binder.Bind("choiceOff", choiceOff, FieldBinder::Use::Optional);
     binder.Bind("audioSource", audioSource);
+}
+
+// Until the panel opens, the limit in force is the one shown as chosen.
+void FamilySettings::Awake() {
+    chosenMinutes = DataFeed::playMinutes;
 }
 
 void FamilySettings::PreparePredicate(Log& log) {
@@ -54,11 +69,38 @@ void FamilySettings::ShowSettingsCanvas() {
 }
 
 void FamilySettings::HideSettingsCanvas() {
+    auto& runtime = GetRuntime();
     GetCheckBoxes();
-    SharedPrefSettings::SetSharedPrefs(GetRuntime().Prefs());
-    PreparePredicate(GetRuntime().GetLog());
+    SharedPrefSettings::SetSharedPrefs(runtime.Prefs());
+    SharedPrefSettings::SetParentsControls(runtime.Prefs());
+    PreparePredicate(runtime.GetLog());
+    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
     PlaySound();
     if (settingsCanvas) settingsCanvas->SetActive(false);
+}
+
+void FamilySettings::ChoosePlayTime(const std::string& minutes) {
+    std::int32_t value = -1;
+    try {
+        value = std::stoi(minutes);
+    } catch (const std::exception&) {
+    }
+    if (!PlayTimeLimit::IsChoice(value)) {
+        GetRuntime().GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
+        return;
+    }
+    chosenMinutes = value;
+    ShowPlayTime();
+}
+
+// The chosen limit's button shows the chosen picture, the others the plain one.
+void FamilySettings::ShowPlayTime() {
+    for (std::size_t i = 0; i < playTimeUI.size() && i < PlayTimeLimit::kChoices.size(); ++i) {
+        if (!playTimeUI[i]) continue;
+        auto* image = playTimeUI[i]->Get<Image>();
+        const bool chosen = PlayTimeLimit::kChoices[i] == chosenMinutes;
+        if (image && (chosen ? choiceOn : choiceOff)) image->sprite = chosen ? choiceOn : choiceOff;
+    }
 }
 
 void FamilySettings::SetCheckBoxes() {
@@ -67,6 +109,10 @@ void FamilySettings::SetCheckBoxes() {
     SetBox(lollipopUI, DataFeed::includeLollipop);
     SetBox(iceCreamUI, DataFeed::includeIceCream);
     SetBox(generalUI, DataFeed::includeGeneral);
+    SetBox(musicUI, DataFeed::musicOn);
+    SetBox(soundUI, DataFeed::soundOn);
+    chosenMinutes = DataFeed::playMinutes;
+    ShowPlayTime();
 }
 
 void FamilySettings::GetCheckBoxes() {
@@ -75,6 +121,13 @@ void FamilySettings::GetCheckBoxes() {
     DataFeed::includeLollipop = ReadBox(lollipopUI, DataFeed::includeLollipop);
     DataFeed::includeIceCream = ReadBox(iceCreamUI, DataFeed::includeIceCream);
     DataFeed::includeGeneral = ReadBox(generalUI, DataFeed::includeGeneral);
+    DataFeed::musicOn = ReadBox(musicUI, DataFeed::musicOn);
+    DataFeed::soundOn = ReadBox(soundUI, DataFeed::soundOn);
+    // A new limit counts from the moment it is set.
+    if (chosenMinutes != DataFeed::playMinutes) {
+        DataFeed::playMinutes = chosenMinutes;
+        PlayTimeLimit::Restart(GetRuntime().Time());
+    }
 }
 
 void FamilySettings::PlaySound() {

@@ -1,8 +1,14 @@
-// The parents' settings panel: five theme check boxes, stored when the panel
-// closes and turned into the category predicate of the unseen draw.
+// The parents' settings panel: five theme check boxes, the music and sound switches
+// and the play-time limit. Closing it stores them, rebuilds the category predicate
+// of the unseen draw and puts the new mix into effect.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/Behaviour.h"
+#include "platform/Picture.h"
 #include "platform/SceneObject.h"
 
 namespace ff {
@@ -14,6 +20,7 @@ class FamilySettings : public Behaviour {
     FamilySettings();
     const char* TypeName() const override { return "FamilySettings"; }
     void Fields(FieldBinder& binder) override;
+    void Awake() override;
 
     // Builds DataFeed::predicate from the theme toggles and logs it.
     static void PreparePredicate(Log& log);
@@ -23,10 +30,20 @@ class FamilySettings : public Behaviour {
     void SetCheckBoxes();
     void GetCheckBoxes();
     void PlaySound();
+    // Picks the play-time limit shown as chosen; applied when the panel closes.
+    void ChoosePlayTime(const std::string& minutes);
 
     ObjectRef settingsCanvas;
     ObjectRef cakepopUI, halloweenUI, lollipopUI, iceCreamUI, generalUI;
+    ObjectRef musicUI, soundUI;
+    // One button per limit of PlayTimeLimit::kChoices, in that order.
+    std::vector<ObjectRef> playTimeUI;
+    Sprite choiceOn, choiceOff;
     ObjectRef audioSource;  // the object whose audio source plays the click
+
+  private:
+    void ShowPlayTime();
+    std::int32_t chosenMinutes = 0;
 };
 
 }  // namespace ff

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "catalogue/DataFeed.h"
+#include "catalogue/PlayTimeLimit.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 
 namespace ff {
@@ -32,6 +35,25 @@ void SharedPrefSettings::GetSharedPrefs(const PreferenceStore& store) {
 
 void SharedPrefSettings::SetSharedPrefs(PreferenceStore& store) {
     for (auto& [toggle, key] : Themes()) store.SetInt(key, toggle.get() ? kOn : kOff);
+}
+
+void SharedPrefSettings::GetParentsControls(const PreferenceStore& store, Log& log) {
+    DataFeed::musicOn = store.GetInt(music, kOn) == kOn;
+    DataFeed::soundOn = store.GetInt(sound, kOn) == kOn;
+    const std::int32_t minutes = store.GetInt(playMinutes, PlayTimeLimit::kNoLimit);
+    if (PlayTimeLimit::IsChoice(minutes)) {
+        DataFeed::playMinutes = minutes;
+        return;
+    }
+    log.Write("A play time of " + std::to_string(minutes) +
+              " minutes is not one of the choices; playing without a limit");
+    DataFeed::playMinutes = PlayTimeLimit::kNoLimit;
+}
+
+void SharedPrefSettings::SetParentsControls(PreferenceStore& store) {
+    store.SetInt(music, DataFeed::musicOn ? kOn : kOff);
+    store.SetInt(sound, DataFeed::soundOn ? kOn : kOff);
+    store.SetInt(playMinutes, DataFeed::playMinutes);
 }
 
 }  // namespace ff

@@ -1,11 +1,13 @@
-// The link between the five theme toggles of DataFeed and the preference store:
-// 1 stored for on, 0 for off; a missing key reads as on.
+// The link between the parents' choices in DataFeed and the preference store: the
+// five theme toggles and the music and sound switches (1 stored for on, 0 for off; a
+// missing key reads as on), and the play-time limit in whole minutes (0 or missing: none).
 #pragma once
 
 #include <string>
 
 namespace ff {
 
+class Log;
 class PreferenceStore;
 
 class SharedPrefSettings {
@@ -19,10 +21,20 @@ class SharedPrefSettings {
     inline static const std::string iceCream = "ICECREAM";
     inline static const std::string general = "GENERAL";
 
+    // Keys of the parents' controls, which builds before them never read.
+    inline static const std::string music = "MUSIC";
+    inline static const std::string sound = "SOUND";
+    inline static const std::string playMinutes = "PLAYMINUTES";
+
     // Each toggle is on exactly when its stored value is 1 (or nothing is stored).
     static void GetSharedPrefs(const PreferenceStore& store);
     // Writes all five toggles; the store persists them on its next flush.
     static void SetSharedPrefs(PreferenceStore& store);
+
+    // Music, sound and the play-time limit; a limit that is not one of the choices is
+    // logged and read as none.
+    static void GetParentsControls(const PreferenceStore& store, Log& log);
+    static void SetParentsControls(PreferenceStore& store);
 };
 
 }  // namespace ff

@@ -3,6 +3,7 @@
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/FamilySettings.h"
+#include "catalogue/PlayTimeLimit.h"
 #include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/FieldBinder.h"
@@ -34,6 +35,10 @@ void InitializingScript::Start() {
     AddAssetsToDataFeed();
     SharedPrefSettings::GetSharedPrefs(runtime.Prefs());
     FamilySettings::PreparePredicate(runtime.GetLog());
+    SharedPrefSettings::GetParentsControls(runtime.Prefs(), runtime.GetLog());
+    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
+    PlayTimeLimit::Restart(runtime.Time());
+    PlayTimeLimit::Watch(runtime);
     runtime.LoadScene("menu");
 }
 

@@ -34,15 +34,34 @@ void MenuFamily::Start() {
             members[i]->SetLocalPosition(p);
         }
     }
-    DataRow* row = DAL::getSingleDataRow("1=1", GetRuntime().GetRandom());
+    Dress();
+    Invoke("Greet", 1.5);
+}
+
+// The parents may change the themes while the menu shows: the family follows.
+void MenuFamily::Update() {
+    if (DataFeed::predicate != dressedFor) Dress();
+}
+
+std::string MenuFamily::Filter() {
+    return DataFeed::Attributes[DataFeed::kCategoryColumn] + " IN (" + DataFeed::predicate + ")";
+}
+
+// A set of the themes the parents allow, shown or not; with none to be had (no
+// catalogue yet) the family keeps the pictures the scene gives it.
+void MenuFamily::Dress() {
+    dressedFor = DataFeed::predicate;
+    if (DataFeed::predicate.empty()) return;
+    DataRow* row = DAL::getSingleDataRow(Filter(), GetRuntime().GetRandom());
+    if (!row) {
+        GetRuntime().GetLog().Write("The menu's family found no set matching " + Filter());
+        return;
+    }
     for (size_t i = 0; i < members.size() && i < 5; ++i) {
         auto* sprite = members[i]->Get<SpriteRenderer>();
-        if (row && sprite) {
-            Sprite picture = row->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i);
-            if (picture) sprite->sprite = picture;
-        }
+        Sprite picture = row->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i);
+        if (sprite && picture) sprite->sprite = picture;
     }
-    Invoke("Greet", 1.5);
 }
 
 void MenuFamily::Greet() {

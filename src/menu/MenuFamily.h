@@ -1,8 +1,10 @@
-// The family standing on the menu's hill: five members of a random set that wave
-// now and then and hop with a sound when the child touches one. The draw does not
-// mark the set as shown, so the rhyme and play scenes still get it fresh.
+// The family standing on the menu's hill: five members of a random set of the themes
+// the parents allow, that wave now and then and hop with a sound when the child
+// touches one. The draw does not mark the set as shown, so the rhyme and play scenes
+// still get it fresh.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/AudioClip.h"
@@ -17,11 +19,17 @@ class MenuFamily : public Behaviour {
     const char* TypeName() const override { return "MenuFamily"; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
+    void Update() override;
+
+    // The draw's filter: any set, shown or not, of an allowed category.
+    static std::string Filter();
 
     std::vector<ObjectRef> members;  // dad, mom, brother, sister, baby
 
   private:
     void Greet();
+    void Dress();
+    std::string dressedFor;  // the predicate of the set worn now
 };
 
 // One member of the menu's family: hops and plays its sound when touched.

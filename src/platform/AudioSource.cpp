@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/AudioMix.h"
 #include "platform/Runtime.h"
 #include "platform/SceneObject.h"
 
@@ -21,8 +22,8 @@ void AudioSource::Play() {
         return;
     }
     playStart = runtime.Time();
-    if (auto* device = runtime.Audio()) voice = device->Play(*clip, volume, loop);
-    runtime.NotifyAudio(*this, clip->name, "play", volume);
+    if (auto* device = runtime.Audio()) voice = device->Play(*clip, MainVolume(), loop);
+    runtime.NotifyAudio(*this, clip->name, "play", MainVolume());
 }
 
 void AudioSource::PlayOneShot(const ClipRef& oneShot, float scale) {
@@ -31,9 +32,11 @@ void AudioSource::PlayOneShot(const ClipRef& oneShot, float scale) {
     double now = runtime.Time();
     std::erase_if(oneShots, [now](const OneShot& s) { return s.end <= now; });
     int v = -1;
-    if (auto* device = runtime.Audio()) v = device->Play(*oneShot, volume * scale, false);
-    oneShots.push_back({v, now + oneShot->Length()});
-    runtime.NotifyAudio(*this, oneShot->name, "once", volume * scale);
+    const bool music = AudioMix::IsMusic(oneShot->name, false);
+    const float heard = volume * scale * (music ? runtime.Mix().music : runtime.Mix().sound);
+    if (auto* device = runtime.Audio()) v = device->Play(*oneShot, heard, false);
+    oneShots.push_back({v, now + oneShot->Length(), volume * scale, music});
+    runtime.NotifyAudio(*this, oneShot->name, "once", heard);
 }
 
 void AudioSource::Stop() {
@@ -67,7 +70,23 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::SetVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
     if (voice >= 0 && MainPlaying())
-        if (auto* device = GetRuntime().Audio()) device->SetVolume(voice, volume);
+        if (auto* device = GetRuntime().Audio()) device->SetVolume(voice, MainVolume());
+}
+
+float AudioSource::MainVolume() const {
+    return clip ? volume * GetRuntime().Mix().Gain(clip->name, loop) : volume;
+}
+
+void AudioSource::ApplyMix() {
+    auto& runtime = GetRuntime();
+    auto* device = runtime.Audio();
+    if (!device) return;
+    if (voice >= 0 && MainPlaying()) device->SetVolume(voice, MainVolume());
+    const AudioMix& mix = runtime.Mix();
+    for (auto& s : oneShots)
+        if (s.voice >= 0 && s.end > runtime.Time())
+            device->SetVolume(s.voice,
+                              s.volume * ((s.music ? mix.music : mix.sound) ? 1.0f : 0.0f));
 }
 
 }  // namespace ff

@@ -25,6 +25,8 @@ class AudioSource : public Component {
     void StopAll();
     bool IsPlaying() const;
     void SetVolume(float v);
+    // The runtime's music and sound switches changed: playing voices follow at once.
+    void ApplyMix();
 
     void CopyTo(Component& other) const override {
         auto& o = static_cast<AudioSource&>(other);
@@ -37,11 +39,14 @@ class AudioSource : public Component {
   private:
     friend class Runtime;
     bool MainPlaying() const;
+    float MainVolume() const;
     double playStart = -1.0;  // game time the main clip started, -1 when stopped
     int voice = -1;           // the back end's channel of the main clip
     struct OneShot {
         int voice;
         double end;
+        float volume;  // before the mix
+        bool music;
     };
     std::vector<OneShot> oneShots;
 };

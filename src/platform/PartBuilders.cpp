@@ -170,6 +170,7 @@ void BuildButton(SceneObject& object, const nlohmann::json& node, const PartCont
     PartReader in(node, context, "button");
     auto& button = object.Add<Button>();
     in.Text("target", "");  // resolved once the whole tree exists
+    in.Text("gate", "");
     button.behaviour = in.Text("behaviour", "");
     button.operation = in.Text("operation", "");
     button.hasArgument = in.Has("argument");
@@ -325,6 +326,11 @@ void BindButtonTarget(SceneObject& object, const ObjectDef& def,
     std::string where = def.file + ": object \"" + object.Path() + "\": button.";
     if (!registry.Has(button->behaviour))
         throw SceneError(where + "behaviour: no behaviour type \"" + button->behaviour + "\"");
+    std::string gateName = def.button.value("gate", std::string());
+    if (!gateName.empty()) {
+        button->gate = ResolveObject(scope, gateName, false);
+        if (!button->gate) throw SceneError(where + "gate: no object named \"" + gateName + "\"");
+    }
     std::string targetName = def.button.value("target", std::string());
     if (targetName.empty()) return;
     button->target = ResolveObject(scope, targetName, false);

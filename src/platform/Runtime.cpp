@@ -54,7 +54,14 @@ constexpr int kMaxFallbacks = 3;
 }  // namespace
 
 void Runtime::LoadScene(const std::string& name) {
-    pendingLoad = name;
+    pendingLoad = loadRedirect ? loadRedirect(name) : name;
+}
+
+void Runtime::SetMix(const AudioMix& newMix) {
+    if (newMix == mix) return;
+    mix = newMix;
+    for (auto& root : roots)
+        for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
 }
 
 bool Runtime::LoadSceneNow(const std::string& name) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioMix.h"
 #include "platform/Backend.h"
 #include "platform/Behaviour.h"
 #include "platform/DrawList.h"
@@ -58,6 +59,11 @@ class Runtime {
     const std::string& ActiveSceneName() const { return sceneName; }
     // Whether a scene file of that name exists.
     bool HasScene(const std::string& name) const;
+    // Asked with each scene a LoadScene call requests: the scene to load in its place
+    // (the same name lets it through). None by default.
+    void SetLoadRedirect(std::function<std::string(const std::string&)> redirect) {
+        loadRedirect = std::move(redirect);
+    }
     // The first request to load `name` loads `replacement` instead (the command line's --scene).
     void SubstituteScene(const std::string& name, const std::string& replacement) {
         substitution = {name, replacement};
@@ -85,6 +91,8 @@ class Runtime {
     // The front-most world object whose collider holds the screen point, as a
     // press there would find it: none when an interface control or picture covers it.
     ObjectRef WorldObjectAt(glm::vec2 screen) const;
+    // How far a hold on the control has come, 0 to 1; 0 when no finger holds it.
+    float HoldProgress(const SceneObject& control) const;
 
     // Time: one game clock, read once per frame.
     double Time() const { return now; }
@@ -120,6 +128,9 @@ class Runtime {
     DeviceClock& Clock() { return clock; }
     glm::ivec2 ScreenSize() const { return host.ScreenSize(); }
     void OpenAddress(const std::string& address);
+    // The music and sound switches; a change reaches the sources playing now.
+    const AudioMix& Mix() const { return mix; }
+    void SetMix(const AudioMix& newMix);
     void KeepScreenAwake() { host.KeepScreenAwake(); }
     void SetTrace(Trace* t) { trace = t; }
     Trace* GetTrace() { return trace; }
@@ -176,6 +187,8 @@ class Runtime {
     void DropForgottenTouches();
     void ReleasePointer(int pointer, glm::vec2 screen);
     void UpdateHolds();
+    struct Press;
+    bool StillOn(const Press& press, const SceneObject& control) const;
     ObjectRef ControlAt(glm::vec2 screen, bool& blocked) const;
     ObjectRef ColliderAt(glm::vec2 screen) const;
 
@@ -186,6 +199,7 @@ class Runtime {
     AudioDevice* audio;
     PreferenceStore& prefs;
     bool mute;
+    AudioMix mix;
     Log log;
     Random random;
     TweenSystem tweens;
@@ -198,6 +212,7 @@ class Runtime {
 
     std::string sceneName;
     std::optional<std::string> pendingLoad;
+    std::function<std::string(const std::string&)> loadRedirect;
     std::optional<std::pair<std::string, std::string>> substitution;
     std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;

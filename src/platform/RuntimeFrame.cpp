@@ -195,7 +195,7 @@ void Runtime::UpdateHolds() {
         if (!control || !control->ActiveInHierarchy()) continue;
         auto* button = control->Get<Button>();
         if (!button || button->holdSeconds <= 0.0f) continue;
-        if (input.TouchCount() != 1) {
+        if (input.TouchCount() != 1 || !StillOn(*press, *control)) {
             press->cancelled = true;
             continue;
         }
@@ -204,6 +204,26 @@ void Runtime::UpdateHolds() {
             button->Click();
         }
     }
+}
+
+// A hold counts only while its finger stays on the control: sliding off it ends it.
+bool Runtime::StillOn(const Press& press, const SceneObject& control) const {
+    auto* ui = control.Get<UiElement>();
+    if (!ui) return false;
+    for (const auto& pointer : input.Pointers())
+        if (pointer.id == press.pointer) return ui->Rect().Contains(pointer.position);
+    return false;
+}
+
+float Runtime::HoldProgress(const SceneObject& control) const {
+    auto* button = control.Get<Button>();
+    if (!button || button->holdSeconds <= 0.0f) return 0.0f;
+    for (const auto& press : presses) {
+        if (press->cancelled || press->fired || press->control.lock().get() != &control) continue;
+        return std::clamp(static_cast<float>((now - press->start) / button->holdSeconds), 0.0f,
+                          1.0f);
+    }
+    return 0.0f;
 }
 
 }  // namespace ff

@@ -77,6 +77,22 @@ void TextLabel::Changed() {
 
 void Button::Click() {
     if (!interactable) return;
+    if (!gate) {
+        Operate();
+        return;
+    }
+    for (auto* b : gate->GetAll<Behaviour>())
+        if (auto* keeper = dynamic_cast<ButtonGate*>(b)) {
+            keeper->Ask(*this);
+            return;
+        }
+    // A gate that cannot check keeps the door shut rather than open it unchecked.
+    GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found no gate on \"" +
+                                gate->Name() + "\"");
+}
+
+void Button::Operate() {
+    if (!interactable) return;
     SceneObject& holder = target ? *target : Object();
     for (auto* b : holder.GetAll<Behaviour>()) {
         if (b->TypeName() != behaviour) continue;

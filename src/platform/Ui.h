@@ -110,9 +110,20 @@ class TextLabel : public Component {
     bool dirty = false;
 };
 
+class Button;
+
+// A check that stands before a button's operation (the parents' adult check): it is
+// handed the button and runs Operate() once someone has passed it, or never.
+class ButtonGate {
+  public:
+    virtual ~ButtonGate() = default;
+    virtual void Ask(Button& button) = 0;
+};
+
 // Calls a named operation of a behaviour when pressed and released on it, or,
 // with `holdSeconds` > 0, once one finger has held it that long with no other
-// touch on the screen (parents' controls that a toddler's taps must not open).
+// touch on the screen and without leaving it (parents' controls that a toddler's
+// taps must not open). With a `gate`, the gate's check comes first.
 class Button : public Component {
   public:
     ObjectRef target;       // object carrying the behaviour; its own object when empty
@@ -122,8 +133,12 @@ class Button : public Component {
     bool hasArgument = false;
     float holdSeconds = 0.0f;
     bool interactable = true;
+    ObjectRef gate;  // object carrying a ButtonGate behaviour; none for an open button
 
+    // A press: through the gate when there is one, otherwise Operate().
     void Click();
+    // Calls the operation at once.
+    void Operate();
 
     void CopyTo(Component& other) const override {
         auto& o = static_cast<Button&>(other);
@@ -134,6 +149,7 @@ class Button : public Component {
         o.hasArgument = hasArgument;
         o.holdSeconds = holdSeconds;
         o.interactable = interactable;
+        o.gate = gate;
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "BakeTask.h"
 #include "ContactSheet.h"
+#include "ParentTasks.h"
 #include "ToyTasks.h"
 
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         add("songs", SongTasks(options.songs, options.stems));
     add("sets", CharacterSetTasks());
     add("menu", MenuTasks());
+    add("menu", ParentTasks());
     add("rhyme", RhymeTasks());
     add("play", PlayTasks());
     add("eggs", EggTasks());

@@ -1,0 +1,34 @@
+#include "catalogue/PlayTimeLimit.h"
+
+#include <algorithm>
+
+#include "catalogue/DataFeed.h"
+#include "platform/Runtime.h"
+
+namespace ff {
+
+bool PlayTimeLimit::IsChoice(std::int32_t minutes) {
+    return std::find(kChoices.begin(), kChoices.end(), minutes) != kChoices.end();
+}
+
+bool PlayTimeLimit::TimeIsUp(double now) {
+    if (DataFeed::playMinutes == kNoLimit) return false;
+    return now - DataFeed::playStart >= 60.0 * DataFeed::playMinutes;
+}
+
+void PlayTimeLimit::Restart(double now) {
+    DataFeed::playStart = now;
+}
+
+void PlayTimeLimit::Watch(Runtime& runtime) {
+    runtime.SetLoadRedirect([&runtime](const std::string& requested) {
+        if (requested == goodnightScene || !TimeIsUp(runtime.Time())) return requested;
+        // A build without the scene keeps playing rather than stopping on nothing.
+        if (!runtime.HasScene(goodnightScene)) return requested;
+        runtime.GetLog().Write("Play time is up: \"" + goodnightScene + "\" in place of \"" +
+                               requested + "\"");
+        return goodnightScene;
+    });
+}
+
+}  // namespace ff

@@ -1,0 +1,32 @@
+// The parents' play-time limit: once it has run out, the scene playing may finish,
+// and the next scene asked for becomes the goodnight scene, which stays until a
+// parent passes the gate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ff {
+
+class Runtime;
+
+class PlayTimeLimit {
+  public:
+    PlayTimeLimit() = delete;
+
+    static constexpr std::int32_t kNoLimit = 0;
+    // The limits parents can choose, in minutes.
+    static constexpr std::array<std::int32_t, 5> kChoices = {kNoLimit, 15, 30, 45, 60};
+    inline static const std::string goodnightScene = "goodnight";
+
+    static bool IsChoice(std::int32_t minutes);
+    // Whether the chosen limit has run out at game time `now`.
+    static bool TimeIsUp(double now);
+    // Counts the play time afresh from `now`.
+    static void Restart(double now);
+    // Puts the goodnight scene in place of every scene asked for once time is up.
+    static void Watch(Runtime& runtime);
+};
+
+}  // namespace ff

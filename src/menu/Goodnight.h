@@ -1,0 +1,30 @@
+// The goodnight scene that ends the play time: the family asleep under the moon,
+// stars twinkling, a soft lullaby. It never moves on by itself; a parent leaves it
+// through the gate, and the play time counts afresh from there.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class Goodnight : public Behaviour {
+  public:
+    Goodnight();
+    const char* TypeName() const override { return "Goodnight"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    void BackToMenu();
+    void Twinkle();
+
+    std::vector<ObjectRef> stars;
+    std::vector<ObjectRef> sleepers;  // breathe slowly
+
+  private:
+    void Breathe();
+};
+
+}  // namespace ff

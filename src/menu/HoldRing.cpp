@@ -1,0 +1,40 @@
+#include "menu/HoldRing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/AssetStore.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/Ui.h"
+
+namespace ff {
+
+void HoldRing::Fields(FieldBinder& binder) {
+    binder.Bind("ring", ring);
+    binder.Bind("framePrefix", framePrefix);
+    binder.Bind("frameCount", frameCount);
+}
+
+void HoldRing::Start() {
+    frames.clear();
+    for (int k = 0; k < std::clamp(frameCount, 0, 100); ++k) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", k);
+        frames.push_back(GetRuntime().Assets().PictureOrNothing(framePrefix + number));
+    }
+    if (ring) ring->SetActive(false);
+}
+
+void HoldRing::Update() {
+    if (!ring) return;
+    const float progress = GetRuntime().HoldProgress(Object());
+    const bool holding = progress > 0.0f && !frames.empty();
+    if (ring->ActiveSelf() != holding) ring->SetActive(holding);
+    if (!holding) return;
+    const int last = static_cast<int>(frames.size()) - 1;
+    const int k = std::min(last, static_cast<int>(progress * static_cast<float>(frames.size())));
+    if (auto* image = ring->Get<Image>()) image->sprite = frames[static_cast<std::size_t>(k)];
+}
+
+}  // namespace ff

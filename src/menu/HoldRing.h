@@ -1,0 +1,30 @@
+// Shows a parent how far the hold on a button has come: a ring drawn round the button
+// fills over the hold and goes as soon as the finger lifts or slides off.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Picture.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+class HoldRing : public Behaviour {
+  public:
+    const char* TypeName() const override { return "HoldRing"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+    void Update() override;
+
+    ObjectRef ring;  // an image over the button, hidden while nothing holds it
+    // The ring's pictures are framePrefix followed by 00, 01, ...: frame k is (k + 1) / count full.
+    std::string framePrefix = "parents/ring_";
+    int frameCount = 24;
+
+  private:
+    std::vector<Sprite> frames;
+};
+
+}  // namespace ff
