@@ -57,7 +57,7 @@ TEST(Scene2Test, TheStagingFollowsItsTimetable) {
     auto sticksGone = [&] { return !heads[4]->Children()[0]->ActiveSelf(); };
     EXPECT_NEAR(run.RunUntil(sticksGone, 2.0), 0.3 + 5.4 + 4 * kFrame, 2 * kFrame);
     EXPECT_FALSE(run.Find("hand"));
-    // Landed and still not draggable: a press does nothing.
+    // Landed and still not draggable: a press picks nothing up (it only giggles).
     run.RunTo(7.0);
     run.Send(InputEvent::Kind::Down, heads[2]->Position());
     EXPECT_FALSE(heads[2]->Get<Draggable>()->IsHeld());
@@ -65,6 +65,7 @@ TEST(Scene2Test, TheStagingFollowsItsTimetable) {
     auto handShown = [&] { return run.Find("hand") != nullptr; };
     const double shown = run.RunUntil(handShown, 2.0);
     EXPECT_NEAR(shown, 0.3 + 5.4 + 1.5 + 4 * kFrame, 2 * kFrame);
+    run.Run(0.3);  // the giggle's hop is over
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(kMembers[i]);
         EXPECT_TRUE(IsDraggable(heads[i]));

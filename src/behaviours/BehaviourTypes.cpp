@@ -12,6 +12,7 @@
 #include "behaviours/ObjectClickEffects.h"
 #include "behaviours/PokeScript.h"
 #include "behaviours/SlowWaving.h"
+#include "behaviours/TouchReach.h"
 #include "behaviours/Walk.h"
 #include "behaviours/WalkAnimation.h"
 #include "behaviours/Waving.h"
@@ -36,6 +37,7 @@ void RegisterMotionBehaviours(BehaviourRegistry& registry) {
     registry.Add<Fading>("Fading");
     registry.Add<AutoDestroyParticles>("AutoDestroyParticles");
     registry.Add<PokeScript>("PokeScript");
+    registry.Add<TouchReach>("TouchReach");
 }
 
 }  // namespace ff

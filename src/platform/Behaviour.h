@@ -55,6 +55,8 @@ class Behaviour : public Component {
 
     bool enabled = true;
     bool IsActiveAndEnabled() const;
+    // Whether its start step has run.
+    bool IsStarted() const { return started; }
 
     // Named operations, for buttons, schedules and value tweens.
     bool HasOperation(const std::string& name) const { return operations.count(name) != 0; }

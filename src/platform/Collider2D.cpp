@@ -9,6 +9,7 @@ namespace ff {
 
 bool Collider2D::OverlapPoint(const glm::vec2& world) const {
     if (!enabled) return false;
+    if (reach > 0.0f && glm::distance(glm::vec2(Object().Position()), world) <= reach) return true;
     glm::mat4 inverse = glm::inverse(Object().WorldMatrix());
     glm::vec2 p = glm::vec2(inverse * glm::vec4(world, 0.0f, 1.0f)) - offset;
     switch (shape) {

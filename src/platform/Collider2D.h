@@ -28,6 +28,10 @@ class Collider2D : public Component {
     bool isTrigger = false;
     // An untouchable collider still collides but lets touches through to what lies under it.
     bool touchable = true;
+    // World units around the object's centre that count as touching it as well,
+    // whatever the picture's size or scale, so a small finger need not find the
+    // picture itself. Touches only: the physics shape is unchanged.
+    float reach = 0.0f;
     float friction = 0.4f;
     float restitution = 0.0f;
     float density = 1.0f;
@@ -51,6 +55,7 @@ class Collider2D : public Component {
         o.enabled = enabled;
         o.isTrigger = isTrigger;
         o.touchable = touchable;
+        o.reach = reach;
         o.friction = friction;
         o.restitution = restitution;
         o.density = density;

@@ -124,6 +124,9 @@ void Controller2::DressHead(std::size_t i) {
     head->SetName(characterNames[i]);
     SetClip(head, familyNamesAudio[i]);
     RenewCollider(*head);
+    // Touchable at once, so a touch before it can be dragged makes it giggle;
+    // the drag itself stays off until the hand is shown.
+    SwitchCollider(*head, true);
 }
 
 void Controller2::WaveHolder(std::size_t i) {

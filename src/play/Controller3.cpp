@@ -48,6 +48,7 @@ Controller3::Controller3() {
     DefineOperation("MoveInitalPosition", [this] { MoveInitalPosition(); });
     DefineOperation("enableDraggableScript", [this] { enableDraggableScript(); });
     DefineOperation("EnableHand", [this] { EnableHand(); });
+    DefineOperation("AskAgain", [this] { AskAgain(); });
     DefineOperation("StartWavingHand", [this] { StartWavingHand(); });
 }
 
@@ -126,6 +127,8 @@ void Controller3::InstantiateInitialPosition() {
         source->PlayOneShot(fingerWhereRU[i]);
     }
     RenewCollider(member);
+    // Touchable at once, so a touch before it can be dragged makes it giggle.
+    SwitchCollider(member, true);
 
     TweenSystem& tweens = GetRuntime().Tweens();
     member.SetPosition(centerPosition);
@@ -142,6 +145,21 @@ void Controller3::InstantiateInitialPosition() {
 
     Invoke("MoveInitalPosition", kFlyAfterCall);
     Invoke("enableDraggableScript", kDraggableAfterCall);
+    CancelInvoke("AskAgain");
+    Invoke("AskAgain", kAskAgainEvery);
+}
+
+// A toddler who did not catch the question, or forgot it, hears it again and
+// sees the member rock, until the member is on its shadow.
+void Controller3::AskAgain() {
+    if (!currentCharacter || currentCharacter->IsDestroyed()) return;
+    auto* drag = currentCharacter->Get<Draggable>();
+    if (drag && (drag->IsSnapped() || drag->IsGliding())) return;
+    const auto i = static_cast<std::size_t>(fingerIndex);
+    if (auto* source = currentCharacter->Get<AudioSource>()) source->PlayOneShot(fingerWhereRU[i]);
+    if (auto* waving = currentCharacter->Get<FingerWaving>(); waving && !(drag && drag->IsHeld()))
+        waving->StartWaving();
+    Invoke("AskAgain", kAskAgainEvery);
 }
 
 void Controller3::MoveInitalPosition() {

@@ -22,6 +22,8 @@ class Controller3 : public MatchingSceneController {
     static constexpr double kFlyAfterCall = 1.0;
     static constexpr double kDraggableAfterCall = 4.0;
     static constexpr float kCalledScale = 3.0f;
+    // While a called member waits for its shadow, its question comes again this often.
+    static constexpr double kAskAgainEvery = 8.0;
 
     Controller3();
     const char* TypeName() const override { return "Controller3"; }
@@ -45,6 +47,7 @@ class Controller3 : public MatchingSceneController {
     void InstantiateInitialPosition();
     void MoveInitalPosition();
     void enableDraggableScript();
+    void AskAgain();
     void EnableHand();
     void ZoomAndMoveHand();
     Routine ZoomOnFinger();

@@ -63,7 +63,7 @@ void Draggable::OnTouchUp() {
         SnapMe();
         return;
     }
-    SpringBack();
+    ReleasedAway();
 }
 
 glm::vec2 Draggable::PointerPosition() const {

@@ -60,7 +60,7 @@ void Draggable3::OnTouchUp() {
         return;
     }
     GetRuntime().GetLog().Write(PositionText(initialPosition));
-    SpringBack();
+    ReleasedAway();
 }
 
 void Draggable3::DragMe() {

@@ -8,6 +8,7 @@
 #include "play/EggBreakGameController.h"
 #include "play/EggFallGameController.h"
 #include "play/FingertipTouch.h"
+#include "play/HelpBehaviours.h"
 #include "play/ToyBehaviours.h"
 #include "play/TriggerCheer.h"
 #include "play/eggBreaking.h"
@@ -26,6 +27,7 @@ void RegisterPlayBehaviours(BehaviourRegistry& registry) {
     registry.Add<TriggerCheer>("TriggerCheer");
     registry.Add<eggBreaking>("eggBreaking");
     RegisterToyBehaviours(registry);
+    RegisterHelpBehaviours(registry);
 }
 
 }  // namespace ff

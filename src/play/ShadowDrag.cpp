@@ -3,9 +3,15 @@
 #include "platform/AudioSource.h"
 #include "platform/Runtime.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/ColliderSwitch.h"
 #include "play/MatchSteps.h"
 
 namespace ff {
+
+ShadowDrag::ShadowDrag(float snapDistance) : snapDistance(snapDistance) {
+    DefineOperation("FinishGlide", [this] { FinishGlide(); });
+}
 
 void ShadowDrag::FindTarget(const std::string& characterName) {
     goName = characterName;
@@ -17,6 +23,12 @@ bool ShadowDrag::TestCollision(const ObjectRef& other) const {
     return other && PlaneDistance(*other, Object()) < snapDistance;
 }
 
+bool ShadowDrag::CanBePickedUp() const {
+    if (!IsActiveAndEnabled() || !IsStarted() || snapped || drag || gliding || !target)
+        return false;
+    return ColliderIsOn(Object()) && GetRuntime().Tweens().Count(Object()) == 0;
+}
+
 void ShadowDrag::SnapMe() {
     if (snapped) return;
     snapped = true;
@@ -26,9 +38,46 @@ void ShadowDrag::SnapMe() {
     FinishMatch(GetRuntime(), Object(), *target, targetAudio);
 }
 
+void ShadowDrag::ReleasedAway() {
+    const glm::vec2 carried = glm::vec2(Object().Position()) - glm::vec2(initialPosition);
+    if (tapGlides && glm::length(carried) < kTapDistance) {
+        GlideOntoShadow();
+        return;
+    }
+    ++failedDrops;
+    SpringBack();
+}
+
+void ShadowDrag::RetakeHome() {
+    if (CanBePickedUp()) initialPosition = Object().Position();
+}
+
 void ShadowDrag::SpringBack() {
     SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
     SetOrder(kRestingOrder);
+}
+
+// The character cannot be touched on the way; the match is completed on
+// arrival, exactly as a drop onto the shadow would complete it.
+void ShadowDrag::GlideOntoShadow(float seconds) {
+    if (snapped || gliding || !target) return;
+    gliding = true;
+    drag = false;
+    hold.End();
+    SwitchCollider(Object(), false);
+    SetOrder(kHeldOrder);
+    TweenArgs glide;
+    glide.time = seconds;
+    glide.ease = "easeInOutSine";
+    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target->Position(), glide);
+    Invoke("FinishGlide", seconds);
+}
+
+void ShadowDrag::FinishGlide() {
+    gliding = false;
+    if (!target || target->IsDestroyed()) return;
+    GetRuntime().Tweens().Stop(Object());
+    SnapMe();
 }
 
 void ShadowDrag::SetOrder(int order) {

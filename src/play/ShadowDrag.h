@@ -1,6 +1,8 @@
 // What the drag-and-snap behaviours share: the shadow a character belongs on, the
 // finger carrying it, the match itself and the spring back home. Each behaviour
-// decides when it tests for a match and which animation a match plays.
+// decides when it tests for a match and which animation a match plays. A child
+// who cannot drag yet is helped: once the scene's help allows it, a tap glides
+// the character onto its shadow, with the same reward as a match made by hand.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -20,13 +22,29 @@ class ShadowDrag : public Behaviour {
     static constexpr float kSpringHomeSeconds = 0.5f;
     static constexpr int kHeldOrder = 4;
     static constexpr int kRestingOrder = 3;
+    static constexpr float kGlideSeconds = 0.9f;
+    // A release this close to home (world units) is a tap, not a carry.
+    static constexpr float kTapDistance = 1.0f;
 
     bool IsSnapped() const { return snapped; }
     bool IsHeld() const { return drag; }
+    bool IsGliding() const { return gliding; }
     const glm::vec3& Home() const { return initialPosition; }
+    const ObjectRef& Target() const { return target; }
+    // Releases that sent the character back home.
+    int FailedDrops() const { return failedDrops; }
+    // Started, switched on, not matched, touchable and at rest: a press would pick it up.
+    bool CanBePickedUp() const;
+    // Whether a tap glides the character onto its shadow; the scene's help sets it.
+    bool tapGlides = false;
+    // Glides the character onto its shadow and completes the match there.
+    void GlideOntoShadow(float seconds = kGlideSeconds);
+    // Takes the character's home again where it rests now, for a home taken while
+    // something carrying it was briefly moved.
+    void RetakeHome();
 
   protected:
-    explicit ShadowDrag(float snapDistance) : snapDistance(snapDistance) {}
+    explicit ShadowDrag(float snapDistance);
 
     // Finds the shadow (the character's name followed by "_shadow") and its sound.
     void FindTarget(const std::string& characterName);
@@ -35,6 +53,9 @@ class ShadowDrag : public Behaviour {
     void SnapMe();
     // The match animation the scene asks for.
     virtual void PlayMatchAnimation() = 0;
+    // A release away from the shadow: a tap glides when the help allows it,
+    // anything else springs back home.
+    void ReleasedAway();
     void SpringBack();
     void SetOrder(int order);
 
@@ -48,7 +69,11 @@ class ShadowDrag : public Behaviour {
     PointerHold hold;
 
   private:
+    void FinishGlide();
+
     float snapDistance;
+    bool gliding = false;
+    int failedDrops = 0;
 };
 
 }  // namespace ff

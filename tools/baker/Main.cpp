@@ -12,6 +12,7 @@
 
 #include "BakeTask.h"
 #include "ContactSheet.h"
+#include "HelpPictures.h"
 #include "ParentTasks.h"
 #include "ToyTasks.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     add("menu", ParentTasks());
     add("rhyme", RhymeTasks());
     add("play", PlayTasks());
+    add("play", HelpTasks());
     add("eggs", EggTasks());
     add("toys", ToyTasks());
     add("sounds", SoundTasks());

@@ -1,0 +1,24 @@
+#include "behaviours/TouchReach.h"
+
+#include <algorithm>
+
+#include "platform/Collider2D.h"
+#include "platform/FieldBinder.h"
+#include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+
+namespace ff {
+
+void TouchReach::Fields(FieldBinder& binder) {
+    binder.Bind("reach", reach);
+}
+
+void TouchReach::Awake() {
+    const auto colliders = Object().GetAll<Collider2D>();
+    if (colliders.empty())
+        GetRuntime().GetLog().Write("TouchReach on \"" + Object().Name() +
+                                    "\" finds no collider to widen");
+    for (auto* collider : colliders) collider->reach = std::max(collider->reach, reach);
+}
+
+}  // namespace ff

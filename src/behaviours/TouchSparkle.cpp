@@ -1,0 +1,57 @@
+#include "behaviours/TouchSparkle.h"
+
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Runtime.h"
+#include "platform/Ui.h"
+
+namespace ff {
+
+namespace {
+
+// Whether an active interface part that takes or hides touches covers the point.
+bool Covers(const SceneObject& object, glm::vec2 screen) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return false;
+    if (auto* ui = object.Get<UiElement>()) {
+        const bool opaque = object.Get<Button>() || object.Get<CheckBox>() || object.Get<Image>();
+        if (opaque && ui->Rect().Contains(screen)) return true;
+    }
+    for (const auto& child : object.Children())
+        if (Covers(*child, screen)) return true;
+    return false;
+}
+
+}  // namespace
+
+void TouchSparkle::Fields(FieldBinder& binder) {
+    binder.Bind("sparkle", sparkle);
+    binder.Bind("clip", clip);
+}
+
+bool TouchSparkle::OnInterface(glm::vec2 screen) const {
+    for (const auto& root : GetRuntime().Roots())
+        if (Covers(*root, screen)) return true;
+    return false;
+}
+
+void TouchSparkle::Update() {
+    Runtime& runtime = GetRuntime();
+    for (const auto& touch : runtime.GetInput().NewTouches()) {
+        if (runtime.WorldObjectAt(touch.position) || OnInterface(touch.position)) continue;
+        SparkleAt(touch.position);
+    }
+}
+
+void TouchSparkle::SparkleAt(glm::vec2 screen) {
+    Runtime& runtime = GetRuntime();
+    ++answered;
+    if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(clip);
+    Camera* camera = runtime.MainCamera();
+    if (!camera || sparkle.Empty()) return;
+    ObjectRef burst = runtime.Instantiate(sparkle.name);
+    if (!burst) return;
+    const glm::vec3 world = camera->ScreenToWorld(screen);
+    burst->SetPosition({world.x, world.y, -1.0f});
+}
+
+}  // namespace ff

@@ -1,0 +1,35 @@
+// The answer to a touch that meets nothing: a small sparkle where the finger came
+// down and a soft sound, so no touch of a child goes unanswered. Touches on the
+// scene's buttons and on anything that answers by itself are left alone.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/AudioClip.h"
+#include "platform/Behaviour.h"
+#include "platform/FieldBinder.h"
+
+namespace ff {
+
+class TouchSparkle : public Behaviour {
+  public:
+    const char* TypeName() const override { return "TouchSparkle"; }
+    void Fields(FieldBinder& binder) override;
+    void Update() override;
+
+    // Editor fields: the sparkle made at the touch, and the sound played on the
+    // object's own audio source.
+    TemplateRef sparkle;
+    ClipRef clip;
+
+    // How many touches on empty space it has answered; read by tests.
+    int Answered() const { return answered; }
+
+  private:
+    bool OnInterface(glm::vec2 screen) const;
+    void SparkleAt(glm::vec2 screen);
+
+    int answered = 0;
+};
+
+}  // namespace ff

@@ -1,0 +1,68 @@
+#include "play/Bubble.h"
+
+#include <cmath>
+
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "play/ColliderSwitch.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kSwayPerSecond = 1.7f;
+constexpr float kTwoPi = 6.2831853f;
+// Past the top of the view by this much, a bubble is out of sight.
+constexpr float kGoneAbove = 1.5f;
+
+}  // namespace
+
+void Bubble::Fields(FieldBinder& binder) {
+    binder.Bind("popClip", popClip);
+    binder.Bind("burst", burst, FieldBinder::Use::Optional);
+    binder.Bind("minSpeed", minSpeed);
+    binder.Bind("maxSpeed", maxSpeed);
+    binder.Bind("sway", sway);
+}
+
+void Bubble::Start() {
+    Random& random = GetRuntime().GetRandom();
+    speed = random.Range(minSpeed, maxSpeed);
+    phase = random.Range(0.0f, kTwoPi);
+    baseX = Object().Position().x;
+    born = GetRuntime().Time();
+}
+
+void Bubble::Update() {
+    if (popped) return;
+    Runtime& runtime = GetRuntime();
+    glm::vec3 p = Object().Position();
+    const auto age = static_cast<float>(runtime.Time() - born);
+    p.y += speed * static_cast<float>(runtime.DeltaTime());
+    p.x = baseX + sway * std::sin(phase + kSwayPerSecond * age);
+    Object().SetPosition(p);
+    Camera* camera = runtime.MainCamera();
+    if (camera && p.y > camera->Object().Position().y + camera->orthographicSize + kGoneAbove)
+        runtime.Destroy(Object().shared_from_this());
+}
+
+void Bubble::OnTouchDown() {
+    Pop();
+}
+
+void Bubble::Pop() {
+    if (popped) return;
+    popped = true;
+    Runtime& runtime = GetRuntime();
+    if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(popClip);
+    if (auto* sprite = Object().Get<SpriteRenderer>()) sprite->visible = false;
+    SwitchCollider(Object(), false);
+    if (!burst.Empty())
+        if (ObjectRef pieces = runtime.Instantiate(burst.name))
+            pieces->SetPosition(Object().Position());
+    runtime.Destroy(Object().shared_from_this(), kPopLasts);
+}
+
+}  // namespace ff

@@ -1,0 +1,30 @@
+// The end reward as something to play with: while the celebration is on, bubbles
+// keep floating up from below the view for the child to pop, until the next
+// scene comes.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/FieldBinder.h"
+
+namespace ff {
+
+class BubblePlay : public Behaviour {
+  public:
+    const char* TypeName() const override { return "BubblePlay"; }
+    void Fields(FieldBinder& binder) override;
+    void Start() override;
+
+    // Editor fields.
+    TemplateRef bubble;
+    int first = 6;          // bubbles at once when the celebration comes on
+    float interval = 0.6f;  // seconds between later ones
+    int most = 14;          // bubbles afloat at most
+
+    int Afloat() const;
+
+  private:
+    Routine KeepBlowing();
+    void BlowOne(float height);
+};
+
+}  // namespace ff

@@ -1,0 +1,216 @@
+#include "play/MatchHelp.h"
+
+#include "catalogue/DataFeed.h"
+#include "platform/FieldBinder.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Runtime.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "play/EggBreakController.h"
+#include "play/ShadowDrag.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kAppear = 0.3f;
+constexpr float kPress = 0.15f;
+constexpr float kCarry = 1.4f;
+constexpr double kHoldAtShadow = 0.6;
+constexpr double kBetweenShows = 1.6;
+constexpr float kReach = 0.6f;  // the hand's move to the next member
+constexpr float kPlaceGlide = 1.2f;
+constexpr double kBetweenPlaces = 0.8;
+constexpr double kLook = 0.2;  // how often it looks for a member to place
+constexpr float kPressedScale = 0.85f;
+constexpr float kGhostAlpha = 0.55f;
+
+TweenArgs Over(float seconds, const char* ease = "easeInOutSine") {
+    TweenArgs args;
+    args.time = seconds;
+    args.ease = ease;
+    return args;
+}
+
+}  // namespace
+
+void MatchHelp::Fields(FieldBinder& binder) {
+    binder.Bind("pointer", pointer);
+    binder.Bind("ghost", ghost, FieldBinder::Use::Optional);
+}
+
+void MatchHelp::Start() {
+    tapAssist = GetRuntime().Prefs().GetInt(kTapAssistKey, 1) != 0;
+    sinceMatch = lastTouch = GetRuntime().Time();
+    lastCount = DataFeed::objCount;
+    HidePointer();
+}
+
+std::vector<ShadowDrag*> MatchHelp::Members() const {
+    std::vector<ShadowDrag*> found;
+    for (const auto& root : GetRuntime().Roots())
+        for (auto* drag : root->GetInSubtree<ShadowDrag>())
+            if (drag->IsActiveAndEnabled() && drag->IsStarted() && !drag->IsSnapped() &&
+                drag->Target())
+                found.push_back(drag);
+    return found;
+}
+
+std::vector<EggBreakController*> MatchHelp::WholeEggs() const {
+    std::vector<EggBreakController*> found;
+    for (const auto& root : GetRuntime().Roots())
+        for (auto* egg : root->GetInSubtree<EggBreakController>())
+            if (egg->IsActiveAndEnabled() && egg->IsStarted() && !egg->IsBroken())
+                found.push_back(egg);
+    return found;
+}
+
+ShadowDrag* MatchHelp::FirstWaiting(const std::vector<ShadowDrag*>& members) const {
+    for (auto* member : members)
+        if (member->CanBePickedUp()) return member;
+    return nullptr;
+}
+
+void MatchHelp::Update() {
+    const auto members = Members();
+    const bool anyWaiting = FirstWaiting(members) != nullptr;
+    NoteTouchesAndMatches(members, anyWaiting);
+    if (tapAssist) AllowTaps(members);
+    const double now = GetRuntime().Time();
+    if (!placing && now - lastTouch >= kPlaceAfterStill) {
+        StopShowing();
+        placing = true;
+        StartRoutine("PlaceTheRest", PlaceTheRest());
+        return;
+    }
+    if (placing) return;
+    bool held = false;
+    for (auto* member : members) held = held || member->IsHeld();
+    const bool show = anyWaiting && !held && now - sinceMatch >= kShowAfter;
+    if (show && !showing) StartShowing();
+    if (!show && showing) StopShowing();
+}
+
+// A match, or a member coming to wait when none did, starts the count again; any
+// finger that comes down stops the hand placing members and starts the 60 s again.
+void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting) {
+    Runtime& runtime = GetRuntime();
+    const double now = runtime.Time();
+    if (DataFeed::objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
+    lastCount = DataFeed::objCount;
+    waitingBefore = anyWaiting;
+    bool touched = !runtime.GetInput().NewTouches().empty();
+    for (auto* member : members) touched = touched || member->IsHeld();
+    if (!touched) return;
+    lastTouch = now;
+    if (placing) {
+        StopRoutine("PlaceTheRest");
+        placing = false;
+        HidePointer();
+    }
+}
+
+void MatchHelp::AllowTaps(const std::vector<ShadowDrag*>& members) {
+    const bool late = GetRuntime().Time() - sinceMatch >= kTapAfter;
+    for (auto* member : members)
+        member->tapGlides = member->tapGlides || late || member->FailedDrops() >= kTapAfterDrops;
+}
+
+void MatchHelp::StartShowing() {
+    showing = true;
+    StartRoutine("ShowDrag", ShowDrag());
+}
+
+void MatchHelp::StopShowing() {
+    if (!showing) return;
+    showing = false;
+    StopRoutine("ShowDrag");
+    HidePointer();
+}
+
+// Over and over: the hand comes onto a waiting member, presses, carries a faint
+// copy of it to its shadow and lets go.
+Routine MatchHelp::ShowDrag() {
+    while (true) {
+        ShadowDrag* member = FirstWaiting(Members());
+        if (!member) {
+            co_await WaitForSeconds{kLook};
+            continue;
+        }
+        const glm::vec3 shadow = member->Target()->Position();
+        PointAt(member->Object().Position());
+        Dress(member);
+        GetRuntime().Tweens().FadeFrom(pointer, 0.0f, Over(kAppear));
+        co_await WaitForSeconds{kAppear + 0.2};
+        GetRuntime().Tweens().ScaleTo(pointer, glm::vec3(kPressedScale), Over(kPress));
+        co_await WaitForSeconds{kPress + 0.15};
+        MovePointer(shadow, kCarry);
+        co_await WaitForSeconds{kCarry + kHoldAtShadow};
+        HidePointer();
+        co_await WaitForSeconds{kBetweenShows};
+    }
+}
+
+// Member by member: an egg still whole is broken first; a waiting member is
+// glided onto its shadow with the hand carrying it.
+Routine MatchHelp::PlaceTheRest() {
+    while (DataFeed::objCount > 0) {
+        ShadowDrag* member = FirstWaiting(Members());
+        if (member) {
+            const glm::vec3 shadow = member->Target()->Position();
+            PointAt(member->Object().Position());
+            co_await WaitForSeconds{kReach};
+            member->GlideOntoShadow(kPlaceGlide);
+            MovePointer(shadow, kPlaceGlide);
+            co_await WaitForSeconds{kPlaceGlide + 0.3};
+            HidePointer();
+            co_await WaitForSeconds{kBetweenPlaces};
+            continue;
+        }
+        const auto eggs = WholeEggs();
+        if (!eggs.empty()) {
+            PointAt(eggs.front()->Object().Position());
+            co_await WaitForSeconds{kReach};
+            eggs.front()->Break();
+            co_await WaitForSeconds{kPress + 0.3};
+            HidePointer();
+            continue;
+        }
+        co_await WaitForSeconds{kLook};
+    }
+    HidePointer();
+}
+
+void MatchHelp::PointAt(const glm::vec3& world) {
+    if (!pointer) return;
+    GetRuntime().Tweens().Stop(*pointer);
+    pointer->SetPosition({world.x, world.y, pointer->Position().z});
+    pointer->SetLocalScale(glm::vec3(1.0f));
+    pointer->SetActive(true);
+}
+
+void MatchHelp::MovePointer(const glm::vec3& world, float seconds) {
+    if (!pointer) return;
+    GetRuntime().Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
+}
+
+// The faint copy under the fingertip wears the member's picture at its size.
+void MatchHelp::Dress(const ShadowDrag* member) {
+    if (!ghost) return;
+    auto* picture = ghost->Get<SpriteRenderer>();
+    auto* own = member->Object().Get<SpriteRenderer>();
+    if (!picture || !own) return;
+    picture->sprite = own->sprite;
+    picture->color.a = kGhostAlpha;
+    const glm::vec3 size = member->Object().LossyScale();
+    const glm::vec3 carrier = pointer ? pointer->LossyScale() : glm::vec3(1.0f);
+    ghost->SetLocalScale(size / carrier);
+}
+
+void MatchHelp::HidePointer() {
+    if (!pointer) return;
+    GetRuntime().Tweens().Stop(*pointer);
+    pointer->SetActive(false);
+}
+
+}  // namespace ff
