@@ -149,16 +149,14 @@ void Controller3::InstantiateInitialPosition() {
     Invoke("AskAgain", kAskAgainEvery);
 }
 
-// A toddler who did not catch the question, or forgot it, hears it again and
-// sees the member rock, until the member is on its shadow.
+// A toddler who did not catch the question, or forgot it, hears it again until
+// the member is on its shadow. (No rocking: a member that moves cannot be picked up.)
 void Controller3::AskAgain() {
     if (!currentCharacter || currentCharacter->IsDestroyed()) return;
     auto* drag = currentCharacter->Get<Draggable>();
     if (drag && (drag->IsSnapped() || drag->IsGliding())) return;
     const auto i = static_cast<std::size_t>(fingerIndex);
     if (auto* source = currentCharacter->Get<AudioSource>()) source->PlayOneShot(fingerWhereRU[i]);
-    if (auto* waving = currentCharacter->Get<FingerWaving>(); waving && !(drag && drag->IsHeld()))
-        waving->StartWaving();
     Invoke("AskAgain", kAskAgainEvery);
 }
 
