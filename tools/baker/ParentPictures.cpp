@@ -129,27 +129,25 @@ Canvas NightSky() {
 Canvas GoodnightMoon() {
     Canvas c(320, 320);
     cairo_t* cr = c.Cr();
-    for (int k = 3; k >= 1; --k) {
-        PathCircle(cr, 160, 160, 105 * (1 + k * 0.18));
-        FillOnly(cr, Hex(0xfff6c8, 0.07));
+    // The crescent is the full moon with a bite taken out of it.
+    PathCircle(cr, 160, 160, 120);
+    FillOnly(cr, Hex(0xfff3b0));
+    for (auto [x, y, r] :
+         std::array<std::array<double, 3>, 3>{{{110, 190, 16}, {150, 240, 11}, {90, 140, 9}}}) {
+        PathCircle(cr, x, y, r);
+        FillOnly(cr, Hex(0xf0dc8a));
     }
-    // The crescent is the full moon with a bite taken out of it, drawn apart from the glow.
-    cairo_push_group(cr);
-    Moon(cr, 160, 160, 105, false);
+    SavedState keep(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    PathCircle(cr, 205, 125, 95);
+    PathCircle(cr, 212, 120, 108);
     FillOnly(cr, Hex(0x000000, 1.0));
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
     return c;
 }
 
 Canvas GoodnightStar() {
     Canvas c(96, 96);
     cairo_t* cr = c.Cr();
-    PathCircle(cr, 48, 48, 40);
-    FillOnly(cr, Hex(0xfff3b0, 0.12));
-    PathStar(cr, 48, 48, 34, 15, 5, 0);
+    PathStar(cr, 48, 48, 38, 17, 5, 0);
     cairo_set_line_width(cr, 3);
     FillOutlined(cr, Hex(0xffe680), Hex(0xe0b84a));
     return c;
