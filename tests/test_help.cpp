@@ -13,6 +13,7 @@
 #include "TestRuntime.h"
 #include "behaviours/TouchSparkle.h"
 #include "catalogue/DataFeed.h"
+#include "catalogue/SharedPrefSettings.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Ui.h"
@@ -151,7 +152,7 @@ TEST(MatchHelpTest, TwoDropsHomeLetTheThirdTapGlideTheMemberOntoItsShadowWithThe
 
 TEST(MatchHelpTest, WithTheParentsSwitchOffATapNeverGlides) {
     MatchRun run("scene2");
-    run.Get().Prefs().SetInt(MatchHelp::kTapAssistKey, 0);
+    run.Get().Prefs().SetInt(SharedPrefSettings::tapAssist, 0);
     run.Reload();
     EXPECT_FALSE(HelpOf(run).TapAssist());
     run.RunUntil([&] { return !Waiting(run.Get()).empty(); }, 10.0);
@@ -184,7 +185,7 @@ TEST(MatchHelpTest, EveryHeadIsPickedUpWithin60PixelsOfItsCentre) {
     options.size = std::pair{1920, 1080};
     MatchRun run("scene2", 1, "GameController", options);
     // Without the tap's glide, so that every press only picks the member up.
-    run.Get().Prefs().SetInt(MatchHelp::kTapAssistKey, 0);
+    run.Get().Prefs().SetInt(SharedPrefSettings::tapAssist, 0);
     run.Reload();
     run.RunUntil([&] { return Waiting(run.Get()).size() == 5; }, 10.0);
     const glm::vec2 offsets[] = {{60, 0}, {-60, 0}, {0, 60}, {0, -60}, {42, 42}};

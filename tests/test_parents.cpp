@@ -399,6 +399,7 @@ TEST_F(ParentsTest, MusicSoundAndPlayTimeAreStoredAsWholeNumbersAndReadBackNextS
         auto game = Menu(options);
         OpenSettings(*game);
         test::TapNamed(*game, "musicUI");
+        test::TapNamed(*game, "tapAssistUI");
         test::TapNamed(*game, "playTime30");
         test::TapNamed(*game, "SettingsDone");
         EXPECT_FALSE(game->Get().Mix().music);
@@ -410,6 +411,7 @@ TEST_F(ParentsTest, MusicSoundAndPlayTimeAreStoredAsWholeNumbersAndReadBackNextS
     EXPECT_EQ(stored["MUSIC"], 0);
     EXPECT_EQ(stored["SOUND"], 1);
     EXPECT_EQ(stored["PLAYMINUTES"], 30);
+    EXPECT_EQ(stored["TAP_ASSIST"], 0);
     EXPECT_EQ(stored["CAKEPOP"], 1);
 
     DataFeed::ResetForTests();
@@ -423,6 +425,8 @@ TEST_F(ParentsTest, MusicSoundAndPlayTimeAreStoredAsWholeNumbersAndReadBackNextS
     OpenSettings(*again);
     EXPECT_FALSE(again->Get().Find("musicUI")->Get<CheckBox>()->isOn);
     EXPECT_TRUE(again->Get().Find("soundUI")->Get<CheckBox>()->isOn);
+    EXPECT_FALSE(again->Get().Find("tapAssistUI")->Get<CheckBox>()->isOn);
+    EXPECT_FALSE(DataFeed::tapAssist);
     auto picture = [&](const char* name) {
         return again->Get().Find(name)->Get<Image>()->sprite->name;
     };

@@ -122,6 +122,7 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
                                       {"GENERAL", 1},
                                       {"MUSIC", 1},
                                       {"SOUND", 1},
+                                      {"TAP_ASSIST", 1},
                                       {"PLAYMINUTES", 0}}));
 
     DataFeed::ResetForTests();

@@ -109,6 +109,7 @@ void DataFeed::ResetForTests() {
     WaveTime = 2.0f;
     musicOn = true;
     soundOn = true;
+    tapAssist = true;
     playMinutes = 0;
     playStart = 0.0;
 }

@@ -69,6 +69,8 @@ class DataFeed {
     // limit in minutes (0 for none), counted from playStart in game seconds.
     inline static bool musicOn = true;
     inline static bool soundOn = true;
+    // A tap glides a member onto its shadow for a child who cannot drag yet.
+    inline static bool tapAssist = true;
     inline static std::int32_t playMinutes = 0;
     inline static double playStart = 0.0;
 

@@ -47,6 +47,7 @@ void FamilySettings::Fields(FieldBinder& binder) {
     binder.Bind("generalUI", generalUI);
     binder.Bind("musicUI", musicUI, FieldBinder::Use::Optional);
     binder.Bind("soundUI", soundUI, FieldBinder::Use::Optional);
+    binder.Bind("tapAssistUI", tapAssistUI, FieldBinder::Use::Optional);
     binder.Bind("playTimeUI", playTimeUI, FieldBinder::Use::Optional);
     binder.Bind("choiceOn", choiceOn, FieldBinder::Use::Optional);
     binder.Bind("choiceOff", choiceOff, FieldBinder::Use::Optional);
@@ -111,6 +112,7 @@ void FamilySettings::SetCheckBoxes() {
     SetBox(generalUI, DataFeed::includeGeneral);
     SetBox(musicUI, DataFeed::musicOn);
     SetBox(soundUI, DataFeed::soundOn);
+    SetBox(tapAssistUI, DataFeed::tapAssist);
     chosenMinutes = DataFeed::playMinutes;
     ShowPlayTime();
 }
@@ -123,6 +125,7 @@ void FamilySettings::GetCheckBoxes() {
     DataFeed::includeGeneral = ReadBox(generalUI, DataFeed::includeGeneral);
     DataFeed::musicOn = ReadBox(musicUI, DataFeed::musicOn);
     DataFeed::soundOn = ReadBox(soundUI, DataFeed::soundOn);
+    DataFeed::tapAssist = ReadBox(tapAssistUI, DataFeed::tapAssist);
     // A new limit counts from the moment it is set.
     if (chosenMinutes != DataFeed::playMinutes) {
         DataFeed::playMinutes = chosenMinutes;

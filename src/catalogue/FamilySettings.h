@@ -35,7 +35,7 @@ class FamilySettings : public Behaviour {
 
     ObjectRef settingsCanvas;
     ObjectRef cakepopUI, halloweenUI, lollipopUI, iceCreamUI, generalUI;
-    ObjectRef musicUI, soundUI;
+    ObjectRef musicUI, soundUI, tapAssistUI;
     // One button per limit of PlayTimeLimit::kChoices, in that order.
     std::vector<ObjectRef> playTimeUI;
     Sprite choiceOn, choiceOff;

@@ -40,6 +40,7 @@ void SharedPrefSettings::SetSharedPrefs(PreferenceStore& store) {
 void SharedPrefSettings::GetParentsControls(const PreferenceStore& store, Log& log) {
     DataFeed::musicOn = store.GetInt(music, kOn) == kOn;
     DataFeed::soundOn = store.GetInt(sound, kOn) == kOn;
+    DataFeed::tapAssist = store.GetInt(tapAssist, kOn) == kOn;
     const std::int32_t minutes = store.GetInt(playMinutes, PlayTimeLimit::kNoLimit);
     if (PlayTimeLimit::IsChoice(minutes)) {
         DataFeed::playMinutes = minutes;
@@ -53,6 +54,7 @@ void SharedPrefSettings::GetParentsControls(const PreferenceStore& store, Log& l
 void SharedPrefSettings::SetParentsControls(PreferenceStore& store) {
     store.SetInt(music, DataFeed::musicOn ? kOn : kOff);
     store.SetInt(sound, DataFeed::soundOn ? kOn : kOff);
+    store.SetInt(tapAssist, DataFeed::tapAssist ? kOn : kOff);
     store.SetInt(playMinutes, DataFeed::playMinutes);
 }
 

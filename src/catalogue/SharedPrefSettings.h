@@ -25,14 +25,15 @@ class SharedPrefSettings {
     inline static const std::string music = "MUSIC";
     inline static const std::string sound = "SOUND";
     inline static const std::string playMinutes = "PLAYMINUTES";
+    inline static const std::string tapAssist = "TAP_ASSIST";
 
     // Each toggle is on exactly when its stored value is 1 (or nothing is stored).
     static void GetSharedPrefs(const PreferenceStore& store);
     // Writes all five toggles; the store persists them on its next flush.
     static void SetSharedPrefs(PreferenceStore& store);
 
-    // Music, sound and the play-time limit; a limit that is not one of the choices is
-    // logged and read as none.
+    // Music, sound, the tap assist and the play-time limit; a limit that is not one of the choices
+    // is logged and read as none.
     static void GetParentsControls(const PreferenceStore& store, Log& log);
     static void SetParentsControls(PreferenceStore& store);
 };

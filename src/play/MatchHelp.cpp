@@ -1,6 +1,7 @@
 #include "play/MatchHelp.h"
 
 #include "catalogue/DataFeed.h"
+#include "catalogue/SharedPrefSettings.h"
 #include "platform/FieldBinder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
@@ -40,7 +41,7 @@ void MatchHelp::Fields(FieldBinder& binder) {
 }
 
 void MatchHelp::Start() {
-    tapAssist = GetRuntime().Prefs().GetInt(kTapAssistKey, 1) != 0;
+    tapAssist = GetRuntime().Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
     sinceMatch = lastTouch = GetRuntime().Time();
     lastCount = DataFeed::objCount;
     HidePointer();

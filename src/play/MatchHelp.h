@@ -25,7 +25,6 @@ class MatchHelp : public Behaviour {
     static constexpr int kTapAfterDrops = 2;
     static constexpr double kPlaceAfterStill = 60.0;
     // The preference that lets a tap glide a member home; missing means on.
-    inline static const std::string kTapAssistKey = "TAP_ASSIST";
 
     const char* TypeName() const override { return "MatchHelp"; }
     void Fields(FieldBinder& binder) override;
