@@ -6,11 +6,15 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "TestRuntime.h"
+#include "catalogue/DataFeed.h"
+#include "platform/AudioSource.h"
 #include "platform/Backend.h"
 
 namespace ff {
@@ -64,6 +68,39 @@ TEST(Loudness, EveryClipIsAtItsKindsLoudnessAndUnderTheCeiling) {
         EXPECT_NEAR(r.integrated, TargetFor(name), kTolerance) << name;
         EXPECT_LE(r.truePeak, kCeiling) << name;
     }
+}
+
+// The music of every scene as the child hears it (its clip at the volume the
+// scene plays it) sits within 2 dB of the menu's, so moving between scenes
+// never jumps in loudness.
+TEST(Loudness, EveryScenesMusicIsAsLoudAsTheMenusWithinTwoDecibels) {
+    const char* scenes[] = {"menu",    "rhyme",    "rhymeFunkey", "rhymeEggBreak",
+                            "scene2",  "scene3",   "eggFallGame", "eggBreakGame",
+                            "popPlay", "peekaboo", "goodnight"};
+    double menu = 0;
+    for (const char* scene : scenes) {
+        SCOPED_TRACE(scene);
+        DataFeed::ResetForTests();
+        SessionOptions options;
+        options.scene = scene;
+        test::TestGame game(options);
+        ASSERT_TRUE(game.Start()) << game.startError;
+        ASSERT_TRUE(game.RunUntilScene(scene));
+        game.Run(2.0);
+        const AudioSource* music = nullptr;
+        for (const auto& root : game.Get().Roots())
+            for (const auto* source : root->GetInSubtree<AudioSource>())
+                if (source->IsPlaying() && source->clip &&
+                    source->clip->name.rfind("music/", 0) == 0)
+                    music = source;
+        ASSERT_TRUE(music);
+        const double heard = Measure(*music->clip).integrated + 20 * std::log10(music->volume);
+        std::cout << scene << ": " << music->clip->name << " at " << music->volume << ", " << heard
+                  << " LUFS\n";
+        if (std::string(scene) == "menu") menu = heard;
+        EXPECT_NEAR(heard, menu, 2.0);
+    }
+    DataFeed::ResetForTests();
 }
 
 }  // namespace
