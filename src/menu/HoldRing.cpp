@@ -1,7 +1,7 @@
 #include "menu/HoldRing.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "platform/AssetStore.h"
 #include "platform/FieldBinder.h"
@@ -19,8 +19,7 @@ void HoldRing::Fields(FieldBinder& binder) {
 void HoldRing::Start() {
     frames.clear();
     for (int k = 0; k < std::clamp(frameCount, 0, 100); ++k) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02d", k);
+        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
         frames.push_back(GetRuntime().Assets().PictureOrNothing(framePrefix + number));
     }
     if (ring) ring->SetActive(false);
