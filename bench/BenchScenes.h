@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include <benchmark/benchmark.h>
+
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -56,6 +58,16 @@ inline double PeakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The counters every whole-scene benchmark reports: frames a run, time a frame,
+// and the peak memory.
+inline void ReportFrames(benchmark::State& state, long frames) {
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_MiB"] = PeakMemoryMiB();
 }
 
 }  // namespace ff::bench

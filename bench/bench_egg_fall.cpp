@@ -69,11 +69,7 @@ void WholeEggFallWithScriptedTapsAndDrags(benchmark::State& state) {
         session.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["per_frame"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["peak_MiB"] = ff::bench::PeakMemoryMiB();
+    ff::bench::ReportFrames(state, frames);
 }
 BENCHMARK(WholeEggFallWithScriptedTapsAndDrags)->Unit(benchmark::kMillisecond);
 

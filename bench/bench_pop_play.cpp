@@ -116,12 +116,8 @@ void WholeBalloonPopPlay(benchmark::State& state) {
         session.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["per_frame"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ff::bench::ReportFrames(state, frames);
     state.counters["most_alive"] = most;
-    state.counters["peak_MiB"] = ff::bench::PeakMemoryMiB();
 }
 BENCHMARK(WholeBalloonPopPlay)->Unit(benchmark::kMillisecond);
 

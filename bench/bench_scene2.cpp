@@ -72,10 +72,7 @@ void WholeScene2WithScriptedDrags(benchmark::State& state) {
         session.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    state.counters["per_frame"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ff::bench::ReportFrames(state, frames);
 }
 BENCHMARK(WholeScene2WithScriptedDrags)->Unit(benchmark::kMillisecond);
 

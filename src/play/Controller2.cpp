@@ -15,13 +15,6 @@ namespace ff {
 
 namespace {
 
-// Where the slots sit relative to DataFeed.leftX, and how far inside the left
-// edge leftX is.
-constexpr float kLeftInset = 0.6f;
-constexpr float kFirstColumn = 0.79f;
-constexpr float kSecondColumn = 3.29f;
-constexpr float kSlotDepth = -0.5f;
-
 void SetPicture(const ObjectRef& object, const Sprite& picture) {
     if (!object) return;
     if (auto* sprite = object->Get<SpriteRenderer>()) sprite->sprite = picture;

@@ -12,12 +12,6 @@ namespace ff {
 
 namespace {
 
-// Where the slots sit relative to DataFeed.leftX, and how far inside the left
-// edge leftX is.
-constexpr float kLeftInset = 0.6f;
-constexpr float kFirstColumn = 0.79f;
-constexpr float kSecondColumn = 3.29f;
-constexpr float kSlotDepth = -0.5f;
 // In 4 visits out of 10 every egg is a chocolate egg.
 constexpr int kChocolateDraws = 10;
 constexpr int kChocolateBelowOrAt = 3;

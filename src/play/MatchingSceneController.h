@@ -46,6 +46,13 @@ class MatchingSceneController : public Behaviour {
     const std::vector<int>& ObjectsOrder() const { return objectsOrder; }
 
   protected:
+    // Where the members' slots sit relative to DataFeed.leftX (two columns at
+    // the left of the view), and how far inside the left edge leftX is.
+    static constexpr float kLeftInset = 0.6f;
+    static constexpr float kFirstColumn = 0.79f;
+    static constexpr float kSecondColumn = 3.29f;
+    static constexpr float kSlotDepth = -0.5f;
+
     MatchingSceneController();
     void BindSharedFields(FieldBinder& binder);
 

@@ -28,3 +28,28 @@ StartGame() {
   echo "no game window"
   exit 1
 }
+
+# SnapshotCentres NAME...: waits for the trace's first snapshot and prints the
+# screen centre ("X Y") of each named object, in order, on one line.
+SnapshotCentres() {
+  local points=""
+  for _ in $(seq 600); do
+    points="$(python3 - "$trace" "$@" <<'PY' 2>/dev/null || true
+import json, sys
+for line in open(sys.argv[1]):
+    e = json.loads(line)
+    if e.get("ev") == "snapshot":
+        objects = {o["name"]: o for o in e["objects"] if "rect" in o}
+        def centre(name):
+            x, y, w, h = objects[name]["rect"]
+            return "%d %d" % (x + w / 2, y + h / 2)
+        print(" ".join(centre(name) for name in sys.argv[2:]))
+        break
+PY
+)"
+    [[ -n "$points" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$points" ]] || { echo "no snapshot in the trace" >&2; return 1; }
+  echo "$points"
+}

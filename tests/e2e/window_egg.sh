@@ -7,24 +7,7 @@ program="$1"
 source "$(dirname "$0")/window.sh"
 StartGame "$program" --scene eggFallGame --duration 40 --snapshot 3
 # Where dad's egg and his shadow are once the eggs have landed and the hand is in.
-points=""
-for _ in $(seq 600); do
-  points="$(python3 - "$trace" <<'PY' 2>/dev/null || true
-import json, sys
-for line in open(sys.argv[1]):
-    e = json.loads(line)
-    if e.get("ev") == "snapshot":
-        objects = {o["name"]: o for o in e["objects"] if "rect" in o}
-        def centre(name):
-            x, y, w, h = objects[name]["rect"]
-            return "%d %d" % (x + w / 2, y + h / 2)
-        print(centre("dad"), centre("dad_shadow"))
-PY
-)"
-  [[ -n "$points" ]] && break
-  sleep 0.1
-done
-[[ -n "$points" ]] || { echo "no snapshot in the trace"; exit 1; }
+points="$(SnapshotCentres dad dad_shadow)"
 read -r x0 y0 x1 y1 <<<"$points"
 xdotool mousemove --window "$window" "$x0" "$y0" click 1
 cracked=""
