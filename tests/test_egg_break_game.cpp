@@ -215,6 +215,36 @@ TEST(EggBreakGameTest,
     EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
 }
 
+// A child who only watches is never stuck: the called egg wobbles now and then,
+// a touch anywhere restarts the wait, and after a minute without one the egg
+// answers by itself; the scene then ends as usual.
+TEST(EggBreakGameTest, TheCalledEggWobblesAndAfterAMinuteWithoutATouchAnswersItself) {
+    EggBreakRun run(3);
+    EggBreakGameController& c = run.Scene();
+    run.RunUntilCalled();
+    const int member = c.CalledMember();
+    run.Run(4.5);
+    bool wobbled = false;
+    for (int frame = 0; frame < 300 && !wobbled; ++frame) {
+        run.Step();
+        wobbled = run.Get().Tweens().Count(*run.Tip(member)) > 0;
+    }
+    EXPECT_TRUE(wobbled);
+    run.RunTo(40.0);
+    run.Send(InputEvent::Kind::Down, {0.0f, 4.5f, 0.0f});  // the sky, not an egg
+    run.Send(InputEvent::Kind::Up, {0.0f, 4.5f, 0.0f});
+    run.RunTo(99.0);
+    EXPECT_TRUE(c.AwaitingAnswer());
+    EXPECT_FALSE(run.Egg(member).IsBroken());
+    run.RunTo(101.5);
+    EXPECT_TRUE(run.Egg(member).IsBroken());
+    run.RunUntil([&] { return !run.StillRunning(); }, 400.0);
+    EXPECT_FALSE(run.StillRunning());
+    run.Step();
+    const std::string next = run.Get().ActiveSceneName();
+    EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
+}
+
 TEST(EggBreakGameTest, TheNextSceneIsScene2FiveTimesInNineAndScene3FourTimesInNine) {
     std::map<std::string, int> byDraw;
     for (int draw = 1; draw <= 9; ++draw) ++byDraw[EggBreakGameController::NextSceneFor(draw)];

@@ -158,6 +158,26 @@ void EggBreakGameController::Update() {
         DataFeed::isSnapped = false;
         CallNextWhenAnswered();
     }
+    HelpTheWaitingChild();
+}
+
+void EggBreakGameController::HelpTheWaitingChild() {
+    if (!callOpen || j < 0 || static_cast<std::size_t>(j) >= fingerTips.size()) return;
+    Runtime& runtime = GetRuntime();
+    const double now = runtime.Time();
+    if (!runtime.GetInput().NewTouches().empty()) waitingSince = now;
+    const ObjectRef& tip = fingerTips[static_cast<std::size_t>(j)];
+    if (!tip) return;
+    if (now - waitingSince >= kAnswersItselfAfter) {
+        DisplayFamilyMember(tip);
+        return;
+    }
+    if (now - lastHint >= kHintEvery && runtime.Tweens().Count(*tip) == 0) {
+        lastHint = now;
+        TweenArgs wobble;
+        wobble.time = 0.5f;
+        runtime.Tweens().ShakePosition(tip, glm::vec3(0.12f, 0.08f, 0.0f), wobble);
+    }
 }
 
 // The very first frame calls the first member; each answer calls the next one
@@ -215,6 +235,7 @@ void EggBreakGameController::InstantiateInitialPosition() {
     if (characterSprites[i]) currentSprite = characterSprites[i];
     if (voice) voice->PlayOneShot(whereRUClips[i]);
     callOpen = true;
+    waitingSince = lastHint = GetRuntime().Time();
     if (!goMain) {
         GetRuntime().GetLog().Write(
             "EggBreakGameController has no goMain; the call shows no figure");

@@ -33,6 +33,11 @@ class EggBreakGameController : public Behaviour {
     static constexpr float kZoomScale = 2.0f;
     static constexpr double kEndAfterLastCount = 3.5;
     static constexpr double kNextSceneAfterLastCount = 17.0;
+    // While a member waits, its egg wobbles this often to show where to touch;
+    // after a minute with no touch at all, the egg answers by itself, so a
+    // child who only watches still sees the whole family found.
+    static constexpr double kHintEvery = 4.0;
+    static constexpr double kAnswersItselfAfter = 60.0;
 
     EggBreakGameController();
     const char* TypeName() const override { return "EggBreakGameController"; }
@@ -99,6 +104,7 @@ class EggBreakGameController : public Behaviour {
     Routine ZoomAndMoveHandRoutine();
     void StopFingertipTweens();
     void SettleFingertip(std::size_t k);
+    void HelpTheWaitingChild();
     void Jump(SceneObject& tip);
     void MoveHandToLeft();
     void StartWavingHand();
@@ -123,6 +129,8 @@ class EggBreakGameController : public Behaviour {
     std::vector<glm::vec3> tipRestPositions;
     bool callOpen = false;
     bool endScheduled = false;
+    double waitingSince = 0.0;  // the call, or the last touch since
+    double lastHint = 0.0;
 };
 
 }  // namespace ff
