@@ -22,6 +22,14 @@ namespace {
 
 constexpr double kHour = 3600.0;
 
+// AddressSanitizer holds freed memory in a quarantine of up to 256 MiB before
+// reusing it, so resident memory under it climbs for a while without a leak.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kDefaultGrowthMiB = 320.0;
+#else
+constexpr double kDefaultGrowthMiB = 32.0;
+#endif
+
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -36,7 +44,7 @@ struct Options {
     int width = 1280, height = 720;
     std::string assets;
     double stuckSeconds = 600.0;
-    double growthMiB = 32.0;
+    double growthMiB = kDefaultGrowthMiB;
 };
 
 std::unique_ptr<ff::GameSession> StartGame(const Options& o, std::uint64_t seed) {
