@@ -77,6 +77,23 @@ TEST_P(MatchingHelp, LeftAloneTheSceneEndsByItselfIntoTheNextPlayScene) {
     EXPECT_TRUE(next == "scene2" || next == "scene3" || next == "eggFallGame") << next;
 }
 
+// Touching all the time without ever making a match (a palm on the sky, taps
+// everywhere but on a member) gets the rest placed after two minutes all the same.
+TEST_P(MatchingHelp, TouchesThatNeverMatchStillEndTheSceneAfterTwoMinutes) {
+    MatchRun run(GetParam().scene, 4, GetParam().controller);
+    while (run.StillRunning() && run.Elapsed() < 300.0) {
+        TapAt(run, {-2.5f, 2.0f, 0.0f});  // open sky left of the hand
+        run.Run(1.0);
+        if (run.Elapsed() < MatchHelp::kPlaceAfterNoMatch - 1.0) {
+            ASSERT_EQ(DataFeed::objCount, 5) << run.Elapsed();
+        }
+    }
+    EXPECT_FALSE(run.StillRunning()) << "still in " << run.Get().ActiveSceneName();
+    EXPECT_GT(run.Elapsed(), MatchHelp::kPlaceAfterNoMatch);
+    const std::string next = run.Get().ActiveSceneName();
+    EXPECT_TRUE(next == "scene2" || next == "scene3" || next == "eggFallGame") << next;
+}
+
 TEST_P(MatchingHelp, TapsAloneFinishTheSceneThroughTheAssist) {
     MatchRun run(GetParam().scene, 5, GetParam().controller);
     int taps = 0;

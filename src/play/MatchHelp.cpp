@@ -78,9 +78,11 @@ void MatchHelp::Update() {
     NoteTouchesAndMatches(members, anyWaiting);
     if (tapAssist) AllowTaps(members);
     const double now = GetRuntime().Time();
-    if (!placing && now - lastTouch >= kPlaceAfterStill) {
+    const bool stuck = now - sinceMatch >= kPlaceAfterNoMatch;
+    if (!placing && (now - lastTouch >= kPlaceAfterStill || stuck)) {
         StopShowing();
         placing = true;
+        placingForGood = stuck;
         StartRoutine("PlaceTheRest", PlaceTheRest());
         return;
     }
@@ -104,7 +106,7 @@ void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, b
     for (auto* member : members) touched = touched || member->IsHeld();
     if (!touched) return;
     lastTouch = now;
-    if (placing) {
+    if (placing && !placingForGood) {
         StopRoutine("PlaceTheRest");
         placing = false;
         HidePointer();

@@ -24,7 +24,9 @@ class MatchHelp : public Behaviour {
     static constexpr double kTapAfter = 15.0;
     static constexpr int kTapAfterDrops = 2;
     static constexpr double kPlaceAfterStill = 60.0;
-    // The preference that lets a tap glide a member home; missing means on.
+    // A child who keeps touching but has matched nothing for this long gets the
+    // rest placed too, and touches no longer stop the hand.
+    static constexpr double kPlaceAfterNoMatch = 120.0;
 
     const char* TypeName() const override { return "MatchHelp"; }
     void Fields(FieldBinder& binder) override;
@@ -59,6 +61,7 @@ class MatchHelp : public Behaviour {
     bool tapAssist = true;
     bool showing = false;
     bool placing = false;
+    bool placingForGood = false;
     bool waitingBefore = false;
     int lastCount = -1;
     double sinceMatch = 0.0;  // the last match, or when a member came to wait since
