@@ -35,7 +35,8 @@ bool ParseDate(const std::string& text, int& year, int& month, int& day) {
     return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-GameSession::GameSession(SessionOptions opts) : options(std::move(opts)) {
+GameSession::GameSession(SessionOptions opts)
+    : options(std::move(opts)), pacer(options.frameClock.value_or(FrameClock::System())) {
     RegisterGameBehaviours(registry);
     std::sort(options.screenshots.begin(), options.screenshots.end());
     std::sort(options.snapshots.begin(), options.snapshots.end());
@@ -52,7 +53,15 @@ GameSession::~GameSession() {
 bool GameSession::Start(std::string& error) {
     glm::ivec2 size{1280, 720};
     if (options.size) size = {options.size->first, options.size->second};
-    if (options.headless) {
+    if (options.backEnds) {
+        auto made = options.backEnds();
+        host = std::move(made.host);
+        renderer = std::move(made.renderer);
+        if (!host) {
+            error = "no window to run in";
+            return false;
+        }
+    } else if (options.headless) {
         host = std::make_unique<HeadlessHost>(size);
         if (!options.screenshots.empty()) {
             renderer = CreateOffscreenRenderer(size, error);
@@ -190,6 +199,10 @@ int GameSession::Run() {
         for (auto& event : host->PollEvents(quit)) runtime->QueueInput(event);
         if (quit) break;
         StepSeconds(host->FrameSeconds());
+        // Without vsync a present returns at once: the frame's time left is slept
+        // out, so the game never draws faster than the display shows.
+        pacer.SetRate(host->RefreshRate());
+        pacer.WaitForNextFrame();
     }
     return 0;
 }

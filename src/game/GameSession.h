@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "game/InputScript.h"
 #include "platform/BehaviourRegistry.h"
+#include "platform/FramePacer.h"
 #include "platform/Input.h"
 
 namespace ff {
@@ -21,6 +23,12 @@ class PreferenceStore;
 class Host;
 class Renderer;
 class AudioDevice;
+
+// A window's back ends made by the caller (tests: a fake window that presents at once).
+struct SessionBackEnds {
+    std::unique_ptr<Host> host;
+    std::unique_ptr<Renderer> renderer;
+};
 
 struct SessionOptions {
     bool headless = true;
@@ -40,6 +48,10 @@ struct SessionOptions {
     std::optional<std::filesystem::path> trace;
     std::filesystem::path assetDir;
     std::string firstScene = "start";
+    // Tests: used in place of an SDL window (with headless false), and the clock
+    // the window's frames are paced by.
+    std::function<SessionBackEnds()> backEnds;
+    std::optional<FrameClock> frameClock;
 };
 
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
@@ -77,6 +89,7 @@ class GameSession {
     size_t scriptNext = 0;
     size_t screenshotNext = 0;
     size_t snapshotNext = 0;
+    FramePacer pacer;
 };
 
 }  // namespace ff

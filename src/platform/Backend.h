@@ -55,6 +55,8 @@ class Host {
     // Seconds of real time since the last call (the window); headless returns exactly 1/60.
     virtual double FrameSeconds() = 0;
     virtual bool Headless() const = 0;
+    // Frames a second the display shows; 0 when it is not known.
+    virtual double RefreshRate() const { return 0.0; }
 };
 
 // Loads picture and sound files for the asset store.

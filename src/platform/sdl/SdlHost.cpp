@@ -72,6 +72,19 @@ double SdlHost::FrameSeconds() {
     return std::clamp(seconds, 0.0, kLongestFrame);
 }
 
+double SdlHost::RefreshRate() const {
+    SDL_Window* window = canvas->Window();
+    if (!window) return 0.0;
+    // The display the window is on now; full screen, the mode it asked for.
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 0.0;
+}
+
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error) {
     // Read when the video subsystem starts.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");

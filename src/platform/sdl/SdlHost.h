@@ -34,6 +34,7 @@ class SdlHost : public Host {
     bool OpenAddress(const std::string& address) override { return opener.Open(address); }
     double FrameSeconds() override;
     bool Headless() const override { return false; }
+    double RefreshRate() const override;
 
     bool Fullscreen() const { return fullscreen; }
     SDL_Window* Window() const { return canvas->Window(); }

@@ -1,0 +1,167 @@
+// The window loop's pacing and drawing, through a fake window whose present
+// returns at once and a clock that only moves when the loop sleeps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "TestRuntime.h"
+#include "game/GameSession.h"
+#include "platform/Backend.h"
+#include "platform/FramePacer.h"
+#include "platform/GameArea.h"
+#include "platform/Runtime.h"
+
+namespace ff::test {
+namespace {
+
+// Real time as the loop sees it: it advances by what is slept and what a
+// present waits, and by nothing else.
+struct FakeTime {
+    double now = 0.0;
+    std::vector<double> sleeps;
+
+    FrameClock Clock() {
+        return {[this] { return now; },
+                [this](double seconds) {
+                    sleeps.push_back(seconds);
+                    now += seconds;
+                }};
+    }
+};
+
+class FakeWindow : public Host {
+  public:
+    FakeWindow(FakeTime& time, double refreshRate) : time(time), refreshRate(refreshRate) {}
+
+    glm::ivec2 ScreenSize() const override { return GameAreaOf({1280, 720}).size; }
+    std::vector<InputEvent> PollEvents(bool&) override { return {}; }
+    void KeepScreenAwake() override {}
+    bool OpenAddress(const std::string&) override { return false; }
+    double FrameSeconds() override {
+        const double seconds = time.now - last;
+        last = time.now;
+        return seconds;
+    }
+    bool Headless() const override { return false; }
+    double RefreshRate() const override { return refreshRate; }
+
+  private:
+    FakeTime& time;
+    double refreshRate;
+    double last = 0.0;
+};
+
+// Counts what is drawn and presented; a present may wait as vsync would.
+class FakeScreen : public Renderer {
+  public:
+    FakeScreen(FakeTime& time, double presentWait) : time(time), presentWait(presentWait) {}
+
+    void BeginFrame(Color) override { ++begun; }
+    void DrawPicture(const Picture&, const std::array<glm::vec2, 4>&, Color) override { ++draws; }
+    void FillRect(glm::vec2, glm::vec2, Color) override { ++draws; }
+    void DrawText(const std::string&, int, glm::vec2, Color, Color) override { ++draws; }
+    glm::vec2 MeasureText(const std::string& text, int pixelSize) override {
+        return {0.5f * pixelSize * static_cast<float>(text.size()), static_cast<float>(pixelSize)};
+    }
+    void EndFrame() override {
+        ++presents;
+        time.now += presentWait;
+    }
+    bool SavePng(const std::string&) override { return false; }
+
+    int begun = 0, draws = 0, presents = 0;
+
+  private:
+    FakeTime& time;
+    double presentWait;
+};
+
+struct WindowRun {
+    FakeTime time;
+    FakeScreen* screen = nullptr;
+    std::unique_ptr<GameSession> session;
+
+    WindowRun(double refreshRate, double presentWait, double duration) {
+        SessionOptions options;
+        options.headless = false;
+        options.windowed = true;
+        options.mute = true;
+        options.memoryPrefs = true;
+        options.captureLog = true;
+        options.assetDir = FF_ASSET_DIR;
+        options.duration = duration;
+        options.frameClock = time.Clock();
+        options.backEnds = [this, refreshRate, presentWait] {
+            auto made = std::make_unique<FakeScreen>(time, presentWait);
+            screen = made.get();
+            return SessionBackEnds{std::make_unique<FakeWindow>(time, refreshRate),
+                                   std::move(made)};
+        };
+        session = std::make_unique<GameSession>(std::move(options));
+    }
+    bool Start() {
+        std::string error;
+        const bool ok = session->Start(error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }
+};
+
+TEST(FrameLoop, PresentReturningAtOnceSleepsAFrameEachFrame) {
+    WindowRun run(60.0, 0.0, 2.0);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.session->Run(), 0);
+    const long frames = run.session->GetRuntime().FrameCount();
+    EXPECT_NEAR(static_cast<double>(frames), 120.0, 2.0);
+    // One sleep a frame, each the whole frame: the loop never spins.
+    EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()), static_cast<double>(frames), 1.0);
+    for (double slept : run.time.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0, 1e-6);
+    // Game time kept the pace of real time.
+    EXPECT_NEAR(run.session->GetRuntime().Time(), run.time.now, 1.0 / 30.0);
+    EXPECT_GT(run.screen->presents, 0);
+}
+
+TEST(FrameLoop, SleepsToTheDisplaysRate) {
+    WindowRun run(30.0, 0.0, 2.0);
+    ASSERT_TRUE(run.Start());
+    run.session->Run();
+    EXPECT_NEAR(static_cast<double>(run.session->GetRuntime().FrameCount()), 60.0, 2.0);
+    ASSERT_FALSE(run.time.sleeps.empty());
+    for (double slept : run.time.sleeps) EXPECT_NEAR(slept, 1.0 / 30.0, 1e-6);
+}
+
+TEST(FrameLoop, UnknownRateMeansSixtyFrames) {
+    WindowRun run(0.0, 0.0, 1.0);
+    ASSERT_TRUE(run.Start());
+    run.session->Run();
+    ASSERT_FALSE(run.time.sleeps.empty());
+    for (double slept : run.time.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0, 1e-6);
+}
+
+TEST(FrameLoop, PresentWaitingForTheDisplayLeavesNothingToSleep) {
+    WindowRun run(60.0, 1.0 / 60.0, 2.0);
+    ASSERT_TRUE(run.Start());
+    run.session->Run();
+    EXPECT_NEAR(static_cast<double>(run.session->GetRuntime().FrameCount()), 120.0, 2.0);
+    // The first frame has no present before it to keep time from.
+    EXPECT_LE(run.time.sleeps.size(), 1u);
+}
+
+TEST(FramePacer, ALateFrameIsNotMadeUpWithShortOnes) {
+    FakeTime time;
+    FramePacer pacer(time.Clock());
+    pacer.WaitForNextFrame();
+    time.now += 0.5;  // a stall
+    pacer.WaitForNextFrame();
+    time.sleeps.clear();
+    for (int i = 0; i < 10; ++i) {
+        time.now += 0.004;  // four milliseconds of work
+        pacer.WaitForNextFrame();
+    }
+    ASSERT_EQ(time.sleeps.size(), 10u);
+    for (double slept : time.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0 - 0.004, 1e-9);
+}
+
+}  // namespace
+}  // namespace ff::test
