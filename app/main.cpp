@@ -12,11 +12,17 @@
 
 namespace {
 
+// The build tree keeps the assets beside the program; an installed program (bin/) finds them
+// under the data folder of the same prefix, so any prefix or DESTDIR works without a setting.
 std::filesystem::path AssetDirNextTo(const char* argv0) {
     std::error_code ec;
     auto self = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0);
-    return self.parent_path() / "assets";
+    const auto beside = self.parent_path() / "assets";
+    const auto installed = self.parent_path().parent_path() / "share" / "fingerfamily" / "assets";
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
+        return installed;
+    return beside;
 }
 
 bool ParseSize(const std::string& text, std::pair<int, int>& size) {
@@ -55,8 +61,11 @@ int main(int argc, char** argv) {
     std::string size, date, prefs, scene, input, trace, assets;
     std::vector<std::string> screenshots;
     double duration = -1;
-    app.add_flag("--headless", options.headless, "no window and no audio device");
-    app.add_option("--duration", duration, "quit after this many seconds of game time")
+    app.set_version_flag("--version", std::string(FF_VERSION), "print the version and exit");
+    app.add_flag("--headless", options.headless,
+                 "no window and no audio device (default: a window with sound)");
+    app.add_option("--duration", duration,
+                   "quit after this many seconds of game time (default: play until quit)")
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 char* end = nullptr;
@@ -66,8 +75,9 @@ int main(int argc, char** argv) {
                 return {};
             },
             "SECONDS"));
-    std::string seed;
+    std::string seed = "1";
     app.add_option("--seed", seed, "seed every random source, a whole number from 0 to 2^64 - 1")
+        ->capture_default_str()
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 std::uint64_t value = 0;
@@ -79,17 +89,28 @@ int main(int argc, char** argv) {
                 return {};
             },
             "N"));
-    app.add_flag("--windowed", options.windowed, "a window instead of full screen");
-    app.add_option("--size", size, "the screen in pixels, WxH (headless default 1280x720)");
-    app.add_flag("--mute", options.mute, "no sound");
-    app.add_option("--date", date, "the device's local date, YYYY-MM-DD");
-    app.add_option("--prefs", prefs, "the preference file to use");
-    app.add_option("--scene", scene, "the scene to load in place of the menu");
-    app.add_option("--input", input, "scripted touches: lines of \"T down|move|up X Y\"");
-    app.add_option("--screenshot", screenshots, "T:FILE, the frame at game time T as a PNG");
-    app.add_option("--snapshot", options.snapshots, "game time of a snapshot in the trace");
-    app.add_option("--trace", trace, "write the trace (JSON lines) to this file");
-    app.add_option("--assets", assets, "the asset directory (default: assets next to the program)");
+    app.add_flag("--windowed", options.windowed,
+                 "a window instead of full screen (default: full screen)");
+    app.add_option("--size", size,
+                   "the screen in pixels, WxH (default: 1280x720, full screen fills the screen)");
+    app.add_flag("--mute", options.mute,
+                 "no sound (default: music and sounds as the settings say)");
+    app.add_option("--date", date, "the device's local date, YYYY-MM-DD (default: today)");
+    app.add_option("--prefs", prefs,
+                   "the preference file to use (default: "
+                   "$XDG_CONFIG_HOME/fingerfamily/preferences.json)");
+    app.add_option("--scene", scene, "the scene to load in place of the menu (default: the menu)");
+    app.add_option("--input", input,
+                   "scripted touches: lines of \"T down|move|up X Y\" (default: none)");
+    app.add_option("--screenshot", screenshots,
+                   "T:FILE, the frame at game time T as a PNG (default: none)");
+    app.add_option("--snapshot", options.snapshots,
+                   "game time of a snapshot in the trace (default: none)");
+    app.add_option("--trace", trace,
+                   "write the trace (JSON lines) to this file (default: no trace)");
+    app.add_option("--assets", assets,
+                   "the asset directory (default: assets next to the program, or "
+                   "../share/fingerfamily/assets from it)");
     CLI11_PARSE(app, argc, argv);
 
     if (duration >= 0) options.duration = duration;

@@ -2,7 +2,9 @@
 // command lines are refused with a message instead of a start.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "RunQuietly.h"
@@ -13,6 +15,17 @@ namespace {
 
 int RunProgram(std::vector<std::string> args) {
     return test::RunQuietly(FF_PROGRAM, std::move(args));
+}
+
+// The program's standard output, for the command lines that only print.
+std::string ProgramOutput(const std::string& args) {
+    std::string text;
+    FILE* pipe = popen((std::string("'") + FF_PROGRAM + "' " + args + " 2>/dev/null").c_str(), "r");
+    if (!pipe) return text;
+    char buffer[4096];
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    pclose(pipe);
+    return text;
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
@@ -74,6 +87,35 @@ TEST(Program, AnUnknownSceneIsLoggedAndTheMenuComesInstead) {
     std::string text = ReadAll(trace);
     EXPECT_NE(text.find("no scene named \\\"noSuchScene\\\""), std::string::npos) << text;
     EXPECT_NE(text.find("{\"ev\":\"scene\",\"name\":\"menu\""), std::string::npos) << text;
+}
+
+TEST(Program, PrintsTheBuildsVersion) {
+    EXPECT_EQ(RunProgram({"--version"}), 0);
+    EXPECT_EQ(ProgramOutput("--version"), std::string(FF_VERSION) + "\n");
+}
+
+TEST(Program, HelpGivesEveryOptionWithItsDefault) {
+    EXPECT_EQ(RunProgram({"--help"}), 0);
+    const std::string help = ProgramOutput("--help");
+    for (const char* option : {"--help", "--version", "--headless", "--duration", "--seed",
+                               "--windowed", "--size", "--mute", "--date", "--prefs", "--scene",
+                               "--input", "--screenshot", "--snapshot", "--trace", "--assets"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    // Every option line but help's and version's says what happens without it: a default in
+    // the text, or the value CLI11 shows after "=".
+    std::istringstream lines(help);
+    int options = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!std::regex_search(line, std::regex("^\\s+(-\\w,)?--[a-z]"))) continue;
+        ++options;
+        if (line.find("--help") != std::string::npos || line.find("--version") != std::string::npos)
+            continue;
+        EXPECT_TRUE(line.find("default") != std::string::npos ||
+                    std::regex_search(line, std::regex("=\\S")))
+            << line;
+    }
+    EXPECT_EQ(options, 16);
+    EXPECT_NE(help.find("N=1"), std::string::npos) << help;
 }
 
 }  // namespace
