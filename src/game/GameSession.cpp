@@ -161,8 +161,7 @@ void GameSession::FrameEnd() {
         ++snapshotNext;
     }
     bool drawn = !options.headless;
-    while (screenshotNext < options.screenshots.size() &&
-           options.screenshots[screenshotNext].first <= now + 1e-6) {
+    while (ScreenshotDue(now)) {
         if (!drawn) {
             runtime->Render();
             drawn = true;
@@ -183,8 +182,15 @@ void GameSession::Step() {
     StepSeconds(kHeadlessFrame);
 }
 
+bool GameSession::ScreenshotDue(double time) const {
+    return screenshotNext < options.screenshots.size() &&
+           options.screenshots[screenshotNext].first <= time + 1e-6;
+}
+
 void GameSession::StepSeconds(double seconds) {
     FeedScript();
+    // The frame at the end of which a screenshot is taken.
+    if (renderer && ScreenshotDue(runtime->Time() + seconds)) renderer->CaptureNextFrame();
     runtime->Frame(seconds);
 }
 

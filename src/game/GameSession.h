@@ -74,6 +74,8 @@ class GameSession {
 
   private:
     void FrameEnd();
+    // Whether a screenshot is to be taken at the end of a frame ending at `time`.
+    bool ScreenshotDue(double time) const;
     void FeedScript();
     void WriteSnapshot();
 

@@ -32,6 +32,9 @@ class Renderer {
     virtual void EndFrame() = 0;
     // Writes the frame drawn last to a PNG file.
     virtual bool SavePng(const std::string& path) = 0;
+    // The next frame is to be saved: a window draws it where it can still be read
+    // back after it was presented. Every other frame goes straight to the screen.
+    virtual void CaptureNextFrame() {}
 };
 
 class AudioDevice {

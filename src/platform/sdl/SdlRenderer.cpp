@@ -56,8 +56,16 @@ void SdlRenderer::ResetCaches() {
 
 void SdlRenderer::PrepareFrameTarget() {
     SDL_Renderer* renderer = canvas->Renderer();
+    const bool capture = captureNext;
+    captureNext = false;
     if (canvas->IsOffscreen() || !SDL_RenderTargetSupported(renderer)) return;
     SDL_SetRenderTarget(renderer, nullptr);
+    // Drawing a frame into a texture and copying it to the screen costs a whole
+    // screen of pixels more: only a frame that will be read back pays for it.
+    if (!capture) {
+        frame.reset();
+        return;
+    }
     const glm::ivec2 size = canvas->OutputSize();
     if (size.x <= 0 || size.y <= 0) return;
     if (TextureSize(frame.get()) != size) {

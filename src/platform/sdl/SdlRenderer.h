@@ -32,6 +32,7 @@ class SdlRenderer : public Renderer {
     glm::vec2 MeasureText(const std::string& text, int pixelSize) override;
     void EndFrame() override;
     bool SavePng(const std::string& path) override;
+    void CaptureNextFrame() override { captureNext = true; }
 
     // The drawing's size in pixels.
     glm::ivec2 OutputSize() const { return canvas->OutputSize(); }
@@ -60,12 +61,14 @@ class SdlRenderer : public Renderer {
     PictureTextures pictures;
     TextPainter painter;
     LruCache<std::string, TextTexture> texts{kTextCacheSize};
-    // A window's frame is drawn into this texture and copied to the screen, so
-    // that it can still be read back after it was presented.
+    // A window's frame that is to be saved is drawn into this texture and copied
+    // to the screen, so that it can still be read back after it was presented;
+    // null while frames go straight to the screen.
     TexturePtr frame;
     std::function<void(const std::string&)> errorSink;
     int knownResets = 0;
     bool drewFrame = false;
+    bool captureNext = false;
     bool reportedFont = false;
 };
 
