@@ -45,6 +45,15 @@ class DamagedAssets {
     test::ScratchDir dir;
 };
 
+// The signature and header chunk of a PNG of the given size, and nothing after.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (std::uint32_t v : {width, height})
+        for (int shift : {24, 16, 8, 0}) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
 struct Damage {
     const char* what;
     std::function<void(DamagedAssets&)> apply;
@@ -77,6 +86,16 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         {"click a header only",
          [header](DamagedAssets& a) { a.Replace("sounds/click.wav", header); }, "menu",
          "click.wav"},
+        {"the title cut short after its header",
+         [](DamagedAssets& a) {
+             a.Replace("pictures/menu/title.png", PngHeader(660, 162) + "\x00\x01");
+         },
+         "menu", "menu/title.png"},
+        {"the background claiming 16384 x 16384 pixels",
+         [](DamagedAssets& a) {
+             a.Replace("pictures/menu/background.png", PngHeader(16384, 16384));
+         },
+         "menu", "larger than 8192 pixels"},
         {"menu music a link to a device",
          [](DamagedAssets& a) {
              a.Remove("sounds/music/instrumental.wav");
@@ -94,6 +113,8 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         options.memoryPrefs = true;
         options.captureLog = true;
         options.assetDir = assets.Root();
+        // A frame is drawn, so pictures read at their first draw are read.
+        options.screenshots.push_back({0.5, assets.Root().parent_path() / "shot.png"});
         GameSession session(options);
         std::string error;
         ASSERT_TRUE(session.Start(error)) << error;

@@ -328,6 +328,8 @@ TEST_F(RuntimeTest, TemplateCopiesCarryTheCloneSuffix) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Name(), "One(Clone)");
     EXPECT_FALSE(test.Get().Instantiate("missing-template"));
+    EXPECT_NE(test.Get().GetLog().Lines().back().find("\"missing-template\""), std::string::npos)
+        << test.Get().GetLog().Lines().back();
 }
 
 class HoldTest : public RuntimeTest {
