@@ -12,6 +12,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont librubberband-dev libebur128-dev libsamplerate0-dev
   festival festvox-us-slt-hts aubio-tools
   xvfb xdotool python3
+  help2man desktop-file-utils appstream
 )
 
 missing=()

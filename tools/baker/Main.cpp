@@ -13,6 +13,7 @@
 #include "BakeTask.h"
 #include "ContactSheet.h"
 #include "HelpPictures.h"
+#include "Icons.h"
 #include "ParentTasks.h"
 #include "ToyTasks.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     add("play", HelpTasks());
     add("eggs", EggTasks());
     add("toys", ToyTasks());
+    add("icons", IconTasks());
     add("sounds", SoundTasks());
     int failures = RunTasks(tasks, log, std::thread::hardware_concurrency());
     if (options.only.empty()) log.WriteManifest();
