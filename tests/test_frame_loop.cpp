@@ -10,7 +10,11 @@
 #include "platform/Backend.h"
 #include "platform/FramePacer.h"
 #include "platform/GameArea.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
+#include "platform/SceneObject.h"
+#include "platform/Ui.h"
+#include "platform/headless/HeadlessHost.h"
 
 namespace ff::test {
 namespace {
@@ -69,7 +73,9 @@ class FakeScreen : public Renderer {
         time.now += presentWait;
     }
     bool SavePng(const std::string&) override { return false; }
+    bool ShowsLastFrame() const override { return keepsFrame; }
 
+    bool keepsFrame = true;
     int begun = 0, draws = 0, presents = 0;
 
   private:
@@ -142,6 +148,7 @@ TEST(FrameLoop, UnknownRateMeansSixtyFrames) {
 TEST(FrameLoop, PresentWaitingForTheDisplayLeavesNothingToSleep) {
     WindowRun run(60.0, 1.0 / 60.0, 2.0);
     ASSERT_TRUE(run.Start());
+    run.screen->keepsFrame = false;  // every frame drawn and presented
     run.session->Run();
     EXPECT_NEAR(static_cast<double>(run.session->GetRuntime().FrameCount()), 120.0, 2.0);
     // The first frame has no present before it to keep time from.
@@ -161,6 +168,89 @@ TEST(FramePacer, ALateFrameIsNotMadeUpWithShortOnes) {
     }
     ASSERT_EQ(time.sleeps.size(), 10u);
     for (double slept : time.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0 - 0.004, 1e-9);
+}
+
+// A runtime drawing every frame on the fake screen, as a window does.
+struct DrawnRuntime {
+    FakeTime time;
+    FakeScreen screen{time, 0.0};
+    ScratchDir dir;
+    HeadlessHost host;
+    Log log;
+    PreferenceStore prefs{"", log};
+    BehaviourRegistry registry;
+    std::unique_ptr<Runtime> runtime;
+
+    DrawnRuntime() {
+        RuntimeConfig config;
+        config.assetDir = dir.Path();
+        config.mute = true;
+        runtime = std::make_unique<Runtime>(config, registry, host, &screen, nullptr, prefs);
+        runtime->SetDrawEachFrame(true);
+    }
+    Image& AddBox(const std::string& name, glm::vec2 position) {
+        ObjectRef box = runtime->CreateObject(name);
+        box->Add<UiElement>().position = position;
+        auto& image = box->Add<Image>();
+        image.color = {1, 0, 0, 1};
+        return image;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime->Frame(1.0 / 60.0);
+    }
+};
+
+TEST(IdleFrames, NothingChangedNothingDrawn) {
+    DrawnRuntime run;
+    Image& box = run.AddBox("Box", {0, 0});
+    run.Frames(1);
+    EXPECT_EQ(run.screen.presents, 1);
+    const int draws = run.screen.draws;
+    EXPECT_GT(draws, 0);
+
+    run.Frames(30);
+    EXPECT_EQ(run.screen.begun, 1);
+    EXPECT_EQ(run.screen.presents, 1);
+    EXPECT_EQ(run.screen.draws, draws);
+    EXPECT_EQ(run.runtime->FramesSkipped(), 30);
+    // Game time went on all the same.
+    EXPECT_NEAR(run.runtime->Time(), 31.0 / 60.0, 1e-9);
+
+    box.color = {0, 0, 1, 1};  // changed
+    run.Frames(1);
+    EXPECT_EQ(run.screen.presents, 2);
+    run.Frames(5);
+    EXPECT_EQ(run.screen.presents, 2);
+
+    box.Object().Get<UiElement>()->position = {10, 0};  // moved
+    run.Frames(1);
+    EXPECT_EQ(run.screen.presents, 3);
+
+    run.AddBox("Other", {-100, 0});  // appeared
+    run.Frames(1);
+    EXPECT_EQ(run.screen.presents, 4);
+    EXPECT_EQ(run.runtime->FramesDrawn(), 4);
+}
+
+TEST(IdleFrames, AScreenThatLostItsFrameIsDrawnAgain) {
+    DrawnRuntime run;
+    run.AddBox("Box", {0, 0});
+    run.Frames(3);
+    EXPECT_EQ(run.screen.presents, 1);
+    run.screen.keepsFrame = false;  // uncovered, resized, or a frame to be saved
+    run.Frames(2);
+    EXPECT_EQ(run.screen.presents, 3);
+}
+
+TEST(IdleFrames, AnIdleWindowStillSleepsEachFrame) {
+    WindowRun run(60.0, 0.0, 2.0);
+    ASSERT_TRUE(run.Start());
+    run.session->Run();
+    const long frames = run.session->GetRuntime().FrameCount();
+    EXPECT_EQ(run.session->GetRuntime().FramesDrawn() + run.session->GetRuntime().FramesSkipped(),
+              frames);
+    EXPECT_EQ(run.screen->presents, run.session->GetRuntime().FramesDrawn());
+    EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()), static_cast<double>(frames), 1.0);
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ class Renderer {
     // The next frame is to be saved: a window draws it where it can still be read
     // back after it was presented. Every other frame goes straight to the screen.
     virtual void CaptureNextFrame() {}
+    // Whether the screen still shows the frame presented last, so that a frame
+    // that would draw the same needs neither drawing nor presenting.
+    virtual bool ShowsLastFrame() const { return false; }
 };
 
 class AudioDevice {

@@ -244,4 +244,26 @@ ScreenRect BoundsOf(const std::vector<DrawItem>& items, const SceneObject* objec
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+bool SameDrawing(const DrawItem& a, const DrawItem& b) {
+    if (a.kind != b.kind || !(a.tint == b.tint)) return false;
+    switch (a.kind) {
+        case DrawItem::Kind::Picture:
+            return a.picture == b.picture && a.corners == b.corners;
+        case DrawItem::Kind::Fill:
+            return a.bounds.x == b.bounds.x && a.bounds.y == b.bounds.y &&
+                   a.bounds.w == b.bounds.w && a.bounds.h == b.bounds.h;
+        case DrawItem::Kind::Text:
+            return a.pixelSize == b.pixelSize && a.outline == b.outline && a.lines == b.lines &&
+                   a.lineOrigins == b.lineOrigins;
+    }
+    return false;
+}
+
+bool SameDrawing(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!SameDrawing(a[i], b[i])) return false;
+    return true;
+}
+
 }  // namespace ff

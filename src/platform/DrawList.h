@@ -31,6 +31,10 @@ struct DrawItem {
     ScreenRect bounds;
 };
 
+// Whether two items put the same pixels on the screen.
+bool SameDrawing(const DrawItem& a, const DrawItem& b);
+bool SameDrawing(const std::vector<DrawItem>& a, const std::vector<DrawItem>& b);
+
 // Builds the frame's items: world sprites by drawing order (then farther first),
 // then interface parts in hierarchy order. `measure` sizes text lines in pixels.
 std::vector<DrawItem> BuildDrawList(const Runtime& runtime,

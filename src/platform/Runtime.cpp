@@ -92,6 +92,8 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
         log.Write("Loading \"" + fallback->second + "\" in place of \"" + name + "\"");
         return BuildScene(fallback->second, fallbackDepth + 1);
     }
+    // A new scene may reuse the memory of the old one's pictures: it is always drawn.
+    lastDrawnValid = false;
     auto old = roots;
     for (auto& root : old)
         if (!root->keepAcrossLoads) DestroyNow(root);

@@ -103,8 +103,12 @@ class Runtime {
 
     // Runs one frame of `seconds` of game time.
     void Frame(double seconds);
-    // Draws the current state (a frame without advancing time).
+    // Draws the current state (a frame without advancing time). A frame that
+    // would draw what the screen still shows is neither drawn nor presented.
     void Render();
+    // Frames drawn and presented, and frames left out as the same as the last.
+    long FramesDrawn() const { return framesDrawn; }
+    long FramesSkipped() const { return framesSkipped; }
     // The frame's drawn items with their screen bounds.
     std::vector<DrawItem> DrawItems() const;
     const std::vector<OverlayDraw>& Overlays() const { return overlays; }
@@ -243,6 +247,12 @@ class Runtime {
     mutable std::vector<Behaviour*> cachedBehaviours;
     long scheduleSequence = 0;
     bool drawEachFrame = false;
+    // What the frame presented last drew, while no scene was built since.
+    std::vector<DrawItem> lastDrawn;
+    Color lastClear;
+    bool lastDrawnValid = false;
+    long framesDrawn = 0;
+    long framesSkipped = 0;
 
     double now = 0.0;
     double deltaTime = 0.0;

@@ -38,8 +38,15 @@ void Runtime::Render() {
     if (!renderer) return;
     Color clear{0, 0, 0, 1};
     if (auto* camera = MainCamera()) clear = camera->background;
+    std::vector<DrawItem> items = DrawItems();
+    // Nothing moved, changed or appeared: the screen already shows this frame.
+    if (lastDrawnValid && clear == lastClear && renderer->ShowsLastFrame() &&
+        SameDrawing(items, lastDrawn)) {
+        ++framesSkipped;
+        return;
+    }
     renderer->BeginFrame(clear);
-    for (auto& item : DrawItems()) {
+    for (auto& item : items) {
         if (item.kind == DrawItem::Kind::Picture) {
             renderer->DrawPicture(*item.picture, item.corners, item.tint);
         } else if (item.kind == DrawItem::Kind::Fill) {
@@ -52,6 +59,10 @@ void Runtime::Render() {
         }
     }
     renderer->EndFrame();
+    ++framesDrawn;
+    lastDrawn = std::move(items);
+    lastClear = clear;
+    lastDrawnValid = true;
 }
 
 void Runtime::ProcessInput() {

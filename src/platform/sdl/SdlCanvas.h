@@ -35,6 +35,10 @@ class SdlCanvas {
     // the host counts those events and the renderer rebuilds its textures.
     int DeviceResets() const { return deviceResets; }
     void NoteDeviceReset() { ++deviceResets; }
+    // A window that was uncovered, resized, shown again or lost its drawing
+    // (SDL_RENDER_TARGETS_RESET) no longer shows the frame presented last.
+    int WindowChanges() const { return windowChanges; }
+    void NoteWindowChange() { ++windowChanges; }
 
   private:
     // Declared in the order of creation: the renderer goes first, the subsystem last.
@@ -43,6 +47,7 @@ class SdlCanvas {
     SurfacePtr surface;
     RendererPtr renderer;
     int deviceResets = 0;
+    int windowChanges = 0;
 };
 
 }  // namespace ff

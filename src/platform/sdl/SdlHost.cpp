@@ -51,6 +51,9 @@ std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
     while (SDL_PollEvent(&event)) {
         if (IsQuit(event)) quit = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) canvas->NoteDeviceReset();
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET)
+            canvas->NoteWindowChange();
         if (auto mapped = pointers.Map(event, output, window)) {
             // The game sees its own area's pixels.
             mapped->position -= origin;

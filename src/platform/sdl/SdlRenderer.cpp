@@ -203,6 +203,16 @@ void SdlRenderer::EndFrame() {
         SDL_RenderCopy(renderer, frame.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer);
+    presentedWindowChanges = canvas->WindowChanges();
+    presentedSize = canvas->OutputSize();
+}
+
+bool SdlRenderer::ShowsLastFrame() const {
+    // Off screen every frame is drawn for a screenshot; a frame to be saved must
+    // be drawn where it can be read back.
+    if (canvas->IsOffscreen() || captureNext || !drewFrame) return false;
+    return presentedWindowChanges == canvas->WindowChanges() &&
+           canvas->DeviceResets() == knownResets && presentedSize == canvas->OutputSize();
 }
 
 SurfacePtr SdlRenderer::ReadFrame() {

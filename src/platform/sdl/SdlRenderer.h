@@ -33,6 +33,7 @@ class SdlRenderer : public Renderer {
     void EndFrame() override;
     bool SavePng(const std::string& path) override;
     void CaptureNextFrame() override { captureNext = true; }
+    bool ShowsLastFrame() const override;
 
     // The drawing's size in pixels.
     glm::ivec2 OutputSize() const { return canvas->OutputSize(); }
@@ -67,6 +68,9 @@ class SdlRenderer : public Renderer {
     TexturePtr frame;
     std::function<void(const std::string&)> errorSink;
     int knownResets = 0;
+    // The window as it was when the last frame was presented.
+    int presentedWindowChanges = -1;
+    glm::ivec2 presentedSize{0};
     bool drewFrame = false;
     bool captureNext = false;
     bool reportedFont = false;
