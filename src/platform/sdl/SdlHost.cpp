@@ -60,6 +60,8 @@ std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
             events.push_back(*mapped);
         }
     }
+    // Read every frame, not only on key events: a held chord sends none once it is down.
+    if (quitChord.Update(HeldKeys(), static_cast<double>(SDL_GetTicks64()) / 1000.0)) quit = true;
     return events;
 }
 
@@ -105,6 +107,9 @@ std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::st
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    // Full screen, the game keeps the keyboard, so a child's Alt+Tab, Super or Alt+F4 reaches
+    // the game and not the desktop; SDL takes the grab again whenever the window regains focus.
+    if (fullscreen) SDL_SetWindowKeyboardGrab(window.get(), SDL_TRUE);
     auto canvas = SdlCanvas::ForWindow(std::move(video), std::move(window), error);
     if (!canvas) return nullptr;
     return std::make_unique<SdlHost>(SdlHost::Key{}, std::move(canvas), fullscreen);

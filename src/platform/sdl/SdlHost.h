@@ -10,6 +10,7 @@
 #include "platform/Backend.h"
 #include "platform/GameArea.h"
 #include "platform/sdl/AddressOpener.h"
+#include "platform/sdl/QuitChord.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -52,6 +53,7 @@ class SdlHost : public Host {
     std::shared_ptr<SdlCanvas> canvas;
     bool fullscreen;
     PointerMapper pointers;
+    QuitChord quitChord;  // Ctrl+Alt+Q held, the keyboard's only way out
     AddressOpener opener;
     Uint64 lastCounter;
 };

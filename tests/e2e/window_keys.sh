@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Full screen under Xvfb: key mashing (Alt+Tab, Alt+F4, Super, Escape, a quick Ctrl+Alt+Q and
+# random letters) leaves the game running; Ctrl+Alt+Q held for 3 s ends it.
+set -euo pipefail
+program="$1"
+source "$(dirname "$0")/window.sh"
+"$program" --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" --duration 60 &
+game=$!
+for _ in $(seq 200); do
+  grep -q '"ev":"scene","name":"menu"' "$trace" 2>/dev/null && break
+  sleep 0.1
+done
+grep -q '"ev":"scene","name":"menu"' "$trace" || { echo "the menu never came"; exit 1; }
+
+keys=(alt+Tab alt+F4 super Super_L Escape ctrl+alt+q ctrl+q alt+q ctrl+w ctrl+alt+Delete
+  a s d f j k l q space Return BackSpace F1 F11 Up Down)
+for seed in 1 2 3; do
+  RANDOM=$seed
+  for _ in $(seq 20); do xdotool key --delay 20 "${keys[RANDOM % ${#keys[@]}]}"; done
+done
+sleep 0.5
+kill -0 "$game" 2>/dev/null || { echo "key mashing ended the game"; exit 1; }
+if grep -q '"ev":"quit"' "$trace"; then echo "key mashing quit the game"; exit 1; fi
+
+xdotool keydown ctrl+alt+q
+start=$SECONDS
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+xdotool keyup ctrl+alt+q
+if kill -0 "$game" 2>/dev/null; then echo "the held chord did not end the game"; exit 1; fi
+((SECONDS - start >= 2)) || { echo "the chord ended the game before it was held 3 s"; exit 1; }
+wait "$game" || { echo "the game did not exit cleanly"; exit 1; }
+echo "mashing kept the game, the held chord ended it"
