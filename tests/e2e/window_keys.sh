@@ -4,6 +4,10 @@
 set -euo pipefail
 program="$1"
 source "$(dirname "$0")/window.sh"
+# Full screen makes X and the GL driver load modules of their own that are
+# unloaded before exit, so LeakSanitizer sees their one-time state as leaks it
+# cannot even name; the game's own leaks are looked for by every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$program" --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" --duration 60 &
 game=$!
 for _ in $(seq 200); do
