@@ -5,22 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "Shapes.h"
+
 namespace ff::baker {
 
 namespace {
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 // One finger standing up from the palm, its face near the tip.
 void Finger(cairo_t* cr, double cx, double top, double width, double bottom, double hue) {
-    RoundedRect(cr, cx - width / 2, top, width, bottom - top, width / 2);
+    PathRoundRect(cr, cx - width / 2, top, width, bottom - top, width / 2);
     cairo_set_source_rgb(cr, 1.0, 0.84, 0.70);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.55, 0.33, 0.22);
@@ -49,7 +42,7 @@ Canvas AppIcon(int size) {
     cairo_t* cr = canvas.Cr();
     SavedState state(cr);
     cairo_scale(cr, size / 256.0, size / 256.0);
-    RoundedRect(cr, 8, 8, 240, 240, 48);
+    PathRoundRect(cr, 8, 8, 240, 240, 48);
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 8, 0, 248);
     cairo_pattern_add_color_stop_rgb(sky, 0, 0.55, 0.82, 1.0);
     cairo_pattern_add_color_stop_rgb(sky, 1, 0.98, 0.78, 0.45);
@@ -66,7 +59,7 @@ Canvas AppIcon(int size) {
                               {164, 62, 34, 0.7},
                               {198, 96, 30, 0.3}};
     for (const auto& m : members) Finger(cr, m.cx, m.top, m.width, 190, m.hue);
-    RoundedRect(cr, 44, 160, 170, 76, 34);
+    PathRoundRect(cr, 44, 160, 170, 76, 34);
     cairo_set_source_rgb(cr, 1.0, 0.84, 0.70);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.55, 0.33, 0.22);
