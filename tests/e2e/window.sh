@@ -53,3 +53,25 @@ PY
   [[ -n "$points" ]] || { echo "no snapshot in the trace" >&2; return 1; }
   echo "$points"
 }
+
+# MouseDrag X0 Y0 X1 Y1: a real press at the first point, a carry in small steps
+# and the release at the second, in the game window's pixels.
+MouseDrag() {
+  local x0="$1" y0="$2" x1="$3" y1="$4"
+  xdotool mousemove --window "$window" "$x0" "$y0"
+  xdotool mousedown 1
+  for k in $(seq 1 20); do
+    xdotool mousemove --window "$window" $((x0 + (x1 - x0) * k / 20)) $((y0 + (y1 - y0) * k / 20))
+    sleep 0.03
+  done
+  xdotool mouseup 1
+}
+
+# HeardWithin CLIP SECONDS: whether the clip is played, by the trace, in time.
+HeardWithin() {
+  for _ in $(seq $(($2 * 10))); do
+    grep -q "\"clip\":\"$1\"" "$trace" && return 0
+    sleep 0.1
+  done
+  return 1
+}

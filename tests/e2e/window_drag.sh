@@ -8,16 +8,7 @@ StartGame "$program" --scene scene2 --duration 40 --snapshot 8.5
 # Where dad's head and his shadow are once the heads can be dragged.
 points="$(SnapshotCentres dad dad_shadow)"
 read -r x0 y0 x1 y1 <<<"$points"
-xdotool mousemove --window "$window" "$x0" "$y0"
-xdotool mousedown 1
-for k in $(seq 1 20); do
-  xdotool mousemove --window "$window" $((x0 + (x1 - x0) * k / 20)) $((y0 + (y1 - y0) * k / 20))
-  sleep 0.03
-done
-xdotool mouseup 1
-for _ in $(seq 100); do
-  grep -q '"clip":"voice/finger_dad"' "$trace" && { echo "dad's head dragged onto his shadow and snapped"; exit 0; }
-  sleep 0.1
-done
+MouseDrag "$x0" "$y0" "$x1" "$y1"
+HeardWithin voice/finger_dad 10 && { echo "dad's head dragged onto his shadow and snapped"; exit 0; }
 echo "the dragged head did not snap"
 exit 1

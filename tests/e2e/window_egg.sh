@@ -18,16 +18,7 @@ done
 [[ -n "$cracked" ]] || { echo "the clicked egg did not crack"; exit 1; }
 # The member can be carried half a second after the break.
 sleep 1.5
-xdotool mousemove --window "$window" "$x0" "$y0"
-xdotool mousedown 1
-for k in $(seq 1 20); do
-  xdotool mousemove --window "$window" $((x0 + (x1 - x0) * k / 20)) $((y0 + (y1 - y0) * k / 20))
-  sleep 0.03
-done
-xdotool mouseup 1
-for _ in $(seq 100); do
-  grep -q '"clip":"voice/finger_dad"' "$trace" && { echo "dad's egg cracked and dad snapped onto his shadow"; exit 0; }
-  sleep 0.1
-done
+MouseDrag "$x0" "$y0" "$x1" "$y1"
+HeardWithin voice/finger_dad 10 && { echo "dad's egg cracked and dad snapped onto his shadow"; exit 0; }
 echo "the dragged member did not snap"
 exit 1
