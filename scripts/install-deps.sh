@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its baker and its tests need.
 # Runs apt-get only when something is missing, so a second run is quick.
+# With --web it also installs what the browser build and its test need.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,17 @@ packages=(
   xvfb xdotool python3
   help2man desktop-file-utils appstream
 )
+
+# The browser build: Debian's emscripten compiles the game, apt-get source brings the
+# libraries' sources (dpkg-dev unpacks them) and the browser test drives chromium.
+web_packages=(
+  emscripten dpkg-dev chromium gzip
+)
+if [[ ${1:-} == --web ]]; then
+  packages+=("${web_packages[@]}")
+  # npm comes with Debian's npm package or inside another vendor's nodejs.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the browser version into build-web/site: the page, the program and the assets.
+# Installs what is missing, fetches Debian's sources of SDL2, its image, mixer and ttf
+# libraries, FreeType and Box2D, and builds them once with emscripten into build-web/prefix.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-web
+prefix=$out/prefix
+sources=$out/src
+libs=$out/libs
+jobs=$(nproc)
+
+bash scripts/install-deps.sh --web
+# emscripten's tools are node scripts that look for their modules where Debian puts them,
+# which another vendor's node does not search.
+export NODE_PATH=/usr/share/nodejs
+
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+source_list=/etc/apt/sources.list.d/fingerfamily-web-src.sources
+
+# The Debian mirror this machine already uses, for the deb-src entry.
+DebianUri() {
+    local uri
+    uri=$(grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{print $2}' |
+        grep -v security | grep -m1 debian || true)
+    [[ -n $uri ]] || uri=$(grep -hs '^deb ' /etc/apt/sources.list | awk '{print $2}' |
+        grep -v security | grep -m1 debian || true)
+    echo "${uri:-http://deb.debian.org/debian}"
+}
+
+RemoveSourceList() {
+    if [[ -f $source_list ]]; then
+        "${sudo_cmd[@]}" rm -f "$source_list"
+        "${sudo_cmd[@]}" apt-get update -q >/dev/null || echo "apt-get update failed after removing $source_list"
+    fi
+}
+
+FetchSources() {
+    local packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d)
+    local suite
+    suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+    mkdir -p "$sources"
+    trap RemoveSourceList EXIT
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
+        "$(DebianUri)" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg |
+        "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+    "${sudo_cmd[@]}" apt-get update -q >/dev/null
+    (cd "$sources" && apt-get source -q "${packages[@]}" >/dev/null)
+    RemoveSourceList
+    trap - EXIT
+    touch "$sources/.fetched"
+}
+
+# The one unpacked source folder of a Debian source package.
+SourceDir() {
+    local dir
+    dir=$(find "$sources" -maxdepth 1 -type d -name "$1-[0-9]*" | sort | tail -1)
+    [[ -n $dir ]] || {
+        echo "no unpacked source of $1 under $sources" >&2
+        exit 1
+    }
+    echo "$dir"
+}
+
+BuildLibrary() {
+    local name=$1
+    shift
+    emcmake cmake -S "$(SourceDir "$name")" -B "$libs/$name" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$libs/$name.log"
+    cmake --build "$libs/$name" -j"$jobs" >>"$libs/$name.log"
+    cmake --install "$libs/$name" >>"$libs/$name.log"
+}
+
+BuildLibraries() {
+    local start=$SECONDS
+    rm -rf "$libs" "$prefix"
+    mkdir -p "$libs"
+    BuildLibrary libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    BuildLibrary freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+        -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    BuildLibrary box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
+        -DBOX2D_BUILD_DOCS=OFF
+    BuildLibrary libsdl2-image -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF \
+        -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF \
+        -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+    BuildLibrary libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+        -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
+        -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+        -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
+    BuildLibrary libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
+    echo "libraries built in $((SECONDS - start)) s"
+    touch "$prefix/.built"
+}
+
+[[ -f $sources/.fetched ]] || FetchSources
+[[ -f $prefix/.built ]] || BuildLibraries
