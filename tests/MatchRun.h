@@ -12,9 +12,9 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Ui.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Ui.h"
 #include "play/Controller2.h"
 #include "play/Controller3.h"
 

@@ -6,7 +6,7 @@
 
 #include "TestRuntime.h"
 #include "menu/ParentsGate.h"
-#include "platform/Ui.h"
+#include "platform/render/Ui.h"
 
 namespace ff::test {
 

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "game/GameSession.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff::test {
 
@@ -50,6 +51,7 @@ class TestRuntime {
             config.assetDir = dir.Path();
             config.seed = 7;
             config.mute = true;
+            config.decoder = std::make_shared<FileDecoder>();
             runtime = std::make_unique<Runtime>(config, registry, host, nullptr, nullptr, prefs);
             runtime->GetLog().Capture(true);
         }

@@ -10,7 +10,7 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace ff::test {
 

@@ -15,11 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Calendar.h"
+#include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/media/MediaFiles.h"
 #include "platform/sdl/AddressOpener.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDecoder.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -96,12 +100,18 @@ std::array<glm::vec2, 4> Square(glm::vec2 topLeft, float side) {
 std::shared_ptr<Picture> Shot(SdlRenderer& renderer, const std::string& file) {
     EXPECT_TRUE(renderer.SavePng(file));
     std::string error;
-    auto picture = LoadPicture(file, "shot", error);
+    auto picture = LoadPicture(std::make_shared<SdlDecoder>(), file, "shot", error);
     EXPECT_TRUE(picture) << error;
     return picture;
 }
 
 // ---- Pictures -------------------------------------------------------------
+
+// A window's game reads files through SDL and a headless one without it: both
+// must see the same pixels and samples.
+std::vector<std::pair<const char*, std::shared_ptr<const MediaDecoder>>> Decoders() {
+    return {{"sdl", std::make_shared<SdlDecoder>()}, {"file", std::make_shared<FileDecoder>()}};
+}
 
 struct PngCase {
     const char* name;
@@ -127,16 +137,19 @@ TEST_P(LoadPictureTest, KeepsSizeAndBytesInRgbaOrder) {
     const std::string file = dir.File("picture.png");
     ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0) << IMG_GetError();
 
-    std::string error;
-    auto picture = LoadPicture(file, "sets/test/dad", error);
-    ASSERT_TRUE(picture) << error;
-    EXPECT_EQ(picture->name, "sets/test/dad");
-    EXPECT_EQ(picture->width, 7);
-    EXPECT_EQ(picture->height, 5);
-    ASSERT_EQ(picture->Pixels().size(), 35u);
-    ExpectColor(At(*picture, 3, 2), c.expected, 0, "marked pixel");
-    ExpectColor(At(*picture, 0, 0), {0, 0, 0, 255}, 0, "background");
-    EXPECT_EQ(picture->AlphaAt(3, 2), c.expected[3]);
+    for (auto& [decoderName, decoder] : Decoders()) {
+        SCOPED_TRACE(decoderName);
+        std::string error;
+        auto picture = LoadPicture(decoder, file, "sets/test/dad", error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_EQ(picture->name, "sets/test/dad");
+        EXPECT_EQ(picture->width, 7);
+        EXPECT_EQ(picture->height, 5);
+        ASSERT_EQ(picture->Pixels().size(), 35u);
+        ExpectColor(At(*picture, 3, 2), c.expected, 0, "marked pixel");
+        ExpectColor(At(*picture, 0, 0), {0, 0, 0, 255}, 0, "background");
+        EXPECT_EQ(picture->AlphaAt(3, 2), c.expected[3]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,10 +164,12 @@ TEST(LoadPicture, ReportsMissingAndBrokenFiles) {
     ScratchDir dir;
     const std::string broken = dir.File("broken.png");
     std::ofstream(broken) << "not a picture";
-    for (const std::string& file : {dir.File("missing.png"), broken}) {
-        std::string error;
-        EXPECT_EQ(LoadPicture(file, "x", error), nullptr) << file;
-        EXPECT_NE(error.find(file), std::string::npos) << error;
+    for (auto& [decoderName, decoder] : Decoders()) {
+        for (const std::string& file : {dir.File("missing.png"), broken}) {
+            std::string error;
+            EXPECT_EQ(LoadPicture(decoder, file, "x", error), nullptr) << decoderName << file;
+            EXPECT_NE(error.find(file), std::string::npos) << error;
+        }
     }
 }
 
@@ -220,17 +235,20 @@ TEST_P(LoadClipTest, BecomesMono44100WithTheSameDuration) {
     const int frames = c.rate / 2;  // half a second
     WriteWav(file, c, frames);
 
-    std::string error;
-    auto clip = LoadClip(file, "sounds/click", error);
-    ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->name, "sounds/click");
-    EXPECT_EQ(clip->sampleRate, 44100);
-    EXPECT_EQ(clip->channels, 1);
-    EXPECT_NEAR(static_cast<double>(clip->samples.size()), 44100 / 2, 2.0);
-    EXPECT_NEAR(clip->Length(), 0.5, 0.001);
-    ASSERT_FALSE(clip->samples.empty());
-    const double middle = clip->samples[clip->samples.size() / 2];
-    EXPECT_NEAR(middle, c.expectedMono * 32767, 0.01 * 32767);
+    for (auto& [decoderName, decoder] : Decoders()) {
+        SCOPED_TRACE(decoderName);
+        std::string error;
+        auto clip = LoadClip(*decoder, file, "sounds/click", error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->name, "sounds/click");
+        EXPECT_EQ(clip->sampleRate, 44100);
+        EXPECT_EQ(clip->channels, 1);
+        EXPECT_NEAR(static_cast<double>(clip->samples.size()), 44100 / 2, 2.0);
+        EXPECT_NEAR(clip->Length(), 0.5, 0.001);
+        ASSERT_FALSE(clip->samples.empty());
+        const double middle = clip->samples[clip->samples.size() / 2];
+        EXPECT_NEAR(middle, c.expectedMono * 32767, 0.01 * 32767);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,10 +265,12 @@ TEST(LoadClip, ReportsMissingAndBrokenFiles) {
     ScratchDir dir;
     const std::string broken = dir.File("broken.wav");
     std::ofstream(broken) << "RIFF????WAVEnonsense";
-    for (const std::string& file : {dir.File("missing.wav"), broken}) {
-        std::string error;
-        EXPECT_EQ(LoadClip(file, "x", error), nullptr) << file;
-        EXPECT_NE(error.find(file), std::string::npos) << error;
+    for (auto& [decoderName, decoder] : Decoders()) {
+        for (const std::string& file : {dir.File("missing.wav"), broken}) {
+            std::string error;
+            EXPECT_EQ(LoadClip(*decoder, file, "x", error), nullptr) << decoderName << file;
+            EXPECT_NE(error.find(file), std::string::npos) << error;
+        }
     }
 }
 
@@ -748,17 +768,16 @@ TEST(HeadlessHost, FixedFramesNoInputAndRecordedAddresses) {
     EXPECT_EQ(host.ScreenSize(), glm::ivec2(800, 600));
 }
 
-TEST(DeviceClock, GivesTheFixedDateOrTheLocalTime) {
-    DeviceClock clock;
-    const std::tm now = clock.LocalNow();
+TEST(Calendar, GivesTheLocalTimeOrTheFixedDate) {
+    const std::tm now = SystemCalendar().LocalNow();
     EXPECT_GE(now.tm_year, 124);
     EXPECT_GE(now.tm_mon, 0);
     EXPECT_LE(now.tm_mon, 11);
-    clock.fixed = true;
-    clock.date.tm_year = 99;
-    clock.date.tm_mon = 11;
-    clock.date.tm_mday = 24;
-    const std::tm fixed = clock.LocalNow();
+    std::tm date{};
+    date.tm_year = 99;
+    date.tm_mon = 11;
+    date.tm_mday = 24;
+    const std::tm fixed = FixedCalendar(date).LocalNow();
     EXPECT_EQ(fixed.tm_year, 99);
     EXPECT_EQ(fixed.tm_mon, 11);
     EXPECT_EQ(fixed.tm_mday, 24);
@@ -792,7 +811,7 @@ TEST(LazyPictures, TheSizeComesFromTheHeaderAndThePixelsWhenFirstNeeded) {
     ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0);
     SDL_FreeSurface(surface);
     std::string error;
-    auto picture = LoadPicture(file.string(), "lazy", error);
+    auto picture = LoadPicture(std::make_shared<FileDecoder>(), file.string(), "lazy", error);
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->width, 6);
     EXPECT_EQ(picture->height, 3);

@@ -7,7 +7,9 @@
 
 #include "RunQuietly.h"
 #include "TestRuntime.h"
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
+#include "platform/headless/FileDecoder.h"
+#include "platform/media/MediaFiles.h"
 
 namespace ff {
 namespace {
@@ -45,7 +47,8 @@ TEST(BakerSongs, AGoodSheetBakesASongAsLongAsItSays) {
         << "{\"rhyme\": {\"length\": 3, \"cues\": [[0.5, \"FINGER FAMILY\"]]}}";
     ASSERT_EQ(Bake(dir.Path() / "out", dir.Path() / "songs.json"), 0);
     std::string error;
-    auto song = LoadClip((dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav").string(),
+    auto song = LoadClip(FileDecoder(),
+                         (dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav").string(),
                          "song", error);
     ASSERT_TRUE(song) << error;
     EXPECT_NEAR(song->Length(), 3.0, 0.05);

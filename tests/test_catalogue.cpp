@@ -17,9 +17,9 @@
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/Season.h"
-#include "platform/Log.h"
-#include "platform/Picture.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/media/Picture.h"
 
 namespace ff {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/Ui.h"
+#include "platform/render/Ui.h"
 
 namespace ff {
 namespace {
@@ -103,6 +103,9 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
          },
          "menu", "instrumental.wav"},
     };
+#ifndef FF_HAVE_SDL
+    GTEST_SKIP() << "a drawn frame reads the pictures: it needs the SDL back end";
+#endif
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.what);
         DataFeed::ResetForTests();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Easing.h"
+#include "platform/core/Easing.h"
 
 namespace ff {
 namespace {

@@ -1,23 +1,21 @@
 // The small effects, run in the headless runtime: the appreciation player that
 // outlives its scene, touch responses by scene name, fades of an object and of
 // the whole screen, and the clean-up of one-shot particle effects.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <map>
 
+#include "PngWrite.h"
 #include "TestRuntime.h"
 #include "behaviours/Animations.h"
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/Fading.h"
-#include "platform/AudioSource.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Trace.h"
-#include "platform/sdl/SdlHandles.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Trace.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace ff {
 namespace {
@@ -61,12 +59,8 @@ class EffectTest : public ::testing::Test {
     }
     // A small white square as pictures/<name>.png.
     void WritePicture(const std::string& name) {
-        SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32)};
-        ASSERT_TRUE(surface);
-        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-        std::filesystem::create_directories(test.AssetDir() / "pictures");
-        const auto file = (test.AssetDir() / "pictures" / (name + ".png")).string();
-        ASSERT_EQ(IMG_SavePNG(surface.get(), file.c_str()), 0) << IMG_GetError();
+        ASSERT_TRUE(test::WritePng(test.AssetDir() / "pictures" / (name + ".png"), 8, 8, 255, 255,
+                                   255, 255));
     }
     void Load(const std::string& scene, json objects) {
         test.WriteScene(scene, objects);

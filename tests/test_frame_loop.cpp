@@ -7,14 +7,15 @@
 
 #include "TestRuntime.h"
 #include "game/GameSession.h"
-#include "platform/Backend.h"
-#include "platform/FramePacer.h"
-#include "platform/GameArea.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/Ui.h"
+#include "platform/core/Backend.h"
+#include "platform/core/FramePacer.h"
+#include "platform/core/GameArea.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff::test {
 namespace {
@@ -184,6 +185,7 @@ struct DrawnRuntime {
     DrawnRuntime() {
         RuntimeConfig config;
         config.assetDir = dir.Path();
+        config.decoder = std::make_shared<FileDecoder>();
         config.mute = true;
         runtime = std::make_unique<Runtime>(config, registry, host, &screen, nullptr, prefs);
         runtime->SetDrawEachFrame(true);

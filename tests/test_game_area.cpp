@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestRuntime.h"
-#include "platform/GameArea.h"
+#include "platform/core/GameArea.h"
 
 namespace ff {
 namespace {

@@ -15,7 +15,7 @@
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Waving.h"
 #include "catalogue/DataFeed.h"
-#include "platform/Easing.h"
+#include "platform/core/Easing.h"
 
 namespace ff {
 namespace {

@@ -14,8 +14,10 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/AudioSource.h"
-#include "platform/Backend.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Backend.h"
+#include "platform/headless/FileDecoder.h"
+#include "platform/media/MediaFiles.h"
 
 namespace ff {
 namespace {
@@ -60,7 +62,8 @@ TEST(Loudness, EveryClipIsAtItsKindsLoudnessAndUnderTheCeiling) {
     for (const auto& sound : manifest.at("sounds")) {
         const std::string name = sound.at("name");
         std::string error;
-        auto clip = LoadClip(std::string(FF_ASSET_DIR) + "/" + sound.at("file").get<std::string>(),
+        auto clip = LoadClip(FileDecoder(),
+                             std::string(FF_ASSET_DIR) + "/" + sound.at("file").get<std::string>(),
                              name, error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->sampleRate, 44100) << name;

@@ -1,18 +1,17 @@
 // Navigation odds, the scene buttons' 3-s delay, store links and screen fitting.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "PngWrite.h"
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "game/GameBehaviours.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
 #include "menu/StoreLinks.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Ui.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
 
 namespace ff {
 namespace {
@@ -20,11 +19,7 @@ namespace {
 using nlohmann::json;
 
 void WritePicture(const std::filesystem::path& file, int w, int h) {
-    std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
-    IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
+    ASSERT_TRUE(test::WritePng(file, w, h, 200, 100, 50, 255));
 }
 
 TEST(Navigation, EachDrawMapsToItsSceneWithTheFixedOdds) {

@@ -13,7 +13,7 @@
 #include "behaviours/SquashJump.h"
 #include "behaviours/Walk.h"
 #include "behaviours/ZoomInOut.h"
-#include "platform/PhysicsParts.h"
+#include "platform/scene/PhysicsParts.h"
 
 namespace ff {
 namespace {

@@ -14,9 +14,10 @@
 #include "catalogue/DataTable.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "menu/HoldRing.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/headless/FileDecoder.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 namespace {
@@ -167,6 +168,7 @@ TEST(AudioMixTest, MusicOffSilencesTheMusicSoundOffTheRestAndPlayingVoicesFollow
         RecordingAudio device;
         RuntimeConfig config;
         config.assetDir = dir.Path();
+        config.decoder = std::make_shared<FileDecoder>();
         Runtime runtime(config, registry, host, nullptr, &device, prefs);
         runtime.GetLog().Capture(true);
         ASSERT_TRUE(runtime.LoadSceneNow("a"));

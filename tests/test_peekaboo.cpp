@@ -9,9 +9,9 @@
 #include "ToyRun.h"
 #include "behaviours/Waving.h"
 #include "catalogue/DataTable.h"
-#include "platform/PhysicsParts.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/Tween.h"
 #include "play/BabyQueue.h"
 #include "play/HideNSeek.h"
 

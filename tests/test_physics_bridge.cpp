@@ -1,8 +1,6 @@
 // Scene objects under 2D physics: bodies made from scene files, gravity and
 // velocities, kinematic bodies moved by tweens, collision reports to behaviours,
 // destroyed and switched-off objects, point and ray tests, colliders from pictures.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "PngWrite.h"
 #include "TestRuntime.h"
-#include "platform/Behaviour.h"
-#include "platform/Collider2D.h"
-#include "platform/FieldBinder.h"
-#include "platform/PhysicsBridge.h"
-#include "platform/PhysicsParts.h"
-#include "platform/SpriteRenderer.h"
 #include "platform/physics/ConvexOutline.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/PhysicsBridge.h"
+#include "platform/scene/PhysicsParts.h"
 
 namespace ff {
 namespace {
@@ -455,11 +454,9 @@ TEST_F(PhysicsBridgeTest, PointAndRayTestsFindObjects) {
 
 // An opaque ellipse off the centre of a 60 x 40 picture, with soft see-through edges.
 void WriteBlob(const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 60, 40, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_TRUE(surface);
+    std::vector<std::uint32_t> pixels(60 * 40);
     for (int y = 0; y < 40; ++y) {
-        auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        auto* row = reinterpret_cast<std::uint8_t*>(pixels.data() + y * 60);
         for (int x = 0; x < 60; ++x) {
             const float u = (static_cast<float>(x) + 0.5f - 34.0f) / 22.0f;
             const float v = (static_cast<float>(y) + 0.5f - 18.0f) / 14.0f;
@@ -469,8 +466,7 @@ void WriteBlob(const std::filesystem::path& file) {
             px[0] = 200, px[1] = 120, px[2] = 40, px[3] = alpha;
         }
     }
-    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(surface);
+    ASSERT_TRUE(test::WritePng(file, 60, 40, pixels));
 }
 
 struct OpaqueCorners {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ToyRun.h"
-#include "platform/Collider2D.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PhysicsParts.h"
-#include "platform/Picture.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/media/Picture.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/PhysicsParts.h"
 #include "play/Fall.h"
 #include "play/OnCollision.h"
 #include "play/Random.h"

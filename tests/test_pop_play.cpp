@@ -9,10 +9,10 @@
 
 #include "ToyRun.h"
 #include "catalogue/DataTable.h"
-#include "platform/Collider2D.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PhysicsParts.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/PhysicsParts.h"
 #include "play/Fall.h"
 #include "play/Random.h"
 

@@ -11,9 +11,9 @@
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/Camera.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Ui.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
 #include "rhyme/RhymeControllerBase.h"
 
 namespace ff {

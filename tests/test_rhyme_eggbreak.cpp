@@ -10,9 +10,9 @@
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "game/GameBehaviours.h"
-#include "platform/AssetStore.h"
-#include "platform/PhysicsParts.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/media/AssetStore.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/PhysicsParts.h"
 #include "rhyme/RhymeControllerEggBreak.h"
 
 namespace ff {

@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "TestRuntime.h"
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldBinder.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Ui.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 namespace {

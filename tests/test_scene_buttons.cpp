@@ -8,9 +8,9 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/Collider2D.h"
-#include "platform/DrawList.h"
-#include "platform/Ui.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Collider2D.h"
 
 namespace ff {
 namespace {

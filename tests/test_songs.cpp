@@ -6,8 +6,8 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/AssetStore.h"
-#include "platform/Ui.h"
+#include "platform/media/AssetStore.h"
+#include "platform/render/Ui.h"
 
 namespace ff {
 namespace {

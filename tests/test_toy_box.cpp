@@ -9,7 +9,7 @@
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
-#include "platform/Ui.h"
+#include "platform/render/Ui.h"
 
 namespace ff {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "TestRuntime.h"
-#include "platform/Behaviour.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/core/Random.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 namespace {

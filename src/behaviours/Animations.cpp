@@ -4,9 +4,9 @@
 
 #include "behaviours/Pendulum.h"
 #include "behaviours/SquashJump.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

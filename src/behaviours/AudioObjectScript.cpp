@@ -1,8 +1,8 @@
 #include "behaviours/AudioObjectScript.h"
 
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

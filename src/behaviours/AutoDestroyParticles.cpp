@@ -1,7 +1,7 @@
 #include "behaviours/AutoDestroyParticles.h"
 
-#include "platform/ParticleSystem.h"
-#include "platform/Runtime.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -2,7 +2,7 @@
 // system's duration has passed; a looping system is left alone.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

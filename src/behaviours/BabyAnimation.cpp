@@ -1,7 +1,7 @@
 #include "behaviours/BabyAnimation.h"
 
 #include "behaviours/SquashJump.h"
-#include "platform/FieldBinder.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 

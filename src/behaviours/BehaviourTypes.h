@@ -2,7 +2,7 @@
 // scene files use.
 #pragma once
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 

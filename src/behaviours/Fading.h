@@ -3,8 +3,8 @@
 // 1 (it fades out).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -2,7 +2,7 @@
 // their own opacity over 1 s.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

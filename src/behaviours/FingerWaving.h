@@ -3,7 +3,7 @@
 // waveFinger is cleared, ready to swing from upright at the next start.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 #include "behaviours/HandTilting.h"
 
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

@@ -3,7 +3,7 @@
 // hand ends tilted 6 s after it starts.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -4,8 +4,8 @@
 
 #include "behaviours/Pendulum.h"
 #include "catalogue/DataFeed.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

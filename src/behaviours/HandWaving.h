@@ -3,7 +3,7 @@
 // 0.57 degrees of upright, then tweens it upright and halts.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,9 +1,9 @@
 #include "behaviours/ObjectClickEffects.h"
 
 #include "behaviours/Animations.h"
-#include "platform/AudioSource.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

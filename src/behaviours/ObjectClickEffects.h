@@ -2,7 +2,7 @@
 // its sound, unless it is still tweening or its sound is still playing.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/Tween.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 // A behaviour that scenes attach to objects and that does nothing.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "behaviours/SlowWaving.h"
 
 #include "behaviours/Pendulum.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -3,7 +3,7 @@
 // step stops the hand's other tweens, and a cleared wave tweens it upright.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace ff {
 

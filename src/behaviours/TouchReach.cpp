@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Collider2D.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

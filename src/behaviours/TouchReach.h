@@ -2,7 +2,7 @@
 // its centre reaches it, however small or off-centre its picture or collider is.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -1,9 +1,9 @@
 #include "behaviours/TouchSparkle.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
-#include "platform/Ui.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -5,9 +5,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldBinder.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "behaviours/Walk.h"
 
-#include "platform/PhysicsParts.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

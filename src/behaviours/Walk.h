@@ -2,7 +2,7 @@
 // units a second to the left from the start, reversed on request.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "behaviours/Pendulum.h"
-#include "platform/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "behaviours/Pendulum.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "behaviours/ZoomInOut.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 // Registers the start-up and settings behaviours.
 #pragma once
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 

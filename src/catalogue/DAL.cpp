@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "catalogue/DataFeed.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace ff {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <exception>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace ff {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/DataTable.h"
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
 
 namespace ff {
 

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
 
 namespace ff {
 

@@ -6,10 +6,10 @@
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Ui.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/DataFeed.h"
-#include "platform/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

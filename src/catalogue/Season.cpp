@@ -1,7 +1,7 @@
 #include "catalogue/Season.h"
 
 #include "catalogue/DataFeed.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace ff {
 

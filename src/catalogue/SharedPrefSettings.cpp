@@ -7,8 +7,8 @@
 
 #include "catalogue/DataFeed.h"
 #include "catalogue/PlayTimeLimit.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 
 namespace ff {
 

@@ -6,8 +6,8 @@
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 
@@ -43,7 +43,7 @@ void InitializingScript::Start() {
 }
 
 void InitializingScript::ThemeSet() {
-    std::tm local = GetRuntime().Clock().LocalNow();
+    std::tm local = GetRuntime().GetCalendar().LocalNow();
     ApplySeason(local.tm_mon + 1, GetRuntime().GetLog());
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "catalogue/DataFeed.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace ff {
 

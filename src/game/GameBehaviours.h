@@ -1,7 +1,7 @@
 // Registers every behaviour type of the game under the name scene files use.
 #pragma once
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 

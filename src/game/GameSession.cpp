@@ -1,21 +1,22 @@
 #include "game/GameSession.h"
 
-#include <SDL.h>
-
 #include <fstream>
 #include <sstream>
 
 #include "game/GameBehaviours.h"
 #include "menu/FallbackMenu.h"
-#include "platform/Camera.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
-#include "platform/Snapshot.h"
-#include "platform/Trace.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/Trace.h"
+#include "platform/headless/ConsoleLog.h"
+#include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlHost.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Snapshot.h"
+#ifdef FF_HAVE_SDL
+#include "platform/sdl/SdlBackEnds.h"
+#endif
 
 namespace ff {
 
@@ -51,39 +52,13 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::Start(std::string& error) {
-    glm::ivec2 size{1280, 720};
-    if (options.size) size = {options.size->first, options.size->second};
-    if (options.backEnds) {
-        auto made = options.backEnds();
-        host = std::move(made.host);
-        renderer = std::move(made.renderer);
-        if (!host) {
-            error = "no window to run in";
-            return false;
-        }
-    } else if (options.headless) {
-        host = std::make_unique<HeadlessHost>(size);
-        if (!options.screenshots.empty()) {
-            renderer = CreateOffscreenRenderer(size, error);
-            if (!renderer) return false;
-        }
-    } else {
-        auto sdlHost = CreateSdlHost(!options.windowed, size, error);
-        if (!sdlHost) return false;
-        renderer = std::make_unique<SdlRenderer>(sdlHost->Canvas());
-        host = std::move(sdlHost);
-        if (!options.mute) {
-            std::string audioError;
-            audio = OpenSdlAudio(audioError);
-            if (!audio) SDL_Log("No sound: %s", audioError.c_str());
-        }
-    }
+    std::vector<std::string> early;  // lines for the log, which the runtime does not have yet
+    if (!OpenBackEnds(early, error)) return false;
 
     std::filesystem::path prefsFile;
     if (!options.memoryPrefs)
         prefsFile = options.prefs ? *options.prefs : PreferenceStore::DefaultPath();
     Log startupLog;  // the store reports a damaged file before the runtime's log exists
-    std::vector<std::string> early;
     startupLog.AddSink([&early](const std::string& line) { early.push_back(line); });
     prefs = std::make_unique<PreferenceStore>(prefsFile, startupLog);
 
@@ -91,10 +66,11 @@ bool GameSession::Start(std::string& error) {
     config.assetDir = options.assetDir;
     config.seed = options.seed;
     config.mute = options.mute || options.headless;
+    config.decoder = decoder;
     runtime =
         std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
     if (options.captureLog) runtime->GetLog().Capture(true);
-    runtime->GetLog().AddSink([](const std::string& line) { SDL_Log("%s", line.c_str()); });
+    runtime->GetLog().AddSink(logSink);
     prefs->SetLog(runtime->GetLog());
 
     if (options.trace) {
@@ -113,11 +89,12 @@ bool GameSession::Start(std::string& error) {
             error = "--date wants YYYY-MM-DD, not " + *options.date;
             return false;
         }
-        runtime->Clock().fixed = true;
-        runtime->Clock().date.tm_year = y - 1900;
-        runtime->Clock().date.tm_mon = m - 1;
-        runtime->Clock().date.tm_mday = d;
-        runtime->Clock().date.tm_hour = 12;
+        std::tm date{};
+        date.tm_year = y - 1900;
+        date.tm_mon = m - 1;
+        date.tm_mday = d;
+        date.tm_hour = 12;
+        runtime->SetCalendar(std::make_unique<FixedCalendar>(date));
     }
     // A damaged install still reaches a menu that plays.
     runtime->AddBuiltInScene(kFallbackMenuScene, FallbackMenuScene());
@@ -142,6 +119,48 @@ bool GameSession::Start(std::string& error) {
     }
     FrameEnd();
     return true;
+}
+
+bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& error) {
+    glm::ivec2 size{1280, 720};
+    if (options.size) size = {options.size->first, options.size->second};
+    decoder = std::make_shared<FileDecoder>();
+    logSink = WriteConsoleLog;
+    if (options.backEnds) {
+        auto made = options.backEnds();
+        host = std::move(made.host);
+        renderer = std::move(made.renderer);
+        if (!host) {
+            error = "no window to run in";
+            return false;
+        }
+        return true;
+    }
+    if (options.headless) {
+        host = std::make_unique<HeadlessHost>(size);
+        if (options.screenshots.empty()) return true;
+#ifdef FF_HAVE_SDL
+        renderer = OpenSdlOffscreenRenderer(size, error);
+        return renderer != nullptr;
+#else
+        error = "screenshots need the game built with its SDL back end";
+        return false;
+#endif
+    }
+#ifdef FF_HAVE_SDL
+    auto window = OpenSdlWindow(!options.windowed, size, options.mute, notes, error);
+    if (!window) return false;
+    host = std::move(window->host);
+    renderer = std::move(window->renderer);
+    audio = std::move(window->audio);
+    decoder = SdlMediaDecoder();
+    logSink = WriteSdlLog;
+    return true;
+#else
+    (void)notes;
+    error = "this build has no window: run it with --headless";
+    return false;
+#endif
 }
 
 void GameSession::FeedScript() {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/InputScript.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/FramePacer.h"
-#include "platform/Input.h"
+#include "platform/core/FramePacer.h"
+#include "platform/core/Input.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 
@@ -23,6 +23,7 @@ class PreferenceStore;
 class Host;
 class Renderer;
 class AudioDevice;
+class MediaDecoder;
 
 // A window's back ends made by the caller (tests: a fake window that presents at once).
 struct SessionBackEnds {
@@ -73,6 +74,8 @@ class GameSession {
     void Queue(const ScriptedTouch& touch) { script.push_back(touch); }
 
   private:
+    // The window, renderer, sound and file decoder the options ask for.
+    bool OpenBackEnds(std::vector<std::string>& notes, std::string& error);
     void FrameEnd();
     // Whether a screenshot is to be taken at the end of a frame ending at `time`.
     bool ScreenshotDue(double time) const;
@@ -84,6 +87,8 @@ class GameSession {
     std::unique_ptr<Host> host;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<AudioDevice> audio;
+    std::shared_ptr<const MediaDecoder> decoder;
+    std::function<void(const std::string&)> logSink;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<Trace> trace;
     std::unique_ptr<Runtime> runtime;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/FileRead.h"
+#include "platform/core/FileRead.h"
 
 namespace ff {
 

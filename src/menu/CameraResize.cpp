@@ -1,10 +1,10 @@
 #include "menu/CameraResize.h"
 
 #include "catalogue/DataFeed.h"
-#include "platform/Camera.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -3,8 +3,8 @@
 // scene showing a Halloween set, scales it to cover the view).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "menu/Goodnight.h"
 
 #include "catalogue/PlayTimeLimit.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/AssetStore.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Ui.h"
+#include "platform/media/AssetStore.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
-#include "platform/SceneObject.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

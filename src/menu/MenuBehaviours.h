@@ -1,7 +1,7 @@
 // Registers the menu, navigation and screen-fitting behaviours.
 #pragma once
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 

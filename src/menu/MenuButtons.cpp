@@ -1,9 +1,9 @@
 #include "menu/MenuButtons.h"
 
 #include "menu/FallbackMenu.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "menu/StoreLinks.h"
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/FieldBinder.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
+#include "platform/core/Random.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

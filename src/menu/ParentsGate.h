@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Input.h"
-#include "platform/SceneObject.h"
-#include "platform/Ui.h"
+#include "platform/core/Input.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

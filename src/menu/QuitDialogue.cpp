@@ -1,7 +1,7 @@
 #include "menu/QuitDialogue.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "menu/StoreLinks.h"
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

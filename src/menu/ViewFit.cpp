@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Camera.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -5,7 +5,7 @@
 // (objects coming in from above and below) is scaled about the view's centre instead.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

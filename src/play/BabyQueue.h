@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/FieldBinder.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
 #include "play/ColliderSwitch.h"
 
 namespace ff {

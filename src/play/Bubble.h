@@ -2,9 +2,9 @@
 // touch, with a sound and a little burst; one that floats out of the top is gone.
 #pragma once
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldBinder.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "play/BubblePlay.h"
 
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Runtime.h"
 #include "play/Bubble.h"
 
 namespace ff {

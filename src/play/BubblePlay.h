@@ -3,8 +3,8 @@
 // scene comes.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/FieldBinder.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 

@@ -1,9 +1,9 @@
 #include "play/ColliderSwitch.h"
 
-#include "platform/Collider2D.h"
-#include "platform/PhysicsParts.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

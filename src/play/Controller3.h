@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "play/MatchingSceneController.h"
 
 namespace ff {

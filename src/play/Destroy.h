@@ -2,7 +2,7 @@
 // up very slowly, as if it were lighter than air.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -4,11 +4,11 @@
 
 #include "behaviours/BabyAnimation.h"
 #include "catalogue/DataFeed.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
 #include "play/MatchSteps.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/PhysicsParts.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
 #include "play/Draggable.h"
 #include "play/EggFallGameController.h"

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldBinder.h"
-#include "platform/Picture.h"
-#include "platform/SceneObject.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Random.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

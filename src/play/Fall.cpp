@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/Collider2D.h"
-#include "platform/FieldBinder.h"
-#include "platform/PhysicsParts.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

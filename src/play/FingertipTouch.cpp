@@ -1,10 +1,10 @@
 #include "play/FingertipTouch.h"
 
 #include "behaviours/Animations.h"
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "play/EggBreakGameController.h"
 
 namespace ff {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/AudioSource.h"
-#include "platform/FieldBinder.h"
-#include "platform/PhysicsParts.h"
-#include "platform/Runtime.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

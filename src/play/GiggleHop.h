@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "play/HelpBehaviours.h"
 
 #include "behaviours/TouchSparkle.h"
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 #include "play/Bubble.h"
 #include "play/BubblePlay.h"
 #include "play/MatchHelp.h"

@@ -2,11 +2,11 @@
 
 #include "catalogue/DataFeed.h"
 #include "catalogue/SharedPrefSettings.h"
-#include "platform/FieldBinder.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "play/EggBreakController.h"
 #include "play/ShadowDrag.h"
 

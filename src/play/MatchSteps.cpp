@@ -1,12 +1,12 @@
 #include "play/MatchSteps.h"
 
 #include "catalogue/DataFeed.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
 
 namespace ff {

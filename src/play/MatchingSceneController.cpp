@@ -6,11 +6,11 @@
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
 #include "menu/MenuButtons.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

@@ -8,10 +8,10 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
-#include "platform/SceneObject.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

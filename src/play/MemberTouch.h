@@ -6,8 +6,8 @@
 // of the member go on untouched.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

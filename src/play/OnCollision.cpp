@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Collider2D.h"
-#include "platform/Runtime.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

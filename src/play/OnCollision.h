@@ -2,7 +2,7 @@
 // faster than 3 units a second, for as long as it is still an egg.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

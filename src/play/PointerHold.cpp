@@ -1,6 +1,6 @@
 #include "play/PointerHold.h"
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "play/ReadText.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/Ui.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 #include "play/TextFetch.h"
 
 namespace ff {

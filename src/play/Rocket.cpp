@@ -1,8 +1,8 @@
 #include "play/Rocket.h"
 
-#include "platform/ParticleSystem.h"
-#include "platform/PhysicsParts.h"
-#include "platform/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

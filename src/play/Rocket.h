@@ -2,7 +2,7 @@
 // the spawner lights the flame and speeds it away when the child touches it.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -1,9 +1,9 @@
 #include "play/ShadowDrag.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
 #include "play/MatchSteps.h"
 

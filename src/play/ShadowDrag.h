@@ -8,8 +8,8 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 #include "play/PointerHold.h"
 
 namespace ff {

@@ -2,7 +2,7 @@
 // the baby queue) and the remote text probe under the type names scene files use.
 #pragma once
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 

@@ -1,10 +1,10 @@
 #include "play/ToySceneChain.h"
 
 #include "menu/MenuButtons.h"
-#include "platform/Camera.h"
-#include "platform/Collider2D.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 #include "play/Random.h"
 
 namespace ff {

@@ -4,8 +4,8 @@
 // spawn), so the toy box never leaves a child waiting.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "play/TriggerCheer.h"
 
-#include "platform/AudioSource.h"
-#include "platform/SceneObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

@@ -2,7 +2,7 @@
 // first time, its audio source plays (the particles under it start by themselves).
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/FieldBinder.h"
-#include "platform/PhysicsParts.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "catalogue/DataFeed.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "rhyme/RhymeControllerBase.h"
 
 namespace ff {

@@ -1,7 +1,7 @@
 // Registers the controllers of the three rhyme scenes under their type names.
 #pragma once
 
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ff {
 

@@ -2,7 +2,7 @@
 // first time the object is switched on.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff {
 

@@ -10,11 +10,11 @@
 #include "catalogue/DataFeed.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
-#include "platform/Camera.h"
-#include "platform/FieldBinder.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Ui.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/Behaviour.h"
-#include "platform/Picture.h"
-#include "platform/SceneObject.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/Picture.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
 #include "rhyme/RhymePace.h"
 
 namespace ff {

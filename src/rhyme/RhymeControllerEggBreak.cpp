@@ -1,10 +1,10 @@
 #include "rhyme/RhymeControllerEggBreak.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/PhysicsParts.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/FieldBinder.h"
+#include "platform/scene/PhysicsParts.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

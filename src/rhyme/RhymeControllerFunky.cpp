@@ -1,6 +1,6 @@
 #include "rhyme/RhymeControllerFunky.h"
 
-#include "platform/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 

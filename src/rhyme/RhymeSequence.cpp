@@ -6,12 +6,12 @@
 #include "behaviours/Waving.h"
 #include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 #include "rhyme/RhymeControllerBase.h"
 
 namespace ff {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "platform/SceneDef.h"
+#include "platform/scene/SceneDef.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto document = nlohmann::json::parse(data, data + size, nullptr, false);

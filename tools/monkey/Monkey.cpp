@@ -15,8 +15,8 @@
 
 #include "ToddlerHands.h"
 #include "game/GameSession.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 namespace ff::monkey {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/GameArea.h"
+#include "platform/core/Backend.h"
+#include "platform/core/GameArea.h"
 
 namespace ff {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Picture.h"
+#include "platform/media/Picture.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace ff {

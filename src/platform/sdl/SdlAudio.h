@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace ff {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/GameArea.h"
+#include "platform/core/Backend.h"
+#include "platform/core/GameArea.h"
 #include "platform/sdl/AddressOpener.h"
 #include "platform/sdl/QuitChord.h"
 #include "platform/sdl/SdlCanvas.h"

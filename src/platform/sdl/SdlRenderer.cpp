@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/GameArea.h"
+#include "platform/core/GameArea.h"
 
 namespace ff {
 

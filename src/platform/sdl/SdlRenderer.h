@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PictureTextures.h"
 #include "platform/sdl/SdlCanvas.h"

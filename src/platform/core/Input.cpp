@@ -1,0 +1,43 @@
+#include "platform/core/Input.h"
+
+#include <algorithm>
+
+namespace ff {
+
+void Input::Apply(const InputEvent& event, double now) {
+    auto it = std::find_if(pointers.begin(), pointers.end(),
+                           [&](const Pointer& p) { return p.id == event.pointer; });
+    switch (event.kind) {
+        case InputEvent::Kind::Down:
+            if (it == pointers.end()) {
+                if (pointers.empty()) primaryDown = true;
+                pointers.push_back({event.pointer, event.position, now, now});
+                newTouches.push_back(pointers.back());
+            } else {
+                it->position = event.position;
+                it->lastMoved = now;
+            }
+            break;
+        case InputEvent::Kind::Move:
+            if (it != pointers.end() && it->position != event.position) {
+                it->position = event.position;
+                it->lastMoved = now;
+            }
+            break;
+        case InputEvent::Kind::Up:
+            if (it != pointers.end()) {
+                if (it == pointers.begin()) primaryUp = true;
+                pointers.erase(it);
+            }
+            break;
+    }
+    if (event.pointer == 0 || pointers.empty() || pointers.front().id == event.pointer)
+        mouse = event.position;
+}
+
+bool Input::IsDown(int pointer) const {
+    return std::any_of(pointers.begin(), pointers.end(),
+                       [&](const Pointer& p) { return p.id == pointer; });
+}
+
+}  // namespace ff

@@ -1,0 +1,69 @@
+#include "platform/headless/FileDecoder.h"
+
+#include <png.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/FileRead.h"
+#include "platform/headless/WavReader.h"
+#include "platform/media/MediaFiles.h"
+
+namespace ff {
+
+namespace {
+
+// A clip is at most ten minutes of 16-bit stereo at 48 kHz.
+constexpr std::size_t kMaxSoundBytes = 10u * 60u * 48000u * 4u + 4096u;
+
+struct PngImage {
+    png_image image{};
+    ~PngImage() { png_image_free(&image); }
+};
+
+}  // namespace
+
+bool FileDecoder::DecodePicture(const std::string& file, Picture& picture,
+                                std::string& error) const {
+    PngImage png;
+    png.image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png.image, file.c_str())) {
+        error = "cannot load picture " + file + ": " + png.image.message;
+        return false;
+    }
+    if (png.image.width > kMaxPictureSide || png.image.height > kMaxPictureSide) {
+        error = "cannot load picture " + file + ": larger than " + std::to_string(kMaxPictureSide) +
+                " pixels on a side";
+        return false;
+    }
+    png.image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(png.image.width) * png.image.height);
+    if (!png_image_finish_read(&png.image, nullptr, pixels.data(), 0, nullptr)) {
+        error = "cannot load picture " + file + ": " + png.image.message;
+        return false;
+    }
+    picture.width = static_cast<int>(png.image.width);
+    picture.height = static_cast<int>(png.image.height);
+    picture.rgba = std::move(pixels);
+    return true;
+}
+
+bool FileDecoder::DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const {
+    std::string readError;
+    auto bytes = ReadTextFile(file, readError, kMaxSoundBytes);
+    if (!bytes) {
+        error = "cannot load sound " + file + ": " + readError;
+        return false;
+    }
+    WavSamples wav;
+    if (!ReadWav(*bytes, wav, readError)) {
+        error = "cannot load sound " + file + ": " + readError;
+        return false;
+    }
+    clip.samples = ToClipFormat(wav, kClipRate);
+    clip.sampleRate = kClipRate;
+    clip.channels = kClipChannels;
+    return true;
+}
+
+}  // namespace ff

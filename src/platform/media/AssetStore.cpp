@@ -1,0 +1,101 @@
+#include "platform/media/AssetStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/media/MediaFiles.h"
+
+namespace ff {
+
+namespace {
+
+bool SafeAssetName(const std::string& name) {
+    // Asset names come from scene files: keep them inside the asset directory.
+    if (name.empty() || name.front() == '/') return false;
+    for (auto& part : std::filesystem::path(name))
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::filesystem::path root, Log& log,
+                       std::shared_ptr<const MediaDecoder> decoder)
+    : root(std::move(root)),
+      log(log),
+      decoder(std::move(decoder)),
+      lateFailure(std::make_shared<std::function<void(const std::string&)>>(
+          [this](const std::string& error) { ReportOnce("pixels:" + error, error); })) {}
+
+Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
+    if (auto it = pictures.find(name); it != pictures.end()) return it->second;
+    if (!SafeAssetName(name)) {
+        error = "bad picture name \"" + name + "\"";
+        return nullptr;
+    }
+    auto file = root / "pictures" / (name + ".png");
+    if (!decoder) {
+        error = "cannot load picture " + file.string() + ": no picture decoder";
+        return nullptr;
+    }
+    auto picture = LoadPicture(decoder, file.string(), name, error);
+    if (!picture) return nullptr;
+    std::weak_ptr<std::function<void(const std::string&)>> report = lateFailure;
+    picture->onFailure = [report](const std::string& failure) {
+        if (auto alive = report.lock()) (*alive)(failure);
+    };
+    picture->useClock = scenesLoaded;
+    picture->lastUse = *scenesLoaded;
+    pictures[name] = picture;
+    return picture;
+}
+
+ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
+    if (auto it = clips.find(name); it != clips.end()) return it->second;
+    if (!SafeAssetName(name)) {
+        error = "bad sound name \"" + name + "\"";
+        return nullptr;
+    }
+    auto file = root / "sounds" / (name + ".wav");
+    if (!decoder) {
+        error = "cannot load sound " + file.string() + ": no sound decoder";
+        return nullptr;
+    }
+    auto clip = LoadClip(*decoder, file.string(), name, error);
+    if (!clip) return nullptr;
+    clips[name] = clip;
+    return clip;
+}
+
+void AssetStore::BeginScene() {
+    ++*scenesLoaded;
+    for (auto& [name, picture] : pictures)
+        if (picture && picture->lastUse + 1 < *scenesLoaded) picture->ReleasePixels();
+}
+
+Sprite AssetStore::PictureOrNothing(const std::string& name) {
+    std::string error;
+    Sprite picture = GetPicture(name, error);
+    if (!picture) ReportOnce("picture:" + name, error);
+    return picture;
+}
+
+ClipRef AssetStore::ClipOrNothing(const std::string& name) {
+    std::string error;
+    ClipRef clip = GetClip(name, error);
+    if (!clip) ReportOnce("sound:" + name, error);
+    return clip;
+}
+
+void AssetStore::ReportOnce(const std::string& key, const std::string& error) {
+    if (!reported.insert(key).second) return;
+    log.Write("Missing asset, left out: " + error);
+}
+
+std::filesystem::path AssetStore::ScenePath(const std::string& scene) const {
+    return root / "scenes" / (scene + ".json");
+}
+
+std::filesystem::path AssetStore::TemplatePath(const std::string& name) const {
+    return root / "templates" / (name + ".json");
+}
+
+}  // namespace ff

@@ -1,0 +1,58 @@
+// Loads pictures and sounds by asset name from the asset directory and keeps them
+// for the whole run, so every sprite of a picture shares one copy. A missing or
+// damaged file is reported once and then stands for nothing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/media/AudioClip.h"
+#include "platform/media/MediaDecoder.h"
+#include "platform/media/Picture.h"
+
+namespace ff {
+
+class Log;
+
+class AssetStore {
+  public:
+    // Without a decoder every picture and sound is missing (and says so).
+    AssetStore(std::filesystem::path root, Log& log, std::shared_ptr<const MediaDecoder> decoder);
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    // The picture "name" (pictures/<name>.png); empty with `error` set when missing.
+    Sprite GetPicture(const std::string& name, std::string& error);
+    ClipRef GetClip(const std::string& name, std::string& error);
+    // The same, for scenes: a picture or sound that cannot be had is written to
+    // the log the first time it is asked for, and the scene goes on without it.
+    Sprite PictureOrNothing(const std::string& name);
+    ClipRef ClipOrNothing(const std::string& name);
+    const std::filesystem::path& Root() const { return root; }
+    // A new scene is on: the pixels of pictures that neither it nor the scene
+    // before it has used are dropped, so a long run holds only what it shows.
+    void BeginScene();
+    std::filesystem::path ScenePath(const std::string& scene) const;
+    std::filesystem::path TemplatePath(const std::string& name) const;
+
+  private:
+    void ReportOnce(const std::string& name, const std::string& error);
+
+    std::filesystem::path root;
+    Log& log;
+    std::shared_ptr<const MediaDecoder> decoder;
+    std::set<std::string> reported;
+    // Pictures read later, at their first draw, report through this; they may
+    // outlive the store, so they hold it weakly.
+    std::shared_ptr<std::function<void(const std::string&)>> lateFailure;
+    std::shared_ptr<std::uint64_t> scenesLoaded = std::make_shared<std::uint64_t>(0);
+    std::map<std::string, Sprite> pictures;
+    std::map<std::string, ClipRef> clips;
+};
+
+}  // namespace ff

@@ -1,0 +1,27 @@
+// Turns picture and sound files into the formats the game keeps: RGBA bytes and
+// 16-bit mono 44100 Hz samples. Each back end brings its own; the engine only asks.
+#pragma once
+
+#include <string>
+
+#include "platform/media/AudioClip.h"
+#include "platform/media/Picture.h"
+
+namespace ff {
+
+// The rate the clips are baked at and the sound card is opened at, so playing them
+// converts nothing.
+inline constexpr int kClipRate = 44100;
+inline constexpr int kClipChannels = 1;
+
+class MediaDecoder {
+  public:
+    virtual ~MediaDecoder() = default;
+    // Fills the picture's size and pixels; false with a message on failure.
+    virtual bool DecodePicture(const std::string& file, Picture& picture,
+                               std::string& error) const = 0;
+    // Fills the clip's samples at kClipRate and kClipChannels; false with a message on failure.
+    virtual bool DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const = 0;
+};
+
+}  // namespace ff

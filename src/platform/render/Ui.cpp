@@ -1,0 +1,109 @@
+#include "platform/render/Ui.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Runtime.h"
+
+namespace ff {
+
+namespace {
+constexpr std::array<const char*, 9> kAlignNames = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                    "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                    "LowerLeft",  "LowerCenter",  "LowerRight"};
+}
+
+const char* TextAlignName(TextAlign align) {
+    return kAlignNames[static_cast<size_t>(align)];
+}
+
+bool ParseTextAlign(const std::string& name, TextAlign& align) {
+    for (size_t i = 0; i < kAlignNames.size(); ++i)
+        if (name == kAlignNames[i]) {
+            align = static_cast<TextAlign>(i);
+            return true;
+        }
+    return false;
+}
+
+ScreenRect UiElement::Rect() const {
+    glm::vec2 screen = GetRuntime().ScreenSize();
+    ScreenRect parentRect{0, 0, screen.x, screen.y};
+    if (auto* parent = Object().Parent())
+        if (auto* parentUi = parent->Get<UiElement>()) parentRect = parentUi->Rect();
+    float scale = screen.y / kReferenceHeight;
+    glm::vec3 s = Object().LocalScale();
+    if (stretch) {
+        float w = parentRect.w * s.x, h = parentRect.h * s.y;
+        return {parentRect.x + (parentRect.w - w) * 0.5f + position.x * scale,
+                parentRect.y + (parentRect.h - h) * 0.5f - position.y * scale, w, h};
+    }
+    float w = size.x * scale * s.x, h = size.y * scale * s.y;
+    // Anchor measured from the parent's bottom left, y up; the screen's y runs down.
+    float ax = parentRect.x + anchor.x * parentRect.w + position.x * scale;
+    float ay = parentRect.y + (1.0f - anchor.y) * parentRect.h - position.y * scale;
+    if (stretchX) {
+        float left = parentRect.x + margin.x * scale;
+        w = std::max(0.0f, parentRect.w - (margin.x + margin.y) * scale);
+        return {left, ay - (1.0f - pivot.y) * h, w, h};
+    }
+    return {ax - pivot.x * w, ay - (1.0f - pivot.y) * h, w, h};
+}
+
+void TextLabel::SetText(const std::string& t) {
+    if (t == text) return;
+    text = t;
+    Changed();
+}
+
+void TextLabel::SetFontSize(int size) {
+    if (size == fontSize) return;
+    fontSize = size;
+    Changed();
+}
+
+void TextLabel::SetAlignment(TextAlign a) {
+    if (a == alignment) return;
+    alignment = a;
+    Changed();
+}
+
+void TextLabel::Changed() {
+    if (dirty || !HasOwner()) return;
+    dirty = true;
+    GetRuntime().NotifyTextChanged(*this);
+}
+
+void Button::Click() {
+    if (!interactable) return;
+    if (!gate) {
+        Operate();
+        return;
+    }
+    for (auto* b : gate->GetAll<Behaviour>())
+        if (auto* keeper = dynamic_cast<ButtonGate*>(b)) {
+            keeper->Ask(*this);
+            return;
+        }
+    // A gate that cannot check keeps the door shut rather than open it unchecked.
+    GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found no gate on \"" +
+                                gate->Name() + "\"");
+}
+
+void Button::Operate() {
+    if (!interactable) return;
+    SceneObject& holder = target ? *target : Object();
+    for (auto* b : holder.GetAll<Behaviour>()) {
+        if (b->TypeName() != behaviour) continue;
+        bool done = hasArgument ? b->Call(operation, argument) : b->Call(operation);
+        if (!done)
+            GetRuntime().GetLog().Write(behaviour + " has no operation \"" + operation + "\"" +
+                                        (hasArgument ? " taking a text" : ""));
+        return;
+    }
+    GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found no " + behaviour +
+                                " on \"" + holder.Name() + "\"");
+}
+
+}  // namespace ff

@@ -1,0 +1,91 @@
+// A behaviour: game code attached to a scene object. The runtime calls its steps
+// (creation, start, per frame, fixed step, touch, collision, destruction); scene
+// files set its editor fields by name, and buttons and schedules call its
+// operations by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Routine.h"
+#include "platform/scene/Component.h"
+
+namespace ff {
+
+class FieldBinder;
+struct Collision;
+struct Picture;
+
+// A picture drawn over the whole screen in a frame's overlay pass; a lower
+// depth draws in front.
+struct OverlayDraw {
+    const Picture* picture = nullptr;
+    float alpha = 1.0f;
+    int depth = 0;
+};
+
+class Behaviour : public Component {
+  public:
+    using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
+                                   std::function<void(float)>>;
+
+    // The type name scene files use, e.g. "RhymeController".
+    virtual const char* TypeName() const = 0;
+
+    // The fields that the scene file sets; called once before Awake.
+    virtual void Fields(FieldBinder&) {}
+
+    // Steps the runtime calls.
+    virtual void Awake() {}  // when the object is created, before any start step of its scene
+    virtual void Start() {}  // once, the first frame the behaviour is on
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnTouchDown() {}  // a press on this object's collider
+    virtual void OnTouchUp() {}    // the release of a press that began on it
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    // The overlay pass, once per frame after the updates.
+    virtual void OnOverlay(std::vector<OverlayDraw>&) {}
+
+    bool enabled = true;
+    bool IsActiveAndEnabled() const;
+    // Whether its start step has run.
+    bool IsStarted() const { return started; }
+
+    // Named operations, for buttons, schedules and value tweens.
+    bool HasOperation(const std::string& name) const { return operations.count(name) != 0; }
+    // Calls a named operation; false when it does not exist or takes other arguments.
+    bool Call(const std::string& name);
+    bool Call(const std::string& name, const std::string& argument);
+    bool Call(const std::string& name, float value);
+
+  protected:
+    void DefineOperation(const std::string& name, Operation operation) {
+        operations[name] = std::move(operation);
+    }
+
+    // Starts a routine under a name; its first step runs at once.
+    RoutineHandle StartRoutine(const std::string& name, Routine routine);
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
+    // Calls the operation `name` once, `delay` seconds of game time from now,
+    // even while the object is hidden; dropped if the object is destroyed first.
+    void Invoke(const std::string& name, double delay);
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking(const std::string& name) const;
+
+  private:
+    friend class Runtime;
+    std::map<std::string, Operation> operations;
+    bool awoken = false;
+    bool started = false;
+    bool wasActive = false;
+};
+
+}  // namespace ff

@@ -1,0 +1,519 @@
+#include "platform/scene/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/Trace.h"
+#include "platform/media/AssetStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/PhysicsBridge.h"
+#include "platform/scene/RuntimeParts.h"
+#include "platform/scene/SceneLibrary.h"
+
+namespace ff {
+
+Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host,
+                 Renderer* renderer, AudioDevice* audio, PreferenceStore& prefs)
+    : config(std::move(cfg)),
+      registry(registry),
+      host(host),
+      renderer(renderer),
+      audio(audio),
+      prefs(prefs),
+      mute(config.mute),
+      random(config.seed),
+      tweens(random),
+      assets(std::make_unique<AssetStore>(config.assetDir, log, config.decoder)),
+      scenes(std::make_unique<SceneLibrary>(*this, *assets, registry)),
+      physics(std::make_unique<PhysicsBridge>(*this)) {
+    log.AddSink([this](const std::string& line) {
+        if (trace) trace->Write(now, {{"ev", "log"}, {"text", line}});
+    });
+}
+
+Runtime::~Runtime() {
+    // Behaviours see their destruction step when the runtime goes away too.
+    auto all = roots;
+    for (auto& root : all) DestroyNow(root);
+    RunDestroys();
+    prefs.Flush();
+}
+
+// ---- scenes -------------------------------------------------------------
+
+namespace {
+
+// Enough for start-up to menu to the built-in menu; a longer chain is a loop.
+constexpr int kMaxFallbacks = 3;
+
+}  // namespace
+
+void Runtime::LoadScene(const std::string& name) {
+    pendingLoad = loadRedirect ? loadRedirect(name) : name;
+}
+
+void Runtime::SetMix(const AudioMix& newMix) {
+    if (newMix == mix) return;
+    mix = newMix;
+    for (auto& root : roots)
+        for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
+}
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+    pendingLoad.reset();
+    return BuildScene(name);
+}
+
+void Runtime::AddBuiltInScene(const std::string& name, nlohmann::json document) {
+    scenes->AddBuiltIn(name, std::move(document));
+}
+
+bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
+    std::string name = requested;
+    if (substitution && substitution->first == requested) {
+        name = substitution->second;
+        substitution.reset();
+    }
+    std::vector<ObjectRef> fresh;
+    try {
+        auto def = scenes->Scene(name);
+        fresh = scenes->BuildScene(*def);
+    } catch (const std::exception& e) {
+        log.Write(std::string("Cannot load scene \"") + name + "\": " + e.what());
+        // A scene asked for in place of another falls back to the one it replaced.
+        if (name != requested) return BuildScene(requested, fallbackDepth);
+        const auto fallback = fallbacks.find(name);
+        if (fallback == fallbacks.end() || fallbackDepth >= kMaxFallbacks) return false;
+        log.Write("Loading \"" + fallback->second + "\" in place of \"" + name + "\"");
+        return BuildScene(fallback->second, fallbackDepth + 1);
+    }
+    // A new scene may reuse the memory of the old one's pictures: it is always drawn.
+    lastDrawnValid = false;
+    auto old = roots;
+    for (auto& root : old)
+        if (!root->keepAcrossLoads) DestroyNow(root);
+    RunDestroys();
+    assets->BeginScene();
+    for (auto& root : fresh) roots.push_back(root);
+    ++structureVersion;
+    sceneName = name;
+    if (trace) trace->Write(now, {{"ev", "scene"}, {"name", name}});
+    // Every creation step of the scene runs before its first start step.
+    std::vector<Behaviour*> created;
+    for (auto& root : fresh)
+        for (auto* b : root->GetInSubtree<Behaviour>())
+            if (b->Object().ActiveInHierarchy()) created.push_back(b);
+    for (auto* b : created) {
+        if (b->Object().IsDestroyed() || b->awoken) continue;
+        b->awoken = true;
+        b->Awake();
+    }
+    for (auto& root : fresh)
+        for (auto* source : root->GetInSubtree<AudioSource>())
+            if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
+    RunStarts();
+    FlushLabels();  // the labels a scene starts with belong to the moment it was loaded
+    return true;
+}
+
+bool Runtime::HasScene(const std::string& name) const {
+    std::error_code ec;
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find('.') == std::string::npos &&
+           std::filesystem::exists(assets->ScenePath(name), ec);
+}
+
+// ---- objects ------------------------------------------------------------
+
+ObjectRef Runtime::CreateObject(const std::string& name, SceneObject* parent) {
+    auto object = std::make_shared<SceneObject>(*this, name);
+    if (parent) {
+        object->parent = parent;
+        parent->children.push_back(object);
+    } else {
+        roots.push_back(object);
+    }
+    ++structureVersion;
+    return object;
+}
+
+ObjectRef Runtime::Find(const std::string& nameOrPath) const {
+    std::vector<ObjectRef> scope = roots;
+    auto found = ResolveObject(scope, nameOrPath, true);
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+}
+
+bool Runtime::HasTemplate(const std::string& templateName) const {
+    return scenes->HasTemplate(templateName);
+}
+
+ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* parent) {
+    ObjectRef copy;
+    try {
+        copy = scenes->BuildObject(scenes->Template(templateName), roots);
+    } catch (const std::exception& e) {
+        log.Write(std::string("Cannot copy template \"") + templateName + "\": " + e.what());
+        return nullptr;
+    }
+    copy->SetName(copy->Name() + "(Clone)");
+    copy->parent = parent;
+    if (parent)
+        parent->children.push_back(copy);
+    else
+        roots.push_back(copy);
+    ++structureVersion;
+    for (auto* b : copy->GetInSubtree<Behaviour>())
+        if (b->Object().ActiveInHierarchy() && !b->awoken) {
+            b->awoken = true;
+            b->Awake();
+        }
+    return copy;
+}
+
+ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
+    if (!original || !original->definition) {
+        log.Write("Cannot copy an object that was not made from a scene or template file");
+        return nullptr;
+    }
+    ObjectRef copy;
+    try {
+        copy = scenes->BuildObject(original->definition, roots);
+    } catch (const std::exception& e) {
+        log.Write(std::string("Cannot copy \"") + original->Name() + "\": " + e.what());
+        return nullptr;
+    }
+    copy->SetName(original->Name() + "(Clone)");
+    copy->activeSelf = original->activeSelf;
+    copy->parent = parent;
+    if (parent)
+        parent->children.push_back(copy);
+    else
+        roots.push_back(copy);
+    ++structureVersion;
+    copy->SetPosition(original->Position());
+    copy->SetRotation(original->Rotation());
+    copy->localScale = original->localScale;
+    for (auto* b : copy->GetInSubtree<Behaviour>())
+        if (b->Object().ActiveInHierarchy() && !b->awoken) {
+            b->awoken = true;
+            b->Awake();
+        }
+    return copy;
+}
+
+void Runtime::Destroy(const ObjectRef& object, double delay) {
+    if (!object || object->IsDestroyed()) return;
+    if (delay > 0.0) {
+        pendingDestroys.push_back(
+            std::make_unique<PendingDestroy>(PendingDestroy{object, now + delay}));
+        return;
+    }
+    DestroyNow(object);
+}
+
+void Runtime::KeepAcrossLoads(const ObjectRef& object) {
+    if (!object) return;
+    // Only a root survives a load; a child is lifted to the top first.
+    if (object->parent) object->SetParent(nullptr, true);
+    object->keepAcrossLoads = true;
+}
+
+void Runtime::DetachRoot(SceneObject& object) {
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                               [&](const ObjectRef& r) { return r.get() == &object; }),
+                roots.end());
+}
+
+void Runtime::DestroyNow(const ObjectRef& object) {
+    if (!object || object->IsDestroyed()) return;
+    ObjectRef keep = object;
+    ++structureVersion;
+    DestroySubtree(*object);
+    object->MarkDestroyed();
+    if (object->parent) {
+        auto& siblings = object->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+        object->parent = nullptr;
+    } else {
+        DetachRoot(*object);
+    }
+    // Parts are released at the end of the frame, so a step that is running now
+    // can still finish on them.
+    graveyard.push_back(object);
+}
+
+void Runtime::DestroySubtree(SceneObject& object) {
+    for (auto& child : std::vector<ObjectRef>(object.children)) DestroySubtree(*child);
+    for (auto& component : object.components) {
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
+            StopAllRoutines(*b);
+            if (b->awoken) {
+                try {
+                    b->OnDestroy();
+                } catch (const std::exception& e) {
+                    log.Write(std::string("Error in ") + b->TypeName() +
+                              " destruction: " + e.what());
+                }
+            }
+        } else if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
+            source->StopAll();
+        }
+    }
+    tweens.Stop(object);
+    physics->Forget(object);
+    object.destroyed = true;
+}
+
+void Runtime::RunDestroys() {
+    // Destroying adds entries to the list, so take the due ones out first.
+    std::vector<std::weak_ptr<SceneObject>> due;
+    for (auto& pending : pendingDestroys)
+        if (pending->due >= 0.0 && pending->due <= now + kTimeEpsilon) {
+            due.push_back(pending->object);
+            pending->due = -2.0;
+        }
+    std::erase_if(pendingDestroys, [](const auto& p) { return p->due == -2.0; });
+    for (auto& weak : due)
+        if (auto object = weak.lock()) DestroyNow(object);
+    // Release the parts of destroyed objects: this breaks reference cycles
+    // between behaviours that name each other.
+    for (auto& dead : graveyard) {
+        std::vector<ObjectRef> stack{dead};
+        while (!stack.empty()) {
+            auto o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->children) {
+                // Whoever still holds a child finds it on its own, not under a freed parent.
+                c->parent = nullptr;
+                stack.push_back(c);
+            }
+            o->components.clear();
+            o->children.clear();
+        }
+    }
+    graveyard.clear();
+    std::erase_if(scheduled, [](const auto& s) {
+        auto o = s->object.lock();
+        return !o || o->IsDestroyed();
+    });
+}
+
+Camera* Runtime::MainCamera() const {
+    for (auto& root : roots) {
+        if (!root->ActiveInHierarchy()) continue;
+        auto cameras = root->GetInSubtree<Camera>();
+        for (auto* camera : cameras)
+            if (camera->Object().ActiveInHierarchy()) return camera;
+    }
+    return nullptr;
+}
+
+void Runtime::OpenAddress(const std::string& address) {
+    if (trace) trace->Write(now, {{"ev", "url"}, {"address", address}});
+    if (!host.OpenAddress(address)) log.Write("Could not open " + address);
+}
+
+void Runtime::Quit() {
+    if (quitRequested) return;
+    quitRequested = true;
+    if (trace) trace->Write(now, {{"ev", "quit"}});
+}
+
+// ---- notifications ------------------------------------------------------
+
+void Runtime::NotifyActiveChanged(SceneObject&) {
+    ++structureVersion;
+}
+void Runtime::NotifyAttached(Component&) {
+    ++structureVersion;
+}
+
+void Runtime::SendCollision(SceneObject& object, const Collision& collision, bool began) {
+    for (auto* b : object.GetAll<Behaviour>()) {
+        // A handler may destroy its own object; the others then hear nothing.
+        if (object.IsDestroyed()) return;
+        if (!b->IsActiveAndEnabled() || !b->started) continue;
+        try {
+            if (began)
+                b->OnCollisionEnter(collision);
+            else
+                b->OnCollisionExit(collision);
+        } catch (const std::exception& e) {
+            log.Write(std::string("Error in ") + b->TypeName() + " collision: " + e.what());
+        }
+    }
+}
+
+void Runtime::NotifyTextChanged(TextLabel& label) {
+    dirtyLabels.push_back(label.Object().weak_from_this());
+}
+
+void Runtime::NotifyAudio(const AudioSource& source, const std::string& clip, const char* mode,
+                          float volume) {
+    if (!trace) return;
+    trace->Write(now, {{"ev", "audio"},
+                       {"object", source.Object().Name()},
+                       {"clip", clip},
+                       {"mode", mode},
+                       {"volume", volume}});
+}
+
+void Runtime::FlushLabels() {
+    for (auto& weak : dirtyLabels) {
+        auto object = weak.lock();
+        if (!object) continue;
+        auto* label = object->Get<TextLabel>();
+        if (!label || !label->dirty) continue;
+        label->dirty = false;
+        if (trace)
+            trace->Write(now, {{"ev", "text"},
+                               {"object", object->Name()},
+                               {"text", label->Text()},
+                               {"size", label->FontSize()},
+                               {"align", TextAlignName(label->Alignment())}});
+    }
+    dirtyLabels.clear();
+}
+
+// ---- effects --------------------------------------------------------
+
+void Runtime::StepEffects() {
+    auto dt = static_cast<float>(deltaTime);
+    collectStack.clear();
+    for (auto& root : roots) collectStack.push_back(root.get());
+    while (!collectStack.empty()) {
+        SceneObject* o = collectStack.back();
+        collectStack.pop_back();
+        if (o->destroyed || !o->activeSelf) continue;
+        if (o->hasEffects)
+            for (auto& c : o->components) {
+                if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
+                    particles->Step(dt, random);
+                else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
+                    animation->Step(dt);
+            }
+        for (auto& child : o->children) collectStack.push_back(child.get());
+    }
+}
+
+void Runtime::RunOverlays() {
+    overlays.clear();
+    ForEachStarted("overlay", [this](Behaviour& b) { b.OnOverlay(overlays); });
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
+}
+
+// ---- the frame ----------------------------------------------------------
+
+void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
+    // The tree rarely changes between passes: reuse the last walk while it holds.
+    if (activeOnly && cachedVersion == structureVersion) {
+        out.assign(cachedBehaviours.begin(), cachedBehaviours.end());
+        return;
+    }
+    out.clear();
+    collectStack.clear();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectStack.push_back(it->get());
+    while (!collectStack.empty()) {
+        SceneObject* o = collectStack.back();
+        collectStack.pop_back();
+        if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
+        out.insert(out.end(), o->behaviourList.begin(), o->behaviourList.end());
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            collectStack.push_back(it->get());
+    }
+    if (activeOnly) {
+        cachedBehaviours = out;
+        cachedVersion = structureVersion;
+    }
+}
+
+void Runtime::RunStarts() {
+    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
+    CollectBehaviours(list, true);
+    for (auto* b : list) {
+        if (b->Object().IsDestroyed() || !b->Object().ActiveInHierarchy()) continue;
+        if (!b->awoken) {
+            b->awoken = true;
+            b->Awake();
+        }
+    }
+    for (auto* b : list) {
+        if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled()) continue;
+        if (!b->wasActive) {
+            b->wasActive = true;
+            b->OnEnable();
+        }
+        if (!b->started) {
+            b->started = true;
+            try {
+                b->Start();
+            } catch (const std::exception& e) {
+                log.Write(std::string("Error in ") + b->TypeName() + " start: " + e.what());
+            }
+        }
+    }
+    passList = std::move(list);
+}
+
+template <class Step>
+void Runtime::ForEachStarted(const char* what, Step step) {
+    std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
+    CollectBehaviours(list, true);
+    for (auto* b : list) {
+        if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
+        try {
+            step(*b);
+        } catch (const std::exception& e) {
+            log.Write(std::string("Error in ") + b->TypeName() + " " + what + ": " + e.what());
+        }
+    }
+    passList = std::move(list);
+}
+
+void Runtime::RunUpdates() {
+    ForEachStarted("update", [](Behaviour& b) { b.Update(); });
+}
+
+void Runtime::RunFixedSteps() {
+    while (fixedTime + kFixedStep <= now + kTimeEpsilon) {
+        fixedTime += kFixedStep;
+        ForEachStarted("fixed step", [](Behaviour& b) { b.FixedUpdate(); });
+        if (physicsObjects > 0) physics->Step(kFixedStep);
+    }
+}
+
+void Runtime::Frame(double seconds) {
+    deltaTime = seconds;
+    now += seconds;
+    ++frameIndex;
+    tweens.SetClock(now);
+    ProcessInput();
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates();
+    RunScheduled();
+    RunRoutines(false);
+    tweens.Update(now);
+    StepEffects();
+    RunOverlays();
+    FlushLabels();
+    if (drawEachFrame && renderer) Render();
+    RunRoutines(true);
+    FlushLabels();
+    RunDestroys();
+    prefs.Flush();
+    for (auto& callback : frameEndCallbacks) callback();
+    if (pendingLoad) {
+        std::string name = *pendingLoad;
+        pendingLoad.reset();
+        BuildScene(name);
+    }
+}
+
+}  // namespace ff

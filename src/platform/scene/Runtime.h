@@ -1,0 +1,278 @@
+// The scene runtime: owns the running scene's objects and every service the
+// behaviours use, and runs frames: input, fixed steps, start steps, per-frame
+// steps, scheduled operations, routines, tweens, drawing, end-of-frame routines,
+// then any scene load that was asked for.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioMix.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/render/DrawList.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Tween.h"
+
+namespace ff {
+
+class AssetStore;
+class MediaDecoder;
+class Behaviour;
+class BehaviourRegistry;
+class Camera;
+class PreferenceStore;
+class Trace;
+class SceneLibrary;
+class PhysicsBridge;
+struct RoutineState;
+struct ObjectDef;
+
+struct RuntimeConfig {
+    std::filesystem::path assetDir;
+    // Reads the asset files; the back end's own.
+    std::shared_ptr<const MediaDecoder> decoder;
+    std::uint64_t seed = 1;
+    bool mute = false;
+};
+
+class Runtime {
+  public:
+    Runtime(RuntimeConfig config, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
+            AudioDevice* audio, PreferenceStore& prefs);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Scenes. A load takes effect at the end of the current frame; an unknown or
+    // broken scene is reported in the log and the running scene stays.
+    void LoadScene(const std::string& name);
+    // Loads a scene at once (start-up and tests); false when it cannot be loaded.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return sceneName; }
+    // Whether a scene file of that name exists.
+    bool HasScene(const std::string& name) const;
+    // Asked with each scene a LoadScene call requests: the scene to load in its place
+    // (the same name lets it through). None by default.
+    void SetLoadRedirect(std::function<std::string(const std::string&)> redirect) {
+        loadRedirect = std::move(redirect);
+    }
+    // The first request to load `name` loads `replacement` instead (the command line's --scene).
+    void SubstituteScene(const std::string& name, const std::string& replacement) {
+        substitution = {name, replacement};
+    }
+    // When `name` cannot be loaded, `fallback` is loaded in its place.
+    void SetFallbackScene(const std::string& name, const std::string& fallback) {
+        fallbacks[name] = fallback;
+    }
+    // A scene given in code, used when no scene file of that name exists.
+    void AddBuiltInScene(const std::string& name, nlohmann::json document);
+
+    // Objects.
+    ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr);
+    // An active object of that name (a path of names joined by "/" also works).
+    ObjectRef Find(const std::string& nameOrPath) const;
+    const std::vector<ObjectRef>& Roots() const { return roots; }
+    // Copies an object, or a template of the resources store; the copy's name
+    // gets "(Clone)" appended.
+    ObjectRef Instantiate(const ObjectRef& original, SceneObject* parent = nullptr);
+    ObjectRef Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
+    bool HasTemplate(const std::string& templateName) const;
+    void Destroy(const ObjectRef& object, double delay = 0.0);
+    void KeepAcrossLoads(const ObjectRef& object);
+    Camera* MainCamera() const;
+    // The front-most world object whose collider holds the screen point, as a
+    // press there would find it: none when an interface control or picture covers it.
+    ObjectRef WorldObjectAt(glm::vec2 screen) const;
+    // How far a hold on the control has come, 0 to 1; 0 when no finger holds it.
+    float HoldProgress(const SceneObject& control) const;
+
+    // Time: one game clock, read once per frame.
+    double Time() const { return now; }
+    double DeltaTime() const { return deltaTime; }
+    long FrameCount() const { return frameIndex; }
+    static constexpr double kFixedStep = 1.0 / 50.0;
+    static constexpr double kForgottenTouchSeconds = 30.0;
+
+    // Runs one frame of `seconds` of game time.
+    void Frame(double seconds);
+    // Draws the current state (a frame without advancing time). A frame that
+    // would draw what the screen still shows is neither drawn nor presented.
+    void Render();
+    // Frames drawn and presented, and frames left out as the same as the last.
+    long FramesDrawn() const { return framesDrawn; }
+    long FramesSkipped() const { return framesSkipped; }
+    // The frame's drawn items with their screen bounds.
+    std::vector<DrawItem> DrawItems() const;
+    const std::vector<OverlayDraw>& Overlays() const { return overlays; }
+    // Draws every frame between the updates and the end-of-frame routines (a window).
+    void SetDrawEachFrame(bool on) { drawEachFrame = on; }
+    bool QuitRequested() const { return quitRequested; }
+    void Quit();
+
+    // Services.
+    Log& GetLog() { return log; }
+    Random& GetRandom() { return random; }
+    TweenSystem& Tweens() { return tweens; }
+    Input& GetInput() { return input; }
+    AssetStore& Assets() { return *assets; }
+    PreferenceStore& Prefs() { return prefs; }
+    Host& GetHost() { return host; }
+    Renderer* GetRenderer() { return renderer; }
+    AudioDevice* Audio() { return mute ? nullptr : audio; }
+    PhysicsBridge& Physics() { return *physics; }
+    bool AnyPhysicsObjects() const { return physicsObjects > 0; }
+    const Calendar& GetCalendar() const { return *calendar; }
+    void SetCalendar(std::unique_ptr<Calendar> newCalendar) { calendar = std::move(newCalendar); }
+    glm::ivec2 ScreenSize() const { return host.ScreenSize(); }
+    void OpenAddress(const std::string& address);
+    // The music and sound switches; a change reaches the sources playing now.
+    const AudioMix& Mix() const { return mix; }
+    void SetMix(const AudioMix& newMix);
+    void KeepScreenAwake() { host.KeepScreenAwake(); }
+    void SetTrace(Trace* t) { trace = t; }
+    Trace* GetTrace() { return trace; }
+
+    // Called by components and behaviours.
+    void ScheduleOperation(Behaviour& owner, const std::string& name, double delay);
+    void CancelOperation(const Behaviour& owner, const std::string& name);
+    bool HasScheduledOperation(const Behaviour& owner, const std::string& name) const;
+    RoutineHandle StartRoutine(Behaviour& owner, const std::string& name, Routine routine);
+    void StopRoutine(const Behaviour& owner, const std::string& name);
+    void StopAllRoutines(const Behaviour& owner);
+    int RoutineCount(const Behaviour& owner) const;
+    void NotifyActiveChanged(SceneObject& object);
+    // Hands a collision that began (or ended) to the object's started, switched-on behaviours.
+    void SendCollision(SceneObject& object, const Collision& collision, bool began);
+    void NotifyAttached(Component& component);
+    void NotifyTextChanged(class TextLabel& label);
+    void NotifyAudio(const class AudioSource& source, const std::string& clip, const char* mode,
+                     float volume);
+
+    // Observers of each frame's end (the command line's screenshots and snapshots).
+    void OnFrameEnd(std::function<void()> callback) {
+        frameEndCallbacks.push_back(std::move(callback));
+    }
+
+  private:
+    struct Scheduled;
+    struct RunningRoutine;
+    struct PendingDestroy;
+    class Dispatch;
+
+    void ProcessInput();
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates();
+    // Calls `step` on every started behaviour that is on, reporting what it throws.
+    template <class Step>
+    void ForEachStarted(const char* what, Step step);
+    void RunScheduled();
+    void RunRoutines(bool endOfFrame);
+    void ResumeRoutine(RunningRoutine& running);
+    void RunDestroys();
+    void FlushLabels();
+    void StepEffects();
+    void RunOverlays();
+    void FinishLoad();
+    bool BuildScene(const std::string& name, int fallbackDepth = 0);
+    void DestroyNow(const ObjectRef& object);
+    void DestroySubtree(SceneObject& object);
+    void DetachRoot(SceneObject& object);
+    void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
+    void PressAt(int pointer, glm::vec2 screen);
+    void Release(const InputEvent& up);
+    void DropForgottenTouches();
+    void ReleasePointer(int pointer, glm::vec2 screen);
+    void UpdateHolds();
+    struct Press;
+    bool StillOn(const Press& press, const SceneObject& control) const;
+    ObjectRef ControlAt(glm::vec2 screen, bool& blocked) const;
+    ObjectRef ColliderAt(glm::vec2 screen) const;
+
+    RuntimeConfig config;
+    const BehaviourRegistry& registry;
+    Host& host;
+    Renderer* renderer;
+    AudioDevice* audio;
+    PreferenceStore& prefs;
+    bool mute;
+    AudioMix mix;
+    Log log;
+    Random random;
+    TweenSystem tweens;
+    Input input;
+    std::unique_ptr<Calendar> calendar = std::make_unique<SystemCalendar>();
+    std::unique_ptr<AssetStore> assets;
+    std::unique_ptr<SceneLibrary> scenes;
+    std::unique_ptr<PhysicsBridge> physics;
+    Trace* trace = nullptr;
+
+    std::string sceneName;
+    std::optional<std::string> pendingLoad;
+    std::function<std::string(const std::string&)> loadRedirect;
+    std::optional<std::pair<std::string, std::string>> substitution;
+    std::map<std::string, std::string> fallbacks;
+    std::vector<ObjectRef> roots;
+    std::vector<std::unique_ptr<Scheduled>> scheduled;
+    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
+    std::vector<std::weak_ptr<SceneObject>> dirtyLabels;
+    std::vector<std::function<void()>> frameEndCallbacks;
+    struct Press {
+        int pointer;
+        std::weak_ptr<SceneObject> object;   // world object under the press
+        std::weak_ptr<SceneObject> control;  // button or check box under the press
+        double start;
+        bool cancelled = false;
+        bool fired = false;
+    };
+    std::vector<std::unique_ptr<Press>> presses;
+    std::vector<InputEvent> queuedEvents;
+    std::vector<ObjectRef> graveyard;
+    std::vector<OverlayDraw> overlays;
+    // Scratch lists of the frame's passes, kept to avoid allocating each frame.
+    std::vector<Behaviour*> passList;
+    mutable std::vector<SceneObject*> collectStack;
+    // Bumped whenever objects, parts, parents or active flags change; the behaviour
+    // walk of the last pass is reused while it is unchanged.
+    long structureVersion = 0;
+    mutable long cachedVersion = -1;
+    mutable std::vector<Behaviour*> cachedBehaviours;
+    long scheduleSequence = 0;
+    bool drawEachFrame = false;
+    // What the frame presented last drew, while no scene was built since.
+    std::vector<DrawItem> lastDrawn;
+    Color lastClear;
+    bool lastDrawnValid = false;
+    long framesDrawn = 0;
+    long framesSkipped = 0;
+
+    double now = 0.0;
+    double deltaTime = 0.0;
+    double fixedTime = 0.0;
+    long frameIndex = 0;
+    bool quitRequested = false;
+    bool inEndOfFrame = false;
+    // Objects ever given a collider or body; the physics pass is skipped while none exist.
+    long physicsObjects = 0;
+
+    friend class SceneObject;
+
+  public:
+    // Events for the next frame (scripted input and tests).
+    void QueueInput(const InputEvent& event) { queuedEvents.push_back(event); }
+};
+
+}  // namespace ff

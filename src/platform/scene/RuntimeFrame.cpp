@@ -1,0 +1,240 @@
+// The runtime's input handling and drawing.
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Collider2D.h"
+#include "platform/scene/Runtime.h"
+
+namespace ff {
+
+namespace {
+
+glm::vec2 EstimateText(void*, const std::string& text, int size) {
+    return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.2f * size};
+}
+
+glm::vec2 MeasureWith(void* renderer, const std::string& text, int size) {
+    return static_cast<Renderer*>(renderer)->MeasureText(text, size);
+}
+
+void CollectActive(const ObjectRef& object, std::vector<ObjectRef>& out) {
+    if (!object->ActiveSelf() || object->IsDestroyed()) return;
+    out.push_back(object);
+    for (auto& child : object->Children()) CollectActive(child, out);
+}
+
+}  // namespace
+
+std::vector<DrawItem> Runtime::DrawItems() const {
+    if (renderer) return BuildDrawList(*this, MeasureWith, renderer);
+    return BuildDrawList(*this, EstimateText, nullptr);
+}
+
+void Runtime::Render() {
+    if (!renderer) return;
+    Color clear{0, 0, 0, 1};
+    if (auto* camera = MainCamera()) clear = camera->background;
+    std::vector<DrawItem> items = DrawItems();
+    // Nothing moved, changed or appeared: the screen already shows this frame.
+    if (lastDrawnValid && clear == lastClear && renderer->ShowsLastFrame() &&
+        SameDrawing(items, lastDrawn)) {
+        ++framesSkipped;
+        return;
+    }
+    renderer->BeginFrame(clear);
+    for (auto& item : items) {
+        if (item.kind == DrawItem::Kind::Picture) {
+            renderer->DrawPicture(*item.picture, item.corners, item.tint);
+        } else if (item.kind == DrawItem::Kind::Fill) {
+            renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h},
+                               item.tint);
+        } else {
+            for (size_t i = 0; i < item.lines.size(); ++i)
+                renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
+                                   item.outline);
+        }
+    }
+    renderer->EndFrame();
+    ++framesDrawn;
+    lastDrawn = std::move(items);
+    lastClear = clear;
+    lastDrawnValid = true;
+}
+
+void Runtime::ProcessInput() {
+    input.BeginFrame();
+    auto events = std::move(queuedEvents);
+    queuedEvents.clear();
+    for (auto& event : events) {
+        // A finger that comes down again was released where the platform lost
+        // the release: its earlier press ends there first.
+        if (event.kind == InputEvent::Kind::Down && input.IsDown(event.pointer))
+            Release({InputEvent::Kind::Up, event.pointer, event.position});
+        input.Apply(event, now);
+        switch (event.kind) {
+            case InputEvent::Kind::Down:
+                PressAt(event.pointer, event.position);
+                break;
+            case InputEvent::Kind::Up:
+                ReleasePointer(event.pointer, event.position);
+                break;
+            case InputEvent::Kind::Move:
+                break;
+        }
+    }
+    DropForgottenTouches();
+    UpdateHolds();
+}
+
+void Runtime::Release(const InputEvent& up) {
+    input.Apply(up, now);
+    ReleasePointer(up.pointer, up.position);
+}
+
+// A touch that has not moved for this long was lifted without the platform
+// saying so; it would otherwise hold a drag or shut the parents' hold for good.
+void Runtime::DropForgottenTouches() {
+    std::vector<InputEvent> stale;
+    for (const auto& pointer : input.Pointers())
+        if (now - pointer.lastMoved >= kForgottenTouchSeconds)
+            stale.push_back({InputEvent::Kind::Up, pointer.id, pointer.position});
+    for (const auto& up : stale) {
+        log.Write("A touch held still for " + std::to_string(int(kForgottenTouchSeconds)) +
+                  " s is taken as lifted");
+        Release(up);
+    }
+}
+
+ObjectRef Runtime::ControlAt(glm::vec2 screen, bool& blocked) const {
+    blocked = false;
+    std::vector<ObjectRef> active;
+    for (auto& root : roots) CollectActive(root, active);
+    // Interface parts drawn last are on top; a picture or panel over a control hides it.
+    for (auto it = active.rbegin(); it != active.rend(); ++it) {
+        auto& object = *it;
+        auto* ui = object->Get<UiElement>();
+        if (!ui) continue;
+        auto* button = object->Get<Button>();
+        bool control = (button && button->interactable) || object->Get<CheckBox>();
+        bool opaque = control || object->Get<Image>();
+        if (!opaque || !ui->Rect().Contains(screen)) continue;
+        blocked = true;
+        return control ? object : nullptr;
+    }
+    return nullptr;
+}
+
+ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
+    auto* camera = MainCamera();
+    if (!camera) return nullptr;
+    glm::vec2 world = glm::vec2(camera->ScreenToWorld(screen));
+    std::vector<ObjectRef> active;
+    for (auto& root : roots) CollectActive(root, active);
+    ObjectRef best;
+    int bestOrder = 0;
+    float bestZ = 0;
+    for (auto& object : active) {
+        bool hit = false;
+        for (auto* collider : object->GetAll<Collider2D>())
+            if (collider->touchable && collider->OverlapPoint(world)) hit = true;
+        if (!hit) continue;
+        auto* sprite = object->Get<SpriteRenderer>();
+        int order = sprite ? sprite->order : 0;
+        float z = object->Position().z;
+        // The front-most: highest drawing order, then nearest the camera.
+        if (!best || order > bestOrder || (order == bestOrder && z <= bestZ)) {
+            best = object;
+            bestOrder = order;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+ObjectRef Runtime::WorldObjectAt(glm::vec2 screen) const {
+    bool blocked = false;
+    if (ControlAt(screen, blocked) || blocked) return nullptr;
+    return ColliderAt(screen);
+}
+
+void Runtime::PressAt(int pointer, glm::vec2 screen) {
+    // A second finger or a palm cancels every hold in progress.
+    for (auto& press : presses) press->cancelled = true;
+    auto press = std::make_unique<Press>();
+    press->pointer = pointer;
+    press->start = now;
+    bool blocked = false;
+    if (auto control = ControlAt(screen, blocked)) {
+        press->control = control;
+    } else if (auto object = blocked ? nullptr : ColliderAt(screen)) {
+        press->object = object;
+        for (auto* b : object->GetAll<Behaviour>())
+            if (b->IsActiveAndEnabled() && b->started) b->OnTouchDown();
+    }
+    presses.push_back(std::move(press));
+}
+
+void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
+    auto it = std::find_if(presses.begin(), presses.end(),
+                           [&](const auto& p) { return p->pointer == pointer; });
+    if (it == presses.end()) return;
+    std::unique_ptr<Press> press = std::move(*it);
+    presses.erase(it);
+    if (auto object = press->object.lock(); object && !object->IsDestroyed()) {
+        for (auto* b : object->GetAll<Behaviour>())
+            if (b->IsActiveAndEnabled() && b->started) b->OnTouchUp();
+    }
+    auto control = press->control.lock();
+    if (!control || control->IsDestroyed() || !control->ActiveInHierarchy()) return;
+    auto* ui = control->Get<UiElement>();
+    if (!ui || !ui->Rect().Contains(screen)) return;
+    if (auto* button = control->Get<Button>()) {
+        if (button->holdSeconds <= 0.0f) button->Click();
+    } else if (auto* box = control->Get<CheckBox>()) {
+        box->isOn = !box->isOn;
+    }
+}
+
+void Runtime::UpdateHolds() {
+    for (auto& press : presses) {
+        if (press->cancelled || press->fired) continue;
+        auto control = press->control.lock();
+        if (!control || !control->ActiveInHierarchy()) continue;
+        auto* button = control->Get<Button>();
+        if (!button || button->holdSeconds <= 0.0f) continue;
+        if (input.TouchCount() != 1 || !StillOn(*press, *control)) {
+            press->cancelled = true;
+            continue;
+        }
+        if (now - press->start + 1e-6 >= button->holdSeconds) {
+            press->fired = true;
+            button->Click();
+        }
+    }
+}
+
+// A hold counts only while its finger stays on the control: sliding off it ends it.
+bool Runtime::StillOn(const Press& press, const SceneObject& control) const {
+    auto* ui = control.Get<UiElement>();
+    if (!ui) return false;
+    for (const auto& pointer : input.Pointers())
+        if (pointer.id == press.pointer) return ui->Rect().Contains(pointer.position);
+    return false;
+}
+
+float Runtime::HoldProgress(const SceneObject& control) const {
+    auto* button = control.Get<Button>();
+    if (!button || button->holdSeconds <= 0.0f) return 0.0f;
+    for (const auto& press : presses) {
+        if (press->cancelled || press->fired || press->control.lock().get() != &control) continue;
+        return std::clamp(static_cast<float>((now - press->start) / button->holdSeconds), 0.0f,
+                          1.0f);
+    }
+    return 0.0f;
+}
+
+}  // namespace ff

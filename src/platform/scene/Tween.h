@@ -1,0 +1,97 @@
+// The tweening facility: moves, scales, turns, fades, shakes and value tweens of
+// scene objects over game time. A new tween of the same kind and operation on an
+// object replaces the running one when its arguments differ and is dropped when
+// they are identical; tweens of different kinds run side by side.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+
+namespace ff {
+
+class Random;
+
+enum class LoopType : std::uint8_t { None, Loop, PingPong };
+
+struct TweenArgs {
+    float time = 1.0f;   // seconds
+    float delay = 0.0f;  // seconds before it starts
+    std::string ease = "easeOutExpo";
+    LoopType loop = LoopType::None;
+    bool local = false;  // move in the parent's space instead of world space
+    bool operator==(const TweenArgs&) const = default;
+};
+
+enum class TweenKind : std::uint8_t { Move, Scale, Rotate, Fade, Shake, Value };
+enum class TweenOp : std::uint8_t { To, By, From };
+
+class TweenSystem {
+  public:
+    explicit TweenSystem(Random& random);
+    ~TweenSystem();
+
+    void MoveTo(const ObjectRef& object, glm::vec3 target, const TweenArgs& args = {});
+    void MoveFrom(const ObjectRef& object, glm::vec3 from, const TweenArgs& args = {});
+    void ScaleTo(const ObjectRef& object, glm::vec3 target, const TweenArgs& args = {});
+    void ScaleFrom(const ObjectRef& object, glm::vec3 from, const TweenArgs& args = {});
+    // Euler angles in degrees (z about the view axis).
+    void RotateTo(const ObjectRef& object, glm::vec3 degrees, const TweenArgs& args = {});
+    // Amounts in whole turns: (0, 0, 0.25) turns a quarter anticlockwise.
+    void RotateBy(const ObjectRef& object, glm::vec3 turns, const TweenArgs& args = {});
+    // The object's sprites (and those under it) jump to `alpha` and fade back to their own.
+    void FadeFrom(const ObjectRef& object, float alpha, const TweenArgs& args = {});
+    // Random pushes within +-amount on each axis, shrinking to nothing over the duration.
+    void ShakePosition(const ObjectRef& object, glm::vec3 amount, const TweenArgs& args = {});
+    // Calls `operation` of the object's behaviours with each value from `from` to `to`.
+    void ValueTo(const ObjectRef& object, float from, float to, const std::string& operation,
+                 const TweenArgs& args = {});
+
+    void Stop(const SceneObject& object);
+    // Running and delayed tweens of the object, of every kind or of one kind.
+    int Count(const SceneObject& object) const;
+    int Count(const SceneObject& object, TweenKind kind) const;
+    int TotalCount() const;
+
+    // Advances every tween to game time `now`; called once per frame by the runtime.
+    void Update(double now);
+    void SetClock(double now) { clock = now; }
+
+  private:
+    struct Spec;
+    struct Tween;
+    // The tweens of one object, in the order they were started.
+    struct ObjectTweens {
+        ObjectRef object;
+        std::vector<Tween> tweens;
+        int live = 0;  // tweens neither finished nor stopped
+    };
+
+    void Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&& spec);
+    void Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec);
+    ObjectTweens& EntryFor(const ObjectRef& object);
+    void Begin(Tween& tween, SceneObject& object);
+    void Step(std::size_t entryIndex, std::size_t tweenIndex, double now);
+    void Apply(Tween& tween, SceneObject& object, float progress, float eased, bool atEnd);
+    void CallValue(std::size_t entryIndex, const std::string& operation, float value);
+    void Kill(ObjectTweens& entry, Tween& tween);
+    void Compact();
+
+    Random& random;
+    double clock = 0.0;
+    std::vector<ObjectTweens> entries;
+    std::unordered_map<const SceneObject*, std::size_t> entryIndex;
+    // While Update runs, removals only mark tweens dead and additions wait for
+    // the next pass, so value callbacks may start and stop tweens freely.
+    bool updating = false;
+    bool oddPass = false;
+    int deadCount = 0;
+    std::string callName;  // reused for value callbacks, whose tween may move meanwhile
+};
+
+}  // namespace ff

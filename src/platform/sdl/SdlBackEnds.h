@@ -1,0 +1,31 @@
+// What the game session asks of the SDL back end, without seeing SDL: a window with
+// its renderer and sound, a renderer for screenshots of a game without a window,
+// picture and sound files, and the log.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/media/MediaDecoder.h"
+
+namespace ff {
+
+struct SdlWindow {
+    std::unique_ptr<Host> host;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioDevice> audio;  // none when muted or without a sound card
+};
+
+// Opens the window (full screen or not) and, unless muted, the sound card; a sound card
+// that cannot be opened leaves the game silent and says why in `notes`.
+std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mute,
+                                       std::vector<std::string>& notes, std::string& error);
+std::unique_ptr<Renderer> OpenSdlOffscreenRenderer(glm::ivec2 size, std::string& error);
+std::shared_ptr<const MediaDecoder> SdlMediaDecoder();
+void WriteSdlLog(const std::string& line);
+
+}  // namespace ff

@@ -1,0 +1,90 @@
+#include "platform/sdl/SdlDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/sdl/AudioConvert.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace ff {
+
+namespace {
+
+struct WavDeleter {
+    void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+using WavBuffer = std::unique_ptr<Uint8, WavDeleter>;
+
+std::string Failure(const char* what, const std::string& file) {
+    return std::string("cannot load ") + what + " " + file + ": " + SDL_GetError();
+}
+
+// Copies the rows of an RGBA32 surface (bytes R, G, B, A) into the picture.
+void CopyPixels(const SDL_Surface& surface, Picture& picture) {
+    picture.width = surface.w;
+    picture.height = surface.h;
+    picture.rgba.resize(static_cast<size_t>(surface.w) * surface.h);
+    const auto* source = static_cast<const Uint8*>(surface.pixels);
+    const size_t rowBytes = static_cast<size_t>(surface.w) * 4;
+    for (int y = 0; y < surface.h; ++y) {
+        std::memcpy(picture.rgba.data() + static_cast<size_t>(y) * surface.w,
+                    source + static_cast<size_t>(y) * surface.pitch, rowBytes);
+    }
+}
+
+// Resamples and mixes down whatever the file holds.
+bool ConvertToClip(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, AudioClip& clip) {
+    std::vector<Uint8> converted;
+    const AudioFormat from{spec.format, spec.channels, spec.freq};
+    if (!ConvertAudio(from, data, length, AudioFormat{AUDIO_S16SYS, kClipChannels, kClipRate},
+                      converted))
+        return false;
+    clip.samples.resize(converted.size() / sizeof(std::int16_t));
+    std::memcpy(clip.samples.data(), converted.data(), clip.samples.size() * sizeof(std::int16_t));
+    clip.sampleRate = kClipRate;
+    clip.channels = kClipChannels;
+    return true;
+}
+
+}  // namespace
+
+bool SdlDecoder::DecodePicture(const std::string& file, Picture& picture,
+                               std::string& error) const {
+    SurfacePtr loaded{IMG_Load(file.c_str())};
+    if (!loaded) {
+        error = Failure("picture", file);
+        return false;
+    }
+    SurfacePtr rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
+        error = Failure("picture", file);
+        return false;
+    }
+    CopyPixels(*rgba, picture);
+    SDL_UnlockSurface(rgba.get());
+    return true;
+}
+
+bool SdlDecoder::DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const {
+    SDL_AudioSpec spec{};
+    Uint8* raw = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &raw, &length)) {
+        error = Failure("sound", file);
+        return false;
+    }
+    WavBuffer data{raw};
+    if (!data || length == 0) {
+        error = "cannot load sound " + file + ": it holds no samples";
+        return false;
+    }
+    if (!ConvertToClip(spec, data.get(), length, clip)) {
+        error = Failure("sound", file);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ff
