@@ -70,7 +70,9 @@ Canvas AppIcon(int size) {
 
 TaskList IconTasks() {
     TaskList tasks;
-    for (int size : {48, 64, 128, 256}) {
+    // 48 to 256 for the desktop's icon theme; 192 and 512 are the sizes a browser asks a
+    // web app's manifest for before it offers to install it.
+    for (int size : {48, 64, 128, 192, 256, 512}) {
         const std::string name = "icons/app_" + std::to_string(size);
         tasks.push_back(
             {name, [name, size](AssetLog& log) { log.SavePicture(AppIcon(size), name); }});
