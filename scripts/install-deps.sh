@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libglm-dev libpng-dev libcairo2-dev libcli11-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-comic-neue espeak-ng sox
+  fonts-dejavu-core fonts-comic-neue sox
   libfluidsynth-dev timgm6mb-soundfont librubberband-dev libebur128-dev libsamplerate0-dev
   festival festvox-us-slt-hts aubio-tools
   xvfb xdotool python3

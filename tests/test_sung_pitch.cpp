@@ -1,11 +1,15 @@
 // The sung rhyme is in tune: every sung note of every cue sheet, measured on the song's dry
 // voice by aubio's pitch tracker (not the baker's own), lies within 25 cents of its melody
-// note for at least 90 % of its voiced length.
+// note for at least 90 % of its voiced length. A frame is voiced where aubio finds a period at
+// its documented tolerance, and it is placed at the loudness centre of the samples it looked
+// at: aubio stamps a frame with its newest hop while its window reaches 2048 samples back, so
+// by its stamp alone a word's first frames would fall in the note before.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -25,16 +29,14 @@ constexpr double kShare = 0.9;
 // Readings further than this from the note are the tracker's octave slips on consonants and
 // breath, not the voice.
 constexpr double kVoiceRange = 12;  // semitones
+constexpr int kHop = 256, kWindow = 2048, kRate = 44100;
 
 struct Frame {
     double time, midi;
 };
 
-// aubiopitch's frames (seconds, MIDI note; 0 where unvoiced); empty when it cannot run.
-std::vector<Frame> TrackWithAubio(const std::filesystem::path& wav,
-                                  const std::filesystem::path& text) {
-    std::vector<std::string> args = {"aubiopitch", "-i", wav.string(), "-p", "yinfft", "-u",
-                                     "midi",       "-s", "-50",        "-H", "256"};
+// Runs a program with its output into `text`; false when it could not run or failed.
+bool RunInto(std::vector<std::string> args, const std::filesystem::path& text) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -43,14 +45,52 @@ std::vector<Frame> TrackWithAubio(const std::filesystem::path& wav,
     posix_spawn_file_actions_addopen(&actions, 1, text.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, "aubiopitch", &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    std::vector<Frame> frames;
-    if (rc != 0) return frames;
+    if (rc != 0) return false;
     int status = 0;
     waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The clip's samples, as sox reads them (32-bit floats); empty when sox cannot run.
+std::vector<float> Samples(const std::filesystem::path& wav, const std::filesystem::path& raw) {
+    std::vector<float> x;
+    if (!RunInto({"sox", wav.string(), "-t", "f32", raw.string()}, "/dev/null")) return x;
+    std::ifstream in(raw, std::ios::binary);
+    for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) x.push_back(v);
+    return x;
+}
+
+// aubiopitch's voiced frames (MIDI note), each at the loudness centre of its window (seconds);
+// empty when it cannot run.
+std::vector<Frame> TrackWithAubio(const std::filesystem::path& wav,
+                                  const std::filesystem::path& scratch) {
+    std::vector<Frame> frames;
+    const std::vector<float> x = Samples(wav, scratch / "voice.raw");
+    const std::filesystem::path text = scratch / "pitch.txt";
+    if (x.empty() ||
+        !RunInto({"aubiopitch", "-i", wav.string(), "-p", "yinfft", "-u", "midi", "-l", "0.3", "-s",
+                  "-50", "-H", std::to_string(kHop), "-B", std::to_string(kWindow)},
+                 text))
+        return frames;
+    // Running sums of energy and of energy times position, for each window's centre.
+    std::vector<double> energy(x.size() + 1, 0.0), moment(x.size() + 1, 0.0);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double e = static_cast<double>(x[i]) * x[i];
+        energy[i + 1] = energy[i] + e;
+        moment[i + 1] = moment[i] + e * static_cast<double>(i);
+    }
     std::ifstream in(text);
-    for (Frame f{}; in >> f.time >> f.midi;) frames.push_back(f);
+    for (Frame f{}; in >> f.time >> f.midi;) {
+        if (f.midi <= 0) continue;
+        const auto hop = static_cast<size_t>(std::lround(f.time * kRate / kHop));
+        const size_t end = std::min(x.size(), (hop + 1) * kHop);
+        const size_t begin = end > kWindow ? end - kWindow : 0;
+        const double e = energy[end] - energy[begin];
+        if (e <= 0) continue;
+        frames.push_back({(moment[end] - moment[begin]) / e / kRate, f.midi});
+    }
     return frames;
 }
 
@@ -67,7 +107,7 @@ std::vector<NoteResult> Measure(const nlohmann::json& notes, const std::vector<F
         const double midi = n.at("midi");
         int voiced = 0, inTune = 0;
         for (const Frame& f : frames) {
-            if (f.time < start || f.time >= end || f.midi <= 0) continue;
+            if (f.time < start || f.time >= end) continue;
             if (std::fabs(f.midi - midi) > kVoiceRange) continue;
             ++voiced;
             if (std::fabs(f.midi - midi) * 100 <= kCents) ++inTune;
@@ -91,9 +131,10 @@ class SungPitch : public ::testing::TestWithParam<const char*> {
     static inline int baked = -1;
 };
 
-// Off for now: the levelled words hold their notes in their vowels (a median 9 cents off), but
-// slide at the joins between syllables and at their ends, so only 61 of the 261 notes reach
-// 90 %. Run it with --gtest_also_run_disabled_tests while working on the singer.
+// Off for now: held period by period, the words are a median 3.4 cents off and 259 of the 261
+// notes reach 90 %; the two below it are "finger" of the title at 0 s in rhymeFunkey and
+// rhymeEggBreak (89.6 %), where the tracker reads the nasal join of "fin-ger" sharp. Run it with
+// --gtest_also_run_disabled_tests while working on the singer.
 TEST_P(SungPitch, DISABLED_EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
     const std::string scene = GetParam();
     ASSERT_EQ(baked, 0);
@@ -101,11 +142,39 @@ TEST_P(SungPitch, DISABLED_EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
     ASSERT_TRUE(in) << "the baker wrote no notes for " << scene;
     const auto notes = nlohmann::json::parse(in);
     ASSERT_FALSE(notes.empty());
-    const auto frames =
-        TrackWithAubio(stems->Path() / ("voice_" + scene + ".wav"), stems->Path() / "pitch.txt");
+    const auto frames = TrackWithAubio(stems->Path() / ("voice_" + scene + ".wav"), stems->Path());
     ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
     for (const NoteResult& r : Measure(notes, frames))
         EXPECT_GE(r.share, kShare) << scene << ": \"" << r.word << "\" at " << r.start << " s";
+}
+
+// The notes the pitch is measured against are the cue sheet's: each line's first note starts
+// on its cue, and no note runs past the next cue.
+TEST_P(SungPitch, TheMeasuredNotesStartOnTheCueSheetsCues) {
+    const std::string scene = GetParam();
+    ASSERT_EQ(baked, 0);
+    std::ifstream in(stems->Path() / ("notes_" + scene + ".json"));
+    ASSERT_TRUE(in) << "the baker wrote no notes for " << scene;
+    const auto notes = nlohmann::json::parse(in);
+    std::ifstream sheetFile(std::string(FF_SOURCE_ASSETS) + "/songs.json");
+    const auto cues = nlohmann::json::parse(sheetFile).at(scene).at("cues");
+    std::vector<double> starts, ends;
+    for (const auto& n : notes) {
+        starts.push_back(n.at("start"));
+        ends.push_back(n.at("start").get<double>() + n.at("seconds").get<double>());
+    }
+    for (size_t i = 0; i < cues.size(); ++i) {
+        const double at = cues[i].at(0);
+        const double next = i + 1 < cues.size() ? cues[i + 1].at(0).get<double>() : 1e9;
+        EXPECT_TRUE(std::any_of(starts.begin(), starts.end(),
+                                [&](double s) { return std::fabs(s - at) < 1e-3; }))
+            << scene << ": no note starts on the cue at " << at << " s";
+        for (size_t k = 0; k < starts.size(); ++k) {
+            if (starts[k] < at - 1e-3 || starts[k] >= next - 1e-3) continue;
+            EXPECT_LE(ends[k], next + 1e-3)
+                << scene << ": a note at " << starts[k] << " s runs past the cue at " << next;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rhymes, SungPitch,

@@ -110,7 +110,7 @@ void BakeSong(AssetLog& log) {
     Sound bed = Instrumental();
     log.SaveSound(bed, "music/instrumental");
     if (!VoiceAvailable()) {
-        std::cout << "ff_baker: espeak-ng is not installed: skipping the voice clips; "
+        std::cout << "ff_baker: festival or its voice is not installed: skipping the voice clips; "
                      "music/song is the instrumental alone\n";
         log.SaveSound(MixSong(bed, {}, kRhymeSongSeconds), "music/song");
         return;

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "Intonation.h"
 #include "Pitch.h"
 #include "Stretch.h"
 #include "Synth.h"
@@ -26,12 +27,16 @@ namespace {
 constexpr double kFill = 0.9;
 constexpr double kShortestWord = 0.12;
 // Vibrato: depth in cents, the time it takes to set in after the onset, and to grow.
-constexpr double kVibratoCents = 15, kVibratoOnset = 0.2, kVibratoGrow = 0.15;
+constexpr double kVibratoCents = 6, kVibratoOnset = 0.2, kVibratoGrow = 0.15;
 // The double: a second take, a little behind and much softer.
 constexpr double kDoubleDelay = 0.022, kDoubleGain = 0.3;
 constexpr double kEdgeSeconds = 0.012;
 // The voice's own range when speaking, for the pitch tracker.
 constexpr double kLowHz = 110, kHighHz = 420;
+// Once on its note, the word strays no further than this (a fifth) either way.
+constexpr double kHeldRange = 1.5;
+// How long a consonant lasts sung, against said.
+constexpr double kConsonantPace = 0.7;
 // The stretch is planned in blocks of this many samples.
 constexpr size_t kBlock = 512;
 
@@ -39,23 +44,15 @@ double Cents(double cents) {
     return std::pow(2.0, cents / 1200.0);
 }
 
-// Vibrato after the onset: the word read through a delay that swings a few samples back and
-// forth, which bends the pitch by the swing's speed (Rubber Band holds one pitch per clip).
-void AddVibrato(Sound& s, const Take& take) {
+// The note with its take's tuning and, after the onset, a shallow vibrato that grows in.
+PitchCurve NoteCurve(int midi, const Take& take) {
+    const double hz = NoteFrequency(midi) * Cents(take.cents);
     const double w = 2 * std::numbers::pi * take.vibratoHz;
-    const double depth = (Cents(kVibratoCents) - 1) / w * s.rate;  // samples of swing
-    const std::vector<float> dry = s.samples;
-    for (size_t i = 0; i < s.samples.size(); ++i) {
-        double t = static_cast<double>(i) / s.rate;
-        double grow = std::clamp((t - kVibratoOnset) / kVibratoGrow, 0.0, 1.0);
-        double x =
-            static_cast<double>(i) - depth * grow * (1 + std::sin(w * t + take.vibratoPhase));
-        if (x < 0) continue;
-        auto k = static_cast<size_t>(x);
-        double f = x - static_cast<double>(k);
-        float next = k + 1 < dry.size() ? dry[k + 1] : 0.0f;
-        s.samples[i] = static_cast<float>(dry[k] + (next - dry[k]) * f);
-    }
+    return [hz, w, take](double t) {
+        const double grow = std::clamp((t - kVibratoOnset) / kVibratoGrow, 0.0, 1.0);
+        return hz *
+               Cents(kVibratoCents * grow * std::sin(w * (t - kVibratoOnset) + take.vibratoPhase));
+    };
 }
 
 // Soft edges: no click where the word starts or stops.
@@ -121,7 +118,8 @@ Sound Iron(const Sound& said, const PitchTrack& track, double level) {
 }
 
 // Where each part of the level word lands in the sung one: voiced blocks take the stretch,
-// the rest keep their length unless the word must be shorter than it was said.
+// the consonants and breath are said quicker than in speech, as a singer does, so the word is
+// mostly its held vowels.
 std::map<size_t, size_t> Keys(const Sound& level, const PitchTrack& track, size_t length) {
     const size_t n = level.samples.size();
     const size_t blocks = (n + kBlock - 1) / kBlock;
@@ -133,7 +131,7 @@ std::map<size_t, size_t> Keys(const Sound& level, const PitchTrack& track, size_
     }
     const double wanted = static_cast<double>(length);
     const double rest = static_cast<double>(n) - voicedSamples;
-    const double keep = std::min(1.0, wanted / static_cast<double>(n));
+    const double keep = std::min(kConsonantPace, wanted / static_cast<double>(n));
     const double stretch = voicedSamples > 0 ? (wanted - rest * keep) / voicedSamples : keep;
     std::map<size_t, size_t> keys;
     double out = 0;
@@ -149,7 +147,7 @@ std::map<size_t, size_t> Keys(const Sound& level, const PitchTrack& track, size_
 
 const std::vector<Take>& Takes() {
     static const std::vector<Take> takes = {
-        {0, 5.5, 0, 0}, {4, 5.8, 1.3, 0.012}, {-3, 5.2, 2.6, -0.008}};
+        {0, 5.5, 0, 0}, {2, 5.8, 1.3, 0.012}, {-2, 5.2, 2.6, 0.006}};
     return takes;
 }
 
@@ -165,7 +163,9 @@ Sound SingWord(const Sound& said, int midi, double seconds, const Take& take) {
     const double shift = NoteFrequency(midi) * Cents(take.cents) / level;
     Sound sung =
         Reshape(ironed, Keys(ironed, TrackPitch(ironed, kLowHz, kHighHz), length), length, shift);
-    AddVibrato(sung, take);
+    const double note = NoteFrequency(midi);
+    sung = HoldPitch(sung, TrackPitch(sung, note / kHeldRange, note * kHeldRange),
+                     NoteCurve(midi, take));
     SoftEdges(sung);
     Normalise(sung, 0.9f);
     return sung;
@@ -225,9 +225,10 @@ Sound Singer::SingPhrase(const std::vector<SungNote>& notes, double beatSeconds)
         size_t take = repeats_[key]++;
         const Sound* lead = Sung(key, take);
         if (!lead) continue;
-        // The clip starts with a little lead-in before the voice; start it that much early.
-        double at =
-            std::max(0.0, n.beat * beatSeconds - 0.03 + Takes()[take % Takes().size()].lateSeconds);
+        // The clip starts with a little lead-in before the voice; start it that much early, so
+        // the voice comes in on the beat.
+        double at = std::max(0.0, n.beat * beatSeconds - kLeadInSeconds +
+                                      Takes()[take % Takes().size()].lateSeconds);
         MixInto(phrase, *lead, at, 1.0);
         if (const Sound* twin = Sung(key, take + 1))
             MixInto(phrase, *twin, at + kDoubleDelay, kDoubleGain);

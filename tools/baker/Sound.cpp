@@ -1,4 +1,4 @@
-// WAV reading and writing: just the RIFF subset espeak-ng writes and the game reads.
+// WAV reading and writing: just the RIFF subset festival writes and the game reads.
 #include "Sound.h"
 
 #include <algorithm>
@@ -77,7 +77,7 @@ Sound ReadWav(const std::filesystem::path& file) {
     while (at + 8 <= in.size()) {
         std::uint32_t size = Get32(in, at + 4);
         size_t body = at + 8;
-        // espeak-ng streams leave the data size unset; take what is there.
+        // A stream may leave the data size unset; take what is there.
         size_t avail = std::min<size_t>(size, in.size() - body);
         if (std::memcmp(in.data() + at, "fmt ", 4) == 0 && avail >= 16) {
             channels = Get16(in, body + 2);

@@ -79,7 +79,7 @@ void TrimSilence(Sound& s) {
     auto first = std::find_if(s.samples.begin(), s.samples.end(), loud);
     auto last = std::find_if(s.samples.rbegin(), s.samples.rend(), loud).base();
     if (first >= last) return;
-    size_t pad = static_cast<size_t>(s.rate * 0.02);
+    size_t pad = static_cast<size_t>(s.rate * kLeadInSeconds);
     size_t from = static_cast<size_t>(first - s.samples.begin());
     size_t to = static_cast<size_t>(last - s.samples.begin());
     from = from > pad ? from - pad : 0;

@@ -18,6 +18,9 @@ struct VoiceSettings {
     double slower = 1.0;   // the clip's length against festival's
 };
 
+// Every spoken clip starts this long before its voice does (and ends as long after it).
+inline constexpr double kLeadInSeconds = 0.02;
+
 // True when festival and its voice can be started.
 bool VoiceAvailable();
 
