@@ -14,6 +14,9 @@ packages=(
   festival festvox-us-slt-hts aubio-tools
   xvfb xdotool python3
   help2man desktop-file-utils appstream
+  # The window measurements (scripts/bench-window.sh): software GL under Xvfb, Godot 3's
+  # runner to compare with, GNU time for the peak memory of a run.
+  libgl1-mesa-dri godot3-runner time
 )
 
 # The browser build: Debian's emscripten compiles the game, apt-get source brings the
