@@ -155,9 +155,6 @@ void PhysicsWorld::SetAwake(BodyHandle h, bool awake) {
     Write(*impl, h, [&](b2Body& b) { b.SetAwake(awake); });
 }
 
-float PhysicsWorld::GravityScale(BodyHandle h) const {
-    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetGravityScale(); });
-}
 void PhysicsWorld::SetGravityScale(BodyHandle h, float scale) {
     Write(*impl, h, [&](b2Body& b) {
         b.SetGravityScale(scale);
@@ -165,21 +162,11 @@ void PhysicsWorld::SetGravityScale(BodyHandle h, float scale) {
     });
 }
 
-bool PhysicsWorld::FixedRotation(BodyHandle h) const {
-    return Read(*impl, h, false, [](const b2Body& b) { return b.IsFixedRotation(); });
-}
 void PhysicsWorld::SetFixedRotation(BodyHandle h, bool fixed) {
     BodySlot* slot = impl->BodySlotOf(h);
     if (!slot) return;
     slot->body->SetFixedRotation(fixed);
     impl->ApplyMass(*slot);
-}
-
-bool PhysicsWorld::IsBullet(BodyHandle h) const {
-    return Read(*impl, h, false, [](const b2Body& b) { return b.IsBullet(); });
-}
-void PhysicsWorld::SetBullet(BodyHandle h, bool bullet) {
-    Write(*impl, h, [&](b2Body& b) { b.SetBullet(bullet); });
 }
 
 std::uint64_t PhysicsWorld::UserTag(BodyHandle h) const {
@@ -207,23 +194,6 @@ void PhysicsWorld::SetTransform(BodyHandle h, glm::vec2 position, float angle) {
 void PhysicsWorld::SetPosition(BodyHandle h, glm::vec2 position) {
     SetTransform(h, position, Angle(h));
 }
-void PhysicsWorld::SetAngle(BodyHandle h, float angle) {
-    SetTransform(h, Position(h), angle);
-}
-
-glm::vec2 PhysicsWorld::WorldCenter(BodyHandle h) const {
-    return Read(*impl, h, glm::vec2{0.0f},
-                [](const b2Body& b) { return ToGlm(b.GetWorldCenter()); });
-}
-glm::vec2 PhysicsWorld::WorldPoint(BodyHandle h, glm::vec2 localPoint) const {
-    return Read(*impl, h, glm::vec2{0.0f},
-                [&](const b2Body& b) { return ToGlm(b.GetWorldPoint(ToB2(localPoint))); });
-}
-glm::vec2 PhysicsWorld::WorldVector(BodyHandle h, glm::vec2 localVector) const {
-    return Read(*impl, h, glm::vec2{0.0f},
-                [&](const b2Body& b) { return ToGlm(b.GetWorldVector(ToB2(localVector))); });
-}
-
 glm::vec2 PhysicsWorld::LinearVelocity(BodyHandle h) const {
     return Read(*impl, h, glm::vec2{0.0f},
                 [](const b2Body& b) { return ToGlm(b.GetLinearVelocity()); });
@@ -237,20 +207,8 @@ float PhysicsWorld::AngularVelocity(BodyHandle h) const {
 void PhysicsWorld::SetAngularVelocity(BodyHandle h, float radiansPerSecond) {
     Write(*impl, h, [&](b2Body& b) { b.SetAngularVelocity(radiansPerSecond); });
 }
-glm::vec2 PhysicsWorld::VelocityAtPoint(BodyHandle h, glm::vec2 worldPoint) const {
-    return Read(*impl, h, glm::vec2{0.0f}, [&](const b2Body& b) {
-        return ToGlm(b.GetLinearVelocityFromWorldPoint(ToB2(worldPoint)));
-    });
-}
-
-float PhysicsWorld::LinearDamping(BodyHandle h) const {
-    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetLinearDamping(); });
-}
 void PhysicsWorld::SetLinearDamping(BodyHandle h, float damping) {
     Write(*impl, h, [&](b2Body& b) { b.SetLinearDamping(damping); });
-}
-float PhysicsWorld::AngularDamping(BodyHandle h) const {
-    return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetAngularDamping(); });
 }
 void PhysicsWorld::SetAngularDamping(BodyHandle h, float damping) {
     Write(*impl, h, [&](b2Body& b) { b.SetAngularDamping(damping); });
@@ -270,21 +228,10 @@ void PhysicsWorld::SetMass(BodyHandle h, float mass) {
 void PhysicsWorld::AddForce(BodyHandle h, glm::vec2 force) {
     Write(*impl, h, [&](b2Body& b) { b.ApplyForceToCenter(ToB2(force), true); });
 }
-void PhysicsWorld::AddForceAtPoint(BodyHandle h, glm::vec2 force, glm::vec2 worldPoint) {
-    Write(*impl, h, [&](b2Body& b) { b.ApplyForce(ToB2(force), ToB2(worldPoint), true); });
-}
 void PhysicsWorld::AddImpulse(BodyHandle h, glm::vec2 impulse) {
     Write(*impl, h, [&](b2Body& b) { b.ApplyLinearImpulseToCenter(ToB2(impulse), true); });
-}
-void PhysicsWorld::AddImpulseAtPoint(BodyHandle h, glm::vec2 impulse, glm::vec2 worldPoint) {
-    Write(*impl, h,
-          [&](b2Body& b) { b.ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true); });
 }
 void PhysicsWorld::AddTorque(BodyHandle h, float torque) {
     Write(*impl, h, [&](b2Body& b) { b.ApplyTorque(torque, true); });
 }
-void PhysicsWorld::AddAngularImpulse(BodyHandle h, float impulse) {
-    Write(*impl, h, [&](b2Body& b) { b.ApplyAngularImpulse(impulse, true); });
-}
-
 }  // namespace ff

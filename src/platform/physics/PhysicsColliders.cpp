@@ -161,11 +161,6 @@ ColliderShape PhysicsWorld::Shape(ColliderHandle handle) const {
     return slot ? slot->def.shape : ColliderShape{};
 }
 
-bool PhysicsWorld::IsColliderEnabled(ColliderHandle handle) const {
-    const ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    return slot && slot->def.enabled;
-}
-
 void PhysicsWorld::SetColliderEnabled(ColliderHandle handle, bool enabled) {
     ColliderSlot* slot = impl->ColliderSlotOf(handle);
     if (!slot || slot->def.enabled == enabled) return;
@@ -177,21 +172,11 @@ void PhysicsWorld::SetColliderEnabled(ColliderHandle handle, bool enabled) {
     }
 }
 
-bool PhysicsWorld::IsTrigger(ColliderHandle handle) const {
-    const ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    return slot && slot->def.isTrigger;
-}
-
 void PhysicsWorld::SetTrigger(ColliderHandle handle, bool trigger) {
     ColliderSlot* slot = impl->ColliderSlotOf(handle);
     if (!slot) return;
     slot->def.isTrigger = trigger;
     if (slot->fixture) slot->fixture->SetSensor(trigger);
-}
-
-float PhysicsWorld::Friction(ColliderHandle handle) const {
-    const ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    return slot ? slot->def.friction : 0.0f;
 }
 
 void PhysicsWorld::SetFriction(ColliderHandle handle, float friction) {
@@ -203,11 +188,6 @@ void PhysicsWorld::SetFriction(ColliderHandle handle, float friction) {
     RefreshContacts(*slot->fixture);
 }
 
-float PhysicsWorld::Restitution(ColliderHandle handle) const {
-    const ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    return slot ? slot->def.restitution : 0.0f;
-}
-
 void PhysicsWorld::SetRestitution(ColliderHandle handle, float restitution) {
     ColliderSlot* slot = impl->ColliderSlotOf(handle);
     if (!slot) return;
@@ -215,31 +195,6 @@ void PhysicsWorld::SetRestitution(ColliderHandle handle, float restitution) {
     if (!slot->fixture) return;
     slot->fixture->SetRestitution(restitution);
     RefreshContacts(*slot->fixture);
-}
-
-float PhysicsWorld::Density(ColliderHandle handle) const {
-    const ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    return slot ? slot->def.density : 0.0f;
-}
-
-void PhysicsWorld::SetDensity(ColliderHandle handle, float density) {
-    ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    if (!slot) return;
-    slot->def.density = std::max(density, 0.0f);
-    BodySlot* body = impl->BodySlotOf(slot->body);
-    if (!slot->fixture || !body) return;
-    slot->fixture->SetDensity(slot->def.density);
-    body->body->ResetMassData();
-    impl->ApplyMass(*body);
-}
-
-std::uint64_t PhysicsWorld::ColliderUserTag(ColliderHandle handle) const {
-    const ColliderSlot* slot = impl->ColliderSlotOf(handle);
-    return slot ? slot->def.userTag : 0;
-}
-
-void PhysicsWorld::SetColliderUserTag(ColliderHandle handle, std::uint64_t tag) {
-    if (ColliderSlot* slot = impl->ColliderSlotOf(handle)) slot->def.userTag = tag;
 }
 
 bool PhysicsWorld::ColliderContainsPoint(ColliderHandle handle, glm::vec2 worldPoint) const {

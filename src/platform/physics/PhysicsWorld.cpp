@@ -32,11 +32,6 @@ void PhysicsWorld::SetTimeStep(float seconds) {
     if (seconds > 0.0f) impl->settings.timeStep = seconds;
 }
 
-void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations) {
-    if (velocityIterations > 0) impl->settings.velocityIterations = velocityIterations;
-    if (positionIterations > 0) impl->settings.positionIterations = positionIterations;
-}
-
 glm::vec2 PhysicsWorld::Gravity() const {
     return impl->settings.gravity;
 }
@@ -44,15 +39,6 @@ glm::vec2 PhysicsWorld::Gravity() const {
 void PhysicsWorld::SetGravity(glm::vec2 gravity) {
     impl->settings.gravity = gravity;
     impl->world.SetGravity(ToB2(gravity));
-}
-
-bool PhysicsWorld::AllowSleeping() const {
-    return impl->settings.allowSleeping;
-}
-
-void PhysicsWorld::SetAllowSleeping(bool allow) {
-    impl->settings.allowSleeping = allow;
-    impl->world.SetAllowSleeping(allow);
 }
 
 std::size_t PhysicsWorld::BodyCount() const {

@@ -44,98 +44,73 @@ class PhysicsWorld {
     const PhysicsSettings& Settings() const;
     float TimeStep() const;
     void SetTimeStep(float seconds);
-    void SetIterations(int velocityIterations, int positionIterations);
     glm::vec2 Gravity() const;
     void SetGravity(glm::vec2 gravity);
-    bool AllowSleeping() const;
     // Switching sleeping off wakes every body.
-    void SetAllowSleeping(bool allow);
     std::size_t BodyCount() const;
     std::size_t AwakeBodyCount() const;
 
     // --- Bodies ----------------------------------------------------------------
     BodyHandle CreateBody(const BodyDef& def);
     // Removes the body with its colliders; contacts it had are reported as ended.
-    void DestroyBody(BodyHandle body);
-    bool IsValid(BodyHandle body) const;
+    void DestroyBody(BodyHandle handle);
+    bool IsValid(BodyHandle handle) const;
 
-    BodyType Type(BodyHandle body) const;
-    void SetType(BodyHandle body, BodyType type);
-    bool IsSimulated(BodyHandle body) const;
-    void SetSimulated(BodyHandle body, bool simulated);
-    bool IsAwake(BodyHandle body) const;
-    void SetAwake(BodyHandle body, bool awake);
-    float GravityScale(BodyHandle body) const;
-    void SetGravityScale(BodyHandle body, float scale);
-    bool FixedRotation(BodyHandle body) const;
-    void SetFixedRotation(BodyHandle body, bool fixed);
-    bool IsBullet(BodyHandle body) const;
-    void SetBullet(BodyHandle body, bool bullet);
-    std::uint64_t UserTag(BodyHandle body) const;
-    void SetUserTag(BodyHandle body, std::uint64_t tag);
+    BodyType Type(BodyHandle h) const;
+    void SetType(BodyHandle h, BodyType type);
+    bool IsSimulated(BodyHandle h) const;
+    void SetSimulated(BodyHandle h, bool simulated);
+    bool IsAwake(BodyHandle h) const;
+    void SetAwake(BodyHandle h, bool awake);
+    void SetGravityScale(BodyHandle h, float scale);
+    void SetFixedRotation(BodyHandle h, bool fixed);
+    std::uint64_t UserTag(BodyHandle h) const;
+    void SetUserTag(BodyHandle h, std::uint64_t tag);
 
     // The body origin in the world and its angle in radians.
-    glm::vec2 Position(BodyHandle body) const;
-    float Angle(BodyHandle body) const;
+    glm::vec2 Position(BodyHandle h) const;
+    float Angle(BodyHandle h) const;
     // Teleports: the body is put there without sweeping through what lies between.
-    void SetPosition(BodyHandle body, glm::vec2 position);
-    void SetAngle(BodyHandle body, float angle);
-    void SetTransform(BodyHandle body, glm::vec2 position, float angle);
-    glm::vec2 WorldCenter(BodyHandle body) const;
+    void SetPosition(BodyHandle h, glm::vec2 position);
+    void SetTransform(BodyHandle h, glm::vec2 position, float angle);
     // A body-local point or direction in world terms.
-    glm::vec2 WorldPoint(BodyHandle body, glm::vec2 localPoint) const;
-    glm::vec2 WorldVector(BodyHandle body, glm::vec2 localVector) const;
 
-    glm::vec2 LinearVelocity(BodyHandle body) const;
-    void SetLinearVelocity(BodyHandle body, glm::vec2 velocity);
-    float AngularVelocity(BodyHandle body) const;
-    void SetAngularVelocity(BodyHandle body, float radiansPerSecond);
+    glm::vec2 LinearVelocity(BodyHandle h) const;
+    void SetLinearVelocity(BodyHandle h, glm::vec2 velocity);
+    float AngularVelocity(BodyHandle h) const;
+    void SetAngularVelocity(BodyHandle h, float radiansPerSecond);
     // Velocity of the body's material at a world point.
-    glm::vec2 VelocityAtPoint(BodyHandle body, glm::vec2 worldPoint) const;
-    float LinearDamping(BodyHandle body) const;
-    void SetLinearDamping(BodyHandle body, float damping);
-    float AngularDamping(BodyHandle body) const;
-    void SetAngularDamping(BodyHandle body, float damping);
+    void SetLinearDamping(BodyHandle h, float damping);
+    void SetAngularDamping(BodyHandle h, float damping);
 
-    float Mass(BodyHandle body) const;
+    float Mass(BodyHandle h) const;
     // Fixes the mass of a dynamic body whatever its colliders' densities, keeping its
     // centre and scaling its inertia; a mass of 0 or less goes back to the densities.
-    void SetMass(BodyHandle body, float mass);
+    void SetMass(BodyHandle h, float mass);
 
     // A force acting through the next step only (it is then cleared).
-    void AddForce(BodyHandle body, glm::vec2 force);
-    void AddForceAtPoint(BodyHandle body, glm::vec2 force, glm::vec2 worldPoint);
+    void AddForce(BodyHandle h, glm::vec2 force);
     // Changes the velocity at once by impulse / mass.
-    void AddImpulse(BodyHandle body, glm::vec2 impulse);
-    void AddImpulseAtPoint(BodyHandle body, glm::vec2 impulse, glm::vec2 worldPoint);
+    void AddImpulse(BodyHandle h, glm::vec2 impulse);
     // A torque acting through the next step only.
-    void AddTorque(BodyHandle body, float torque);
-    void AddAngularImpulse(BodyHandle body, float impulse);
+    void AddTorque(BodyHandle h, float torque);
 
     // --- Colliders -------------------------------------------------------------
     // A null handle when the body is gone or the shape is degenerate (no area).
     ColliderHandle AddCollider(BodyHandle body, const ColliderDef& def);
-    void RemoveCollider(ColliderHandle collider);
-    bool IsValid(ColliderHandle collider) const;
-    BodyHandle BodyOf(ColliderHandle collider) const;
-    std::vector<ColliderHandle> CollidersOf(BodyHandle body) const;
+    void RemoveCollider(ColliderHandle handle);
+    bool IsValid(ColliderHandle handle) const;
+    BodyHandle BodyOf(ColliderHandle handle) const;
+    std::vector<ColliderHandle> CollidersOf(BodyHandle handle) const;
 
     // The shape in force: a polygon as its hull, cut to at most kMaxPolygonVertices corners.
-    ColliderShape Shape(ColliderHandle collider) const;
-    bool IsColliderEnabled(ColliderHandle collider) const;
-    void SetColliderEnabled(ColliderHandle collider, bool enabled);
-    bool IsTrigger(ColliderHandle collider) const;
-    void SetTrigger(ColliderHandle collider, bool trigger);
-    float Friction(ColliderHandle collider) const;
-    void SetFriction(ColliderHandle collider, float friction);
-    float Restitution(ColliderHandle collider) const;
-    void SetRestitution(ColliderHandle collider, float restitution);
-    float Density(ColliderHandle collider) const;
-    void SetDensity(ColliderHandle collider, float density);
-    std::uint64_t ColliderUserTag(ColliderHandle collider) const;
-    void SetColliderUserTag(ColliderHandle collider, std::uint64_t tag);
+    ColliderShape Shape(ColliderHandle handle) const;
+    void SetColliderEnabled(ColliderHandle handle, bool enabled);
+    void SetTrigger(ColliderHandle handle, bool trigger);
+    void SetFriction(ColliderHandle handle, float friction);
+    void SetRestitution(ColliderHandle handle, float restitution);
     // Whether a world point lies inside the collider as its body is placed now.
-    bool ColliderContainsPoint(ColliderHandle collider, glm::vec2 worldPoint) const;
+    bool ColliderContainsPoint(ColliderHandle handle, glm::vec2 worldPoint) const;
 
     // --- Contacts --------------------------------------------------------------
     // The contacts that began or ended since the last call, oldest first; clears them.

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (.clang-tidy) over the game's and the engine's sources, using the
+# compile commands of a configured build folder (build/ unless FF_BUILD_DIR says).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${FF_BUILD_DIR:-build}"
+bash scripts/install-deps.sh
+[[ -f "$build/compile_commands.json" ]] || cmake -S . -B "$build" >/dev/null
+run-clang-tidy -p "$build" -j "$(nproc)" -quiet "$PWD/src/"
