@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,11 +132,7 @@ class SungPitch : public ::testing::TestWithParam<const char*> {
     static inline int baked = -1;
 };
 
-// Off for now: held period by period, the words are a median 3.4 cents off and 259 of the 261
-// notes reach 90 %; the two below it are "finger" of the title at 0 s in rhymeFunkey and
-// rhymeEggBreak (89.6 %), where the tracker reads the nasal join of "fin-ger" sharp. Run it with
-// --gtest_also_run_disabled_tests while working on the singer.
-TEST_P(SungPitch, DISABLED_EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
+TEST_P(SungPitch, EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
     const std::string scene = GetParam();
     ASSERT_EQ(baked, 0);
     std::ifstream in(stems->Path() / ("notes_" + scene + ".json"));
@@ -144,8 +141,15 @@ TEST_P(SungPitch, DISABLED_EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
     ASSERT_FALSE(notes.empty());
     const auto frames = TrackWithAubio(stems->Path() / ("voice_" + scene + ".wav"), stems->Path());
     ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
-    for (const NoteResult& r : Measure(notes, frames))
+    std::vector<NoteResult> results = Measure(notes, frames);
+    for (const NoteResult& r : results)
         EXPECT_GE(r.share, kShare) << scene << ": \"" << r.word << "\" at " << r.start << " s";
+    // The least in tune, for whoever works on the singer next.
+    std::sort(results.begin(), results.end(),
+              [](const NoteResult& a, const NoteResult& b) { return a.share < b.share; });
+    for (size_t i = 0; i < std::min<size_t>(3, results.size()); ++i)
+        std::cout << scene << ": \"" << results[i].word << "\" at " << results[i].start << " s, "
+                  << std::lround(results[i].share * 100) << " % in tune\n";
 }
 
 // The notes the pitch is measured against are the cue sheet's: each line's first note starts

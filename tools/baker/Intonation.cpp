@@ -3,7 +3,9 @@
 // one wanted period at a time, and each takes the grain of the nearest analysis mark. The output's
 // period is then the synthesis marks' spacing, exactly, whatever the voice did; the grains are
 // never resampled, so the formants stay. Overlapping windows are divided out again, which keeps
-// the level where a grain is laid down twice or stretched over a wider gap.
+// the level where a grain is laid down twice or stretched over a wider gap. Where the voice is
+// steady, each grain is the mean of a few neighbouring periods, which keeps the voice and thins
+// the breath in it (a pitch tracker, like an ear, hears a breathy vowel's pitch waver).
 #include "Intonation.h"
 
 #include <algorithm>
@@ -22,7 +24,9 @@ constexpr size_t kReach = 4;
 constexpr double kUnvoicedSeconds = 0.005;
 // How far (in periods) a mark may move from where the tracker's pitch puts it.
 constexpr double kAlignReach = 0.2;
-constexpr size_t kSmoothing = 1;
+constexpr size_t kSmoothing = 2;
+// Neighbouring periods this close (a share of the period) count as one steady voice.
+constexpr double kSteady = 0.02;
 
 struct Mark {
     double at;      // sample
@@ -137,10 +141,14 @@ void AddVoicedGrain(const std::vector<float>& x, const std::vector<Mark>& marks,
                     double to, double half, std::vector<double>& out, std::vector<double>& weight) {
     const size_t first = k >= kSmoothing ? k - kSmoothing : 0;
     const size_t last = std::min(marks.size() - 1, k + kSmoothing);
-    auto joined = [&](size_t a) { return marks[a + 1].at - marks[a].at < 1.5 * marks[a].period; };
-    size_t from = k, to2 = k;
-    while (from > first && joined(from - 1)) --from;
-    while (to2 < last && joined(to2)) ++to2;
+    // Only where the voice is steady: averaged across a slide, the grain would blur its period.
+    auto joined = [&](size_t a) {
+        const double spacing = marks[a + 1].at - marks[a].at;
+        return std::fabs(spacing - marks[k].period) < kSteady * marks[k].period;
+    };
+    size_t firstJoined = k, lastJoined = k;
+    while (firstJoined > first && joined(firstJoined - 1)) --firstJoined;
+    while (lastJoined < last && joined(lastJoined)) ++lastJoined;
     const auto firstIndex = static_cast<long>(std::ceil(to - half));
     const auto lastIndex = static_cast<long>(std::floor(to + half));
     const long size = static_cast<long>(out.size());
@@ -148,7 +156,7 @@ void AddVoicedGrain(const std::vector<float>& x, const std::vector<Mark>& marks,
         const double d = static_cast<double>(i) - to;
         const double w = 0.5 * (1 + std::cos(std::numbers::pi * d / half));
         double sum = 0, total = 0;
-        for (size_t m = from; m <= to2; ++m) {
+        for (size_t m = firstJoined; m <= lastJoined; ++m) {
             const double g = m == k ? 1.0 : 0.5;
             sum += g * SampleAt(x, marks[m].at + d);
             total += g;
@@ -160,26 +168,36 @@ void AddVoicedGrain(const std::vector<float>& x, const std::vector<Mark>& marks,
 
 }  // namespace
 
-Sound HoldPitch(const Sound& sound, const PitchTrack& measured, const PitchCurve& wanted) {
-    if (sound.samples.empty() || measured.hz.empty()) return sound;
-    const PitchTrack& track = measured;
+Sound HoldPitch(const Sound& sound, const PitchTrack& track, const PitchCurve& wanted) {
+    if (sound.samples.empty() || track.hz.empty()) return sound;
     const std::vector<Mark> marks = AnalysisMarks(sound, track);
     const std::vector<float>& x = sound.samples;
     std::vector<double> out(x.size(), 0.0), weight(x.size(), 0.0);
     const double unvoicedStep = kUnvoicedSeconds * sound.rate;
     const auto n = static_cast<double>(x.size());
+    auto voicedAt = [&](double at) {
+        return track.At(at, kReach) > 0 ? Nearest(marks, at) : nullptr;
+    };
+    auto periodAt = [&](double at) { return sound.rate / wanted(at / sound.rate); };
+    // Where the next pulse falls had the voice gone on through a consonant: the syllable after
+    // it picks up the same train of pulses, as one breath of a singer's does.
+    double pulse = 0;
     for (double at = 0; at < n;) {
-        const Mark* mark = track.At(at, kReach) > 0 ? Nearest(marks, at) : nullptr;
-        const double hz = mark ? wanted(at / sound.rate) : 0;
-        if (hz <= 0) {
+        const Mark* mark = voicedAt(at);
+        if (mark && pulse > at && pulse < n) {
+            if (const Mark* onTrain = voicedAt(pulse)) at = pulse, mark = onTrain;
+        }
+        if (!mark) {
             AddGrain(x, at, at, unvoicedStep, out, weight);
             at += unvoicedStep;
+            while (pulse < at) pulse += periodAt(pulse);
             continue;
         }
-        const double period = sound.rate / hz;
+        const double period = periodAt(at);
         AddVoicedGrain(x, marks, static_cast<size_t>(mark - marks.data()), at,
                        std::max(mark->period, period), out, weight);
         at += period;
+        pulse = at;
     }
     Sound held;
     held.rate = sound.rate;
