@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/site: the page, the program and the assets.
 # Installs what is missing, fetches Debian's sources of SDL2, its image, mixer and ttf
-# libraries, FreeType and Box2D, and builds them once with emscripten into build-web/prefix.
+# libraries, FreeType and Box2D, builds them once with emscripten into build-web/prefix,
+# bakes the assets with a desktop build (build-web/native, or FF_NATIVE_BUILD's folder when
+# one is at hand) and builds the game with emscripten in build-web/game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -95,5 +97,27 @@ BuildLibraries() {
     touch "$prefix/.built"
 }
 
+# glm and nlohmann_json are headers alone: Debian's copies serve the browser build as they
+# are, less glm's check that the program is 64-bit like the machine.
+CopyHeaderLibraries() {
+    mkdir -p "$prefix/include" "$prefix/share/cmake"
+    cp -r /usr/include/glm /usr/include/nlohmann "$prefix/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+    mkdir -p "$prefix/share/cmake/glm"
+    cp /usr/share/cmake/glm/glmConfig.cmake "$prefix/share/cmake/glm/"
+}
+
 [[ -f $sources/.fetched ]] || FetchSources
 [[ -f $prefix/.built ]] || BuildLibraries
+[[ -f $prefix/share/cmake/glm/glmConfig.cmake ]] || CopyHeaderLibraries
+
+# The baker is a desktop program; the browser gets what it bakes.
+native=${FF_NATIVE_BUILD:-$out/native}
+cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" --target assets -j"$jobs"
+
+emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DFF_WEB_ASSETS="$(realpath "$native")/assets" \
+    -DFF_SITE_DIR="$out/site" >/dev/null
+cmake --build "$out/game" -j"$jobs"
+echo "the browser version is in $out/site (serve it, e.g. python3 -m http.server -d build-web/site)"

@@ -42,3 +42,16 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+
+# The browser test's driver from the npm registry, pinned by tests/web/package-lock.json and
+# kept in the browser build's folder, out of the source tree.
+if [[ ${1:-} == --web ]]; then
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  web_test=$root/build-web/test
+  if ! cmp -s "$root/tests/web/package-lock.json" "$web_test/package-lock.json" ||
+    [[ ! -d $web_test/node_modules/puppeteer-core ]]; then
+    mkdir -p "$web_test"
+    cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$web_test/"
+    npm ci --prefix "$web_test" --no-audit --no-fund --loglevel=error
+  fi
+fi

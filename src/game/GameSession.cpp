@@ -9,7 +9,9 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
 #include "platform/headless/ConsoleLog.h"
+#ifdef FF_HAVE_FILE_DECODER
 #include "platform/headless/FileDecoder.h"
+#endif
 #include "platform/headless/HeadlessHost.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -61,6 +63,7 @@ bool GameSession::Start(std::string& error) {
     Log startupLog;  // the store reports a damaged file before the runtime's log exists
     startupLog.AddSink([&early](const std::string& line) { early.push_back(line); });
     prefs = std::make_unique<PreferenceStore>(prefsFile, startupLog);
+    if (options.preferencesSaved) prefs->OnSaved(options.preferencesSaved);
 
     RuntimeConfig config;
     config.assetDir = options.assetDir;
@@ -124,7 +127,9 @@ bool GameSession::Start(std::string& error) {
 bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& error) {
     glm::ivec2 size{1280, 720};
     if (options.size) size = {options.size->first, options.size->second};
+#ifdef FF_HAVE_FILE_DECODER
     decoder = std::make_shared<FileDecoder>();
+#endif
     logSink = WriteConsoleLog;
     if (options.backEnds) {
         auto made = options.backEnds();
@@ -213,17 +218,23 @@ void GameSession::StepSeconds(double seconds) {
     runtime->Frame(seconds);
 }
 
+bool GameSession::StepFrame() {
+    if (runtime->QuitRequested()) return false;
+    if (options.duration && runtime->Time() + 1e-9 >= *options.duration) return false;
+    if (options.headless) {
+        Step();
+        return true;
+    }
+    bool quit = false;
+    for (auto& event : host->PollEvents(quit)) runtime->QueueInput(event);
+    if (quit) return false;
+    StepSeconds(host->FrameSeconds());
+    return true;
+}
+
 int GameSession::Run() {
-    while (!runtime->QuitRequested()) {
-        if (options.duration && runtime->Time() + 1e-9 >= *options.duration) break;
-        if (options.headless) {
-            Step();
-            continue;
-        }
-        bool quit = false;
-        for (auto& event : host->PollEvents(quit)) runtime->QueueInput(event);
-        if (quit) break;
-        StepSeconds(host->FrameSeconds());
+    while (StepFrame()) {
+        if (options.headless) continue;
         // Without vsync a present returns at once: the frame's time left is slept
         // out, so the game never draws faster than the display shows.
         pacer.SetRate(host->RefreshRate());

@@ -53,6 +53,8 @@ struct SessionOptions {
     // the window's frames are paced by.
     std::function<SessionBackEnds()> backEnds;
     std::optional<FrameClock> frameClock;
+    // After each save of the preference file (the browser keeps it in its own storage).
+    std::function<void()> preferencesSaved;
 };
 
 bool ParseDate(const std::string& text, int& year, int& month, int& day);
@@ -66,6 +68,10 @@ class GameSession {
     bool Start(std::string& error);
     // Runs until the duration is over or the game quits; returns the exit code.
     int Run();
+    // One frame of Run: the window's input, then game time as the window's clock says (a
+    // headless run: one Step). False, without a frame, once the duration is over or the game
+    // quits. Run paces it to the display; the browser calls it at each animation frame.
+    bool StepFrame();
     // One frame of exactly 1/60 s (headless).
     void Step();
     void StepSeconds(double seconds);

@@ -15,7 +15,6 @@ namespace ff {
 
 namespace {
 
-constexpr float kLeftInset = 0.6f;
 constexpr float kFadeInSeconds = 1.0f;
 constexpr float kGrowSeconds = 0.1f;
 constexpr float kToWaitingPlaceSeconds = 2.0f;

@@ -200,6 +200,8 @@ void PreferenceStore::Flush() {
         const nlohmann::json json(values);
         if (const auto problem = ReplaceFile(file, json.dump(2) + "\n"))
             log->Write("preferences " + file.string() + ": not saved, " + *problem);
+        else if (onSaved)
+            onSaved();
     } catch (const std::exception& failure) {
         log->Write("preferences " + file.string() + ": not saved, " + failure.what());
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,6 +27,8 @@ class PreferenceStore {
     const std::filesystem::path& File() const { return file; }
     // Where later problems are reported (the runtime's log once it exists).
     void SetLog(Log& newLog) { log = &newLog; }
+    // Called after each write of the file (the browser copies it into its lasting storage).
+    void OnSaved(std::function<void()> saved) { onSaved = std::move(saved); }
 
   private:
     void Load();
@@ -34,6 +37,7 @@ class PreferenceStore {
     Log* log;
     std::map<std::string, std::int32_t> values;
     bool dirty = false;
+    std::function<void()> onSaved;
 };
 
 }  // namespace ff

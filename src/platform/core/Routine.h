@@ -3,11 +3,12 @@
 // per frame; stopping a routine (or destroying its object) destroys the coroutine.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace ff {
 

@@ -10,7 +10,13 @@ constexpr const char* kTitle = "Finger Family";
 
 Uint32 WindowFlags(bool fullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // The page fills the screen and asks the browser for all of it on the first touch
+    // (web/shell.js); a canvas asking for it at start would be refused.
+    (void)fullscreen;
+#else
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#endif
     return flags;
 }
 

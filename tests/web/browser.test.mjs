@@ -1,0 +1,346 @@
+// The browser version played in Debian's chromium, headless, from the built site served on
+// the loopback address: the loading screen and the menu, taps into a rhyme and a play scene,
+// a member dragged onto its shadow by touch, a parents' choice that survives a reload, and a
+// start without the network once the offline worker has the game. Screenshots and figures
+// go to build-web/web-test/.
+// Run: node --test tests/web/ (after scripts/build-web.sh; tests/web/run.sh does both parts).
+import assert from 'node:assert/strict';
+import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { Serve } from './serve.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.FF_SITE || join(root, 'build-web', 'site');
+const out = process.env.FF_WEB_TEST_OUT || join(root, 'build-web', 'web-test');
+// puppeteer-core lives where scripts/install-deps.sh --web put it, outside the source tree.
+const modules = process.env.FF_WEB_TEST_MODULES || join(root, 'build-web', 'test', 'node_modules');
+const puppeteer = createRequire(join(modules, 'x.js'))('puppeteer-core');
+
+const kPlayScenes = ['scene2', 'scene3', 'eggFallGame', 'eggBreakGame', 'peekaboo', 'popPlay'];
+const figures = {};
+let server;
+let browser;
+
+function FolderBytes(dir) {
+  return readdirSync(dir, { withFileTypes: true }).reduce((sum, entry) => {
+    const path = join(dir, entry.name);
+    return sum + (entry.isDirectory() ? FolderBytes(path) : statSync(path).size);
+  }, 0);
+}
+
+const Sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+before(async () => {
+  mkdirSync(out, { recursive: true });
+  server = await Serve(site);
+  browser = await puppeteer.launch({
+    executablePath: process.env.FF_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // WebGL on the CPU: the test machine has no graphics card.
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+  });
+});
+
+after(async () => {
+  writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+  console.log('figures: ' + JSON.stringify(figures));
+  if (browser) await browser.close();
+  if (server) await server.close();
+});
+
+// A page of its own browser profile part (cache, storage, worker), at a screen size.
+async function NewPage(context, width, height) {
+  const page = await context.newPage();
+  await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isLandscape: true });
+  page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  return page;
+}
+
+const kTrace = '/trace.jsonl';
+
+// Loads the game with the trace on and waits for its first frame.
+async function OpenGame(page, options = {}) {
+  const query = new URLSearchParams({ '--trace': kTrace, ...options });
+  await page.goto(server.url + '?' + query.toString());
+  await page.waitForFunction(() => window.fingerFamily.ready || window.fingerFamily.failed, {
+    timeout: 60000,
+  });
+  assert.equal(await page.evaluate(() => window.fingerFamily.failed), null);
+}
+
+async function Trace(page) {
+  const text = await page.evaluate(
+    (file) => new TextDecoder().decode(window.Module.FS.readFile(file)),
+    kTrace,
+  );
+  return text
+    .split('\n')
+    .filter((line) => line)
+    .map((line) => JSON.parse(line));
+}
+
+// The first trace event that `match` accepts, waiting for it up to `seconds`.
+async function WaitForEvent(page, match, seconds, what) {
+  for (let waited = 0; waited < seconds * 10; ++waited) {
+    const found = (await Trace(page)).find(match);
+    if (found) return found;
+    await Sleep(100);
+  }
+  assert.fail(`no ${what} in the trace within ${seconds} s`);
+}
+
+const SceneEvent = (names) => (e) => e.ev === 'scene' && names.includes(e.name);
+
+async function Snapshot(page) {
+  return page.evaluate(() => window.fingerFamily.snapshot());
+}
+
+function Centre(snapshot, name) {
+  const object = snapshot.find((o) => o.name === name && o.rect);
+  assert.ok(object, `${name} is not on the screen`);
+  const [x, y, w, h] = object.rect;
+  return { x: x + w / 2, y: y + h / 2 };
+}
+
+async function Touch(page, at, holdMs = 120) {
+  await page.touchscreen.touchStart(at.x, at.y);
+  await Sleep(holdMs);
+  await page.touchscreen.touchEnd();
+}
+
+// A finger put down, carried in small steps and lifted, as a child drags.
+async function Drag(page, from, to) {
+  await page.touchscreen.touchStart(from.x, from.y);
+  const steps = 20;
+  for (let k = 1; k <= steps; ++k) {
+    await Sleep(30);
+    await page.touchscreen.touchMove(
+      from.x + ((to.x - from.x) * k) / steps,
+      from.y + ((to.y - from.y) * k) / steps,
+    );
+  }
+  await Sleep(60);
+  await page.touchscreen.touchEnd();
+}
+
+// What the screen shows, read back from a screenshot: how many colours and how much of it
+// the commonest colour covers (a blank or one-colour canvas fails).
+async function ScreenColours(page, file) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  if (file) writeFileSync(join(out, file), Buffer.from(png, 'base64'));
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const key = ((pixels[i] >> 3) << 10) | ((pixels[i + 1] >> 3) << 5) | (pixels[i + 2] >> 3);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    const largest = Math.max(...counts.values());
+    return { colours: counts.size, commonest: largest / (pixels.length / 4) };
+  }, png);
+}
+
+async function AssertDrawn(page, file) {
+  const seen = await ScreenColours(page, file);
+  assert.ok(seen.colours > 200 && seen.commonest < 0.6, `${file}: ${JSON.stringify(seen)}`);
+  return seen;
+}
+
+async function FramesOver(page, ms) {
+  const first = await page.evaluate(() => window.fingerFamily.frames);
+  await Sleep(ms);
+  return (await page.evaluate(() => window.fingerFamily.frames)) - first;
+}
+
+test('a cold start shows the loading screen, then the menu, drawn and moving', async () => {
+  // The browser's own profile, whose cache is on disk as a parent's browser has it.
+  const context = browser.defaultBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  const sentBefore = server.bytes();
+  const started = Date.now();
+  const query = new URLSearchParams({ '--trace': kTrace });
+  await page.goto(server.url + '?' + query.toString(), { waitUntil: 'domcontentloaded' });
+  await page.waitForSelector('#loading:not(.gone)', { visible: true });
+  // When the loading screen was first drawn, from the navigation's start.
+  const paint = await page.evaluate(
+    () =>
+      new Promise((done) => {
+        new PerformanceObserver((list) => {
+          const entry = list.getEntriesByName('first-contentful-paint')[0];
+          if (entry) done(entry.startTime);
+        }).observe({ type: 'paint', buffered: true });
+      }),
+  );
+  await page.waitForFunction(() => window.fingerFamily.ready || window.fingerFamily.failed, {
+    timeout: 60000,
+  });
+  assert.equal(await page.evaluate(() => window.fingerFamily.failed), null);
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+  figures.loadingScreenFirstPaintMs = Math.round(paint);
+  figures.menuAfterMs = Date.now() - started;
+  // What the page fetched before its first frame (the offline worker starts only then).
+  figures.bytesBeforeMenu = await page.evaluate(() =>
+    performance
+      .getEntriesByType('resource')
+      .filter((entry) => entry.responseEnd <= window.fingerFamily.readyAt)
+      .reduce((sum, entry) => sum + entry.encodedBodySize, document.documentElement.outerHTML.length),
+  );
+  figures.siteBytes = FolderBytes(site);
+
+  // The canvas fills the page at the device's pixel ratio.
+  const size = await page.evaluate(() => ({
+    canvas: [window.Module.canvas.width, window.Module.canvas.height],
+    page: [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio],
+  }));
+  assert.deepEqual(size.canvas, size.page);
+
+  await Sleep(1000);
+  await AssertDrawn(page, 'menu-1280x800.png');
+  const frames = await FramesOver(page, 3000);
+  figures.menuFramesPerSecond = Math.round((frames / 3) * 10) / 10;
+  assert.ok(frames > 30, `only ${frames} frames in 3 s`);
+  // The offline worker's copy comes after the menu; it revalidates what the page has.
+  await page.waitForFunction(() => window.fingerFamily.offline === true, { timeout: 60000 });
+  figures.bytesSentFirstVisit = server.bytes() - sentBefore;
+  await page.close();
+});
+
+test('a tap on the rhyme button plays a rhyme, one on the play button a play scene', async () => {
+  const context = await browser.createBrowserContext();
+  for (const [width, height] of [
+    [1280, 800],
+    [1024, 768],
+  ]) {
+    for (const [button, scenes, name] of [
+      ['RhymeButton', ['rhyme', 'rhymeEggBreak', 'rhymeFunkey'], 'rhyme'],
+      ['PlayButton', kPlayScenes, 'play'],
+    ]) {
+      const page = await NewPage(context, width, height);
+      await OpenGame(page);
+      await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+      await Sleep(800);
+      if (name === 'rhyme') await AssertDrawn(page, `menu-${width}x${height}.png`);
+      await Touch(page, Centre(await Snapshot(page), button));
+      const scene = await WaitForEvent(page, SceneEvent(scenes), 20, `${name} scene`);
+      await Sleep(3000);
+      await AssertDrawn(page, `${name}-${width}x${height}.png`);
+      figures[`${name}SceneAt${width}x${height}`] = scene.name;
+      assert.ok((await FramesOver(page, 1000)) > 10, `the ${scene.name} scene stands still`);
+      await page.close();
+    }
+  }
+  await context.close();
+});
+
+test('a touch drag carries dad onto his shadow, which takes him', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  await OpenGame(page, { '--scene': 'scene2' });
+  await WaitForEvent(page, SceneEvent(['scene2']), 30, 'scene2');
+  // The heads can be dragged once they have come in, 8.5 s into the scene (as in the
+  // desktop's window test); the game's clock follows the page's.
+  await Sleep(9000);
+  const snapshot = await Snapshot(page);
+  const heard = (await Trace(page)).length;
+  await Drag(page, Centre(snapshot, 'dad'), Centre(snapshot, 'dad_shadow'));
+  for (let waited = 0; waited < 100; ++waited) {
+    if ((await Trace(page)).slice(heard).some((e) => e.clip === 'voice/finger_dad')) break;
+    await Sleep(100);
+  }
+  assert.ok(
+    (await Trace(page)).slice(heard).some((e) => e.clip === 'voice/finger_dad'),
+    "dad's name was not heard after the drag onto his shadow",
+  );
+  await context.close();
+});
+
+// Holds the settings button, then taps the numbers the check asks for, as a parent does.
+async function OpenSettings(page) {
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+  await Sleep(500);
+  await Touch(page, Centre(await Snapshot(page), 'SettingsButton'), 3500);
+  const asked = await WaitForEvent(
+    page,
+    (e) => e.object === 'GateNumbers' && e.text !== '',
+    10,
+    "the check's words",
+  );
+  const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+  await Sleep(500);
+  const trace = await Trace(page);
+  const snapshot = await Snapshot(page);
+  for (const word of asked.text.split(',')) {
+    const digit = String(words.indexOf(word.trim()));
+    const label = trace.filter((e) => /^GateKey\d+Label$/.test(e.object) && e.text === digit).pop();
+    assert.ok(label, `no key shows ${digit}`);
+    await Touch(page, Centre(snapshot, label.object));
+    await Sleep(300);
+  }
+}
+
+async function StoredPreferences(page) {
+  return page.evaluate(() => {
+    try {
+      return JSON.parse(new TextDecoder().decode(window.Module.FS.readFile('/prefs/preferences.json')));
+    } catch {
+      return null;
+    }
+  });
+}
+
+test("the parents' choice survives a reload", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  await OpenGame(page);
+  await OpenSettings(page);
+  await WaitForEvent(page, (e) => e.clip === 'click', 10, 'the settings opening');
+  await Sleep(500);
+  const saves = await page.evaluate(() => window.Module.ffStorage.saves);
+  const panel = await Snapshot(page);
+  await Touch(page, Centre(panel, 'musicUI'));
+  await Sleep(300);
+  await AssertDrawn(page, 'settings-1280x800.png');
+  // The choices are stored when the parent is done.
+  await Touch(page, Centre(panel, 'SettingsDone'));
+  await page.waitForFunction((n) => window.Module.ffStorage.saves > n, { timeout: 10000 }, saves);
+  assert.equal((await StoredPreferences(page))?.MUSIC, 0, 'music off is not saved');
+
+  await OpenGame(page);
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu after the reload');
+  assert.equal((await StoredPreferences(page))?.MUSIC, 0, 'music is on again after a reload');
+  await Sleep(1000);
+  // With the music off the menu's song stays silent.
+  const music = (await Trace(page)).filter((e) => e.clip === 'music/instrumental' && e.volume > 0);
+  assert.deepEqual(music, [], 'the menu played its music after the reload');
+  await context.close();
+});
+
+test('with the network gone after the first visit, the game still starts and plays', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  await OpenGame(page);
+  await page.waitForFunction(() => window.fingerFamily.offline === true, { timeout: 60000 });
+  await server.close();
+  try {
+    await OpenGame(page);
+    await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu without the network');
+    await Sleep(800);
+    await AssertDrawn(page, 'offline-menu-1280x800.png');
+    await Touch(page, Centre(await Snapshot(page), 'PlayButton'));
+    await WaitForEvent(page, SceneEvent(kPlayScenes), 20, 'a play scene without the network');
+    assert.ok((await FramesOver(page, 1000)) > 10, 'the game stands still offline');
+  } finally {
+    server = await Serve(site);
+  }
+  await context.close();
+});

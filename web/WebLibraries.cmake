@@ -1,0 +1,28 @@
+# The libraries of the browser build, built by scripts/build-web.sh into its prefix (passed
+# as CMAKE_PREFIX_PATH): SDL2 with its image, mixer and ttf libraries, FreeType, Box2D, and
+# the header-only glm and nlohmann_json.
+
+# Exceptions are off by default in emscripten; the game reports bad files through them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+find_package(SDL2 REQUIRED)
+# SDL2_image reads PNG with its own stb reader here, yet its package file still asks for
+# libpng's target: an empty one satisfies it.
+if(NOT TARGET PNG::PNG)
+  add_library(PNG::PNG INTERFACE IMPORTED)
+endif()
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(box2d REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# The libraries are static here, and their packages name them so: the game links them by
+# their usual names.
+foreach(library SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_ttf::SDL2_ttf)
+  if(NOT TARGET ${library})
+    add_library(${library} ALIAS ${library}-static)
+  endif()
+endforeach()
