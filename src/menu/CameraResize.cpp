@@ -17,8 +17,8 @@ void CameraResize::Fields(FieldBinder& binder) {
 }
 
 void CameraResize::Awake() {
-    cam = Object().Get<Camera>();
-    if (!cam) cam = GetRuntime().MainCamera();
+    Camera* own = Object().Get<Camera>();
+    cam = own ? own : GetRuntime().MainCamera();
     if (DataFeed::aspect == 0.0f) {
         glm::ivec2 screen = GetRuntime().ScreenSize();
         if (screen.y > 0)
@@ -29,10 +29,11 @@ void CameraResize::Awake() {
 }
 
 void CameraResize::Resize() {
-    if (!background || !cam) return;
+    const Camera* view = cam.Get();
+    if (!background || !view) return;
     auto* renderer = background->Get<SpriteRenderer>();
     if (!renderer || !renderer->sprite) return;
-    float viewHeight = 2.0f * cam->orthographicSize;
+    float viewHeight = 2.0f * view->orthographicSize;
     float viewWidth = viewHeight * aspect;
     float sx = viewWidth / renderer->sprite->WorldWidth();
     float sy = viewHeight / renderer->sprite->WorldHeight();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -22,7 +23,7 @@ class CameraResize : public Behaviour {
     ObjectRef background;
 
   private:
-    Camera* cam = nullptr;
+    ComponentRef<Camera> cam;  // its own, or else the main camera
     float aspect = 0.0f;
 };
 

@@ -129,13 +129,14 @@ void EggBreakGameController::Start() {
 void EggBreakGameController::StartMusic() {
     ObjectRef music = GetRuntime().Find("BackgroundMusic");
     bgAudioSource = music ? music->Get<AudioSource>() : nullptr;
-    if (!bgAudioSource) {
+    AudioSource* player = bgAudioSource.Get();
+    if (!player) {
         GetRuntime().GetLog().Write(
             "No \"BackgroundMusic\" audio source; the egg-break scene is quiet");
         return;
     }
-    bgAudioSource->clip = Instrumental;
-    bgAudioSource->Play();
+    player->clip = Instrumental;
+    player->Play();
 }
 
 // The unseen draw of the other matching scenes, so the child meets a new family.
@@ -233,7 +234,7 @@ void EggBreakGameController::InstantiateInitialPosition() {
     objectsOrder.erase(objectsOrder.begin());
     const auto i = static_cast<std::size_t>(j);
     if (characterSprites[i]) currentSprite = characterSprites[i];
-    if (voice) voice->PlayOneShot(whereRUClips[i]);
+    if (auto* speaker = voice.Get()) speaker->PlayOneShot(whereRUClips[i]);
     callOpen = true;
     waitingSince = lastHint = GetRuntime().Time();
     if (!goMain) {
@@ -308,9 +309,9 @@ void EggBreakGameController::Reveal(SceneObject& tip) {
 
 Routine EggBreakGameController::OnlcickFingerRoutine() {
     // The question is a one-shot, so stopping means silencing every sound of the source.
-    if (voice) {
-        if (voice->IsPlaying()) voice->StopAll();
-        voice->PlayOneShot(hereIamClip);
+    if (auto* speaker = voice.Get()) {
+        if (speaker->IsPlaying()) speaker->StopAll();
+        speaker->PlayOneShot(hereIamClip);
     }
     if (finger) {
         TweenSystem& tweens = GetRuntime().Tweens();

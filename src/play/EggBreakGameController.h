@@ -14,6 +14,7 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -110,8 +111,8 @@ class EggBreakGameController : public Behaviour {
     void StartWavingHand();
     void ActivateTrigger();
 
-    AudioSource* voice = nullptr;
-    AudioSource* bgAudioSource = nullptr;
+    ComponentRef<AudioSource> voice;          // on the audioSource object
+    ComponentRef<AudioSource> bgAudioSource;  // on BackgroundMusic
     std::vector<int> objectsOrder;
     Random rand;
     glm::vec3 centerPosition{0.0f, 0.0f, 0.0f};

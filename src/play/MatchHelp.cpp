@@ -4,6 +4,7 @@
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
@@ -155,15 +156,16 @@ Routine MatchHelp::ShowDrag() {
 }
 
 // Member by member: an egg still whole is broken first; a waiting member is
-// glided onto its shadow with the hand carrying it.
+// glided onto its shadow with the hand carrying it. A member or egg pointed at
+// is held by handle over the wait: it may be gone when the hand gets there.
 Routine MatchHelp::PlaceTheRest() {
     while (DataFeed::objCount > 0) {
-        ShadowDrag* member = FirstWaiting(Members());
-        if (member) {
-            const glm::vec3 shadow = member->Target()->Position();
-            PointAt(member->Object().Position());
+        if (ShadowDrag* waiting = FirstWaiting(Members())) {
+            const ComponentRef<ShadowDrag> member = waiting;
+            const glm::vec3 shadow = waiting->Target()->Position();
+            PointAt(waiting->Object().Position());
             co_await WaitForSeconds{kReach};
-            member->GlideOntoShadow(kPlaceGlide);
+            if (auto* reached = member.Get()) reached->GlideOntoShadow(kPlaceGlide);
             MovePointer(shadow, kPlaceGlide);
             co_await WaitForSeconds{kPlaceGlide + 0.3};
             HidePointer();
@@ -172,9 +174,10 @@ Routine MatchHelp::PlaceTheRest() {
         }
         const auto eggs = WholeEggs();
         if (!eggs.empty()) {
+            const ComponentRef<EggBreakController> egg = eggs.front();
             PointAt(eggs.front()->Object().Position());
             co_await WaitForSeconds{kReach};
-            eggs.front()->Break();
+            if (auto* reached = egg.Get()) reached->Break();
             co_await WaitForSeconds{kPress + 0.3};
             HidePointer();
             continue;

@@ -57,10 +57,11 @@ float MatchingSceneController::ViewHalfWidth() const {
 void MatchingSceneController::StartMusic() {
     Camera* camera = GetRuntime().MainCamera();
     bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
-    if (!bgAudioSource) return;
-    bgAudioSource->clip = Instrumental;
-    bgAudioSource->SetVolume(kMusicVolume);
-    bgAudioSource->Play();
+    AudioSource* music = bgAudioSource.Get();
+    if (!music) return;
+    music->clip = Instrumental;
+    music->SetVolume(kMusicVolume);
+    music->Play();
 }
 
 void MatchingSceneController::DrawCharacterSet() {
@@ -116,8 +117,8 @@ void MatchingSceneController::StopWavingHand() {
 }
 
 void MatchingSceneController::PlayAppreciationSound() {
-    if (bgAudioSource) bgAudioSource->SetVolume(kMusicUnderAppreciation);
-    if (audioScript) audioScript->PlayAppreciation();
+    if (auto* music = bgAudioSource.Get()) music->SetVolume(kMusicUnderAppreciation);
+    if (auto* script = audioScript.Get()) script->PlayAppreciation();
 }
 
 void MatchingSceneController::ActivateTrigger() {
@@ -126,8 +127,10 @@ void MatchingSceneController::ActivateTrigger() {
 }
 
 Routine MatchingSceneController::IncreaseVolume() {
-    while (bgAudioSource && bgAudioSource->volume < 1.0f) {
-        bgAudioSource->SetVolume(bgAudioSource->volume + kVolumeStep);
+    // Looked up again after every wait: the camera may have gone meanwhile.
+    for (auto* music = bgAudioSource.Get(); music && music->volume < 1.0f;
+         music = bgAudioSource.Get()) {
+        music->SetVolume(music->volume + kVolumeStep);
         co_await WaitForSeconds{kVolumeStepSeconds};
     }
 }

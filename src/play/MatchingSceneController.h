@@ -11,6 +11,7 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -81,11 +82,11 @@ class MatchingSceneController : public Behaviour {
     void StopWavingHand();
 
     std::vector<int> objectsOrder;
-    AudioSource* bgAudioSource = nullptr;
+    ComponentRef<AudioSource> bgAudioSource;  // on the main camera
     DataRow* currentRowSet = nullptr;
     std::vector<Sprite> characterSprites;
     std::vector<Sprite> characterShadows;
-    audioObjectScript* audioScript = nullptr;
+    ComponentRef<audioObjectScript> audioScript;
     bool wavingStarted = false;
 };
 

@@ -20,11 +20,11 @@ void ShadowDrag::FindTarget(const std::string& characterName) {
 }
 
 bool ShadowDrag::TestCollision(const ObjectRef& other) const {
-    return other && PlaneDistance(*other, Object()) < snapDistance;
+    return other && !other->IsDestroyed() && PlaneDistance(*other, Object()) < snapDistance;
 }
 
 bool ShadowDrag::CanBePickedUp() const {
-    if (!IsActiveAndEnabled() || !IsStarted() || snapped || drag || gliding || !target)
+    if (!IsActiveAndEnabled() || !IsStarted() || snapped || drag || gliding || !HasTarget())
         return false;
     return ColliderIsOn(Object()) && GetRuntime().Tweens().Count(Object()) == 0;
 }
@@ -35,7 +35,7 @@ void ShadowDrag::SnapMe() {
     BeginMatch(Object(), *target);
     PlayMatchAnimation();
     SetOrder(kRestingOrder);
-    FinishMatch(GetRuntime(), Object(), *target, targetAudio);
+    FinishMatch(GetRuntime(), Object(), *target, targetAudio.Get());
 }
 
 void ShadowDrag::ReleasedAway() {
@@ -60,7 +60,7 @@ void ShadowDrag::SpringBack() {
 // The character cannot be touched on the way; the match is completed on
 // arrival, exactly as a drop onto the shadow would complete it.
 void ShadowDrag::GlideOntoShadow(float seconds) {
-    if (snapped || gliding || !target) return;
+    if (snapped || gliding || !HasTarget()) return;
     gliding = true;
     drag = false;
     hold.End();
@@ -75,13 +75,13 @@ void ShadowDrag::GlideOntoShadow(float seconds) {
 
 void ShadowDrag::FinishGlide() {
     gliding = false;
-    if (!target || target->IsDestroyed()) return;
+    if (!HasTarget()) return;
     GetRuntime().Tweens().Stop(Object());
     SnapMe();
 }
 
 void ShadowDrag::SetOrder(int order) {
-    if (sprite) sprite->order = order;
+    if (auto* picture = sprite.Get()) picture->order = order;
 }
 
 }  // namespace ff

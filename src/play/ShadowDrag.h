@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
 #include "play/PointerHold.h"
 
@@ -60,15 +61,18 @@ class ShadowDrag : public Behaviour {
     void SetOrder(int order);
 
     ObjectRef target;
-    AudioSource* targetAudio = nullptr;
+    ComponentRef<AudioSource> targetAudio;
     std::string goName;
     bool drag = false;
     bool snapped = false;
     glm::vec3 initialPosition{0.0f};
-    SpriteRenderer* sprite = nullptr;
+    // On the character or on a part of it (the head), which may go on its own.
+    ComponentRef<SpriteRenderer> sprite;
     PointerHold hold;
 
   private:
+    // The shadow is there to be matched: found and not destroyed since.
+    bool HasTarget() const { return target && !target->IsDestroyed(); }
     void FinishGlide();
 
     float snapDistance;

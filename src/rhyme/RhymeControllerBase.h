@@ -11,6 +11,7 @@
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
 #include "rhyme/RhymePace.h"
 
@@ -51,7 +52,7 @@ class RhymeControllerBase : public Behaviour {
     ObjectRef snowFlakes;
 
     // Working state of the scene, readable for tests.
-    AudioSource* bgAudioSource = nullptr;
+    ComponentRef<AudioSource> bgAudioSource;  // on the main camera
     std::vector<glm::vec3> zoomPositions;
     std::vector<glm::vec3> rotateAngle;  // relative turns about the view axis, 1 = 360 degrees
     std::vector<glm::vec3> alignPositions;

@@ -36,12 +36,18 @@ void WaveFor(const ObjectRef& object, float seconds) {
 Routine RhymeControllerBase::PlaySong() {
     Camera* camera = GetRuntime().MainCamera();
     bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
-    if (!bgAudioSource) co_return;
-    bgAudioSource->clip = fingerFamilySong;
-    bgAudioSource->Play();
+    if (auto* music = bgAudioSource.Get()) {
+        music->clip = fingerFamilySong;
+        music->Play();
+    } else {
+        co_return;
+    }
     co_await WaitForSeconds{fingerFamilySong ? fingerFamilySong->Length() : 0.0};
-    bgAudioSource->clip = instrumentalClip;
-    bgAudioSource->Play();
+    // The song is long: the camera may have gone meanwhile.
+    if (auto* music = bgAudioSource.Get()) {
+        music->clip = instrumentalClip;
+        music->Play();
+    }
 }
 
 Routine RhymeControllerBase::MasterController() {

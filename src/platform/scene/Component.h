@@ -2,6 +2,8 @@
 // audio sources, colliders) and the game's behaviours.
 #pragma once
 
+#include <memory>
+
 namespace ff {
 
 class SceneObject;
@@ -22,9 +24,17 @@ class Component {
     // (template instances); the default copies nothing.
     virtual void CopyTo(Component&) const {}
 
+    // Expires when this component is freed, however that happens; ComponentRef
+    // watches it. Made on the first request, so unwatched components pay nothing.
+    std::weak_ptr<const void> Life() const {
+        if (!life) life = std::make_shared<const bool>(true);
+        return life;
+    }
+
   private:
     friend class SceneObject;
     SceneObject* owner = nullptr;
+    mutable std::shared_ptr<const void> life;
 };
 
 }  // namespace ff
