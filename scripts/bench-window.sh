@@ -18,8 +18,11 @@
 #     the peak resident memory (VmHWM); Godot runs with --fixed-fps 60, so it also
 #     steps 1/60 s a frame without waiting for real time.
 #   - Idle CPU: the program's user + system time (all threads, /proc/PID/stat) between
-#     3 s and 13 s after its start, divided by 10. The presents in that window are
-#     counted by the preloaded probe (bench/present_probe.cpp).
+#     3 s and 13 s after its start, divided by the time. The presents in that window are
+#     counted by the preloaded probe (bench/present_probe.cpp). "Nothing moving" is the
+#     game's CPU over the tenths of a second with no present in them nor in the quarter
+#     second before (the menu animates now and then and is still in between), set
+#     against the trivial program's idle CPU.
 #   - Launch: bash's $EPOCHREALTIME just before exec, to the end of the first
 #     SDL_RenderPresent made once the game's trace holds the menu's scene line (the
 #     probe notes the time after the present returns). The game runs with --trace for
@@ -137,32 +140,53 @@ cpu_ticks() {  # pid -> utime + stime in clock ticks
 
 # Idle CPU and presents a second between 3 s and 13 s after the start of a command.
 run_idle() {  # who round command...
-  local who=$1 round=$2 presents=$work/idle-presents.log before after
+  local who=$1 round=$2 presents=$work/idle-presents.log samples=$work/idle-samples.txt
   shift 2
   rm -f "$presents"
+  : >"$samples"
   FF_PRESENT_LOG=$presents LD_PRELOAD=$probe "$@" >/dev/null 2>&1 &
   local pid=$!
   sleep 3
-  before=$(cpu_ticks "$pid")
-  local from=$EPOCHREALTIME
-  sleep 10
-  after=$(cpu_ticks "$pid")
-  local to=$EPOCHREALTIME
+  # The CPU time ten times a second, so that the stretches without a present can be told apart.
+  local stop=$((${EPOCHREALTIME/./} + 10000000))
+  while ((${EPOCHREALTIME/./} < stop)); do
+    echo "$EPOCHREALTIME $(cpu_ticks "$pid")" >>"$samples"
+    sleep 0.1
+  done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  local hz
-  hz=$(getconf CLK_TCK)
-  note "idle CPU s/s" "$who" "$round" "$(python3 -c "print(round(($after - $before) / $hz / ($to - $from), 4))")"
-  note "idle presents/s" "$who" "$round" "$(python3 - "$presents" "$from" "$to" <<'EOF'
+  local figures cpu rate still still_time
+  figures=$(python3 - "$samples" "$presents" "$(getconf CLK_TCK)" <<'EOF'
 import sys
-path, start, end = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
+samples = [tuple(map(float, line.split())) for line in open(sys.argv[1]) if line.strip()]
 try:
-    times = [float(line) for line in open(path) if line.strip()]
+    presents = [float(line) for line in open(sys.argv[2]) if line.strip()]
 except FileNotFoundError:
-    times = []
-print(round(sum(start <= t < end for t in times) / (end - start), 1))
+    presents = []
+hz = float(sys.argv[3])
+(t0, c0), (t1, c1) = samples[0], samples[-1]
+cpu = (c1 - c0) / hz / (t1 - t0)
+rate = sum(t0 <= t < t1 for t in presents) / (t1 - t0)
+# Nothing moving: stretches with no present in them nor in the quarter second before,
+# when the software rasterizer may still be finishing the last frame.
+still_time = still_cpu = 0.0
+for (a, ca), (b, cb) in zip(samples, samples[1:]):
+    if not any(a - 0.25 <= t < b for t in presents):
+        still_time += b - a
+        still_cpu += (cb - ca) / hz
+still = f"{still_cpu / still_time:.4f}" if still_time >= 1.0 else "nan"
+print(f"{cpu:.4f} {rate:.1f} {still} {still_time:.1f}")
 EOF
-)"
+)
+  read -r cpu rate still still_time <<<"$figures"
+  note "idle CPU s/s" "$who" "$round" "$cpu"
+  note "idle presents/s" "$who" "$round" "$rate"
+  if [[ $who == game ]]; then
+    note "idle CPU s/s, nothing moving" game "$round" "$still"
+    note "idle s with nothing moving (of 10)" game "$round" "$still_time"
+  else
+    note "idle CPU s/s, nothing moving" "$who" "$round" "$cpu"
+  fi
 }
 
 # Milliseconds from exec to the first present noted by the probe.
@@ -261,6 +285,8 @@ def verdict(metric, ours, other):
         return f"ours/Godot {ours / other:.2f}x; target <= 1x: {'met' if ours <= other else 'NOT met'}"
     if metric == "idle CPU s/s":
         return f"game/trivial {ours / other:.2f}x; target <= 1.2x: {'met' if ours <= 1.2 * other else 'NOT met'}"
+    if metric == "idle CPU s/s, nothing moving":
+        return f"game/trivial {ours / other:.2f}x; target <= 0.1x: {'met' if ours <= 0.1 * other else 'NOT met'}"
     if metric == "launch ms":
         return f"target <= 230 ms: {'met' if ours <= 230 else 'NOT met'}"
     if metric.startswith("peak MiB 1920x1080"):
