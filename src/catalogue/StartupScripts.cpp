@@ -16,6 +16,8 @@ PreInitializingScript::PreInitializingScript() {
 }
 
 void PreInitializingScript::Start() {
+    // The wait before the menu is spent reading its pictures.
+    GetRuntime().PreloadScene("menu");
     Invoke("LoadNextScene", 0.1);
 }
 

@@ -24,7 +24,7 @@ namespace ff {
 
 namespace {
 
-constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr Ticks kHeadlessFrame = kTicksPerSecond / 60;
 
 }  // namespace
 
@@ -170,17 +170,18 @@ bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& err
 
 void GameSession::FeedScript() {
     // A touch scripted for time T reaches the game in the first frame at or after T.
-    double next = runtime->Time() + (options.headless ? kHeadlessFrame : 0.0);
-    while (scriptNext < script.size() && script[scriptNext].time <= next + 1e-6) {
+    const Ticks next =
+        ToWholeMicrosecond(runtime->Clock() + (options.headless ? kHeadlessFrame : 0));
+    while (scriptNext < script.size() && TicksFromSeconds(script[scriptNext].time) <= next) {
         runtime->QueueInput(script[scriptNext].event);
         ++scriptNext;
     }
 }
 
 void GameSession::FrameEnd() {
-    double now = runtime->Time();
+    const Ticks now = ToWholeMicrosecond(runtime->Clock());
     while (snapshotNext < options.snapshots.size() &&
-           options.snapshots[snapshotNext] <= now + 1e-6) {
+           TicksFromSeconds(options.snapshots[snapshotNext]) <= now) {
         WriteSnapshot();
         ++snapshotNext;
     }
@@ -203,24 +204,31 @@ void GameSession::WriteSnapshot() {
 }
 
 void GameSession::Step() {
-    StepSeconds(kHeadlessFrame);
+    StepTicks(kHeadlessFrame);
 }
 
-bool GameSession::ScreenshotDue(double time) const {
+bool GameSession::ScreenshotDue(Ticks time) const {
     return screenshotNext < options.screenshots.size() &&
-           options.screenshots[screenshotNext].first <= time + 1e-6;
+           TicksFromSeconds(options.screenshots[screenshotNext].first) <= ToWholeMicrosecond(time);
 }
 
 void GameSession::StepSeconds(double seconds) {
+    // A window's frame: its real seconds to the whole microsecond.
+    StepTicks(TicksFromSeconds(seconds));
+}
+
+void GameSession::StepTicks(Ticks length) {
     FeedScript();
     // The frame at the end of which a screenshot is taken.
-    if (renderer && ScreenshotDue(runtime->Time() + seconds)) renderer->CaptureNextFrame();
-    runtime->Frame(seconds);
+    if (renderer && ScreenshotDue(runtime->Clock() + length)) renderer->CaptureNextFrame();
+    runtime->FrameTicks(length);
 }
 
 bool GameSession::StepFrame() {
     if (runtime->QuitRequested()) return false;
-    if (options.duration && runtime->Time() + 1e-9 >= *options.duration) return false;
+    if (options.duration &&
+        ToWholeMicrosecond(runtime->Clock()) >= TicksFromSeconds(*options.duration))
+        return false;
     if (options.headless) {
         Step();
         return true;

@@ -12,6 +12,7 @@
 
 #include "game/InputScript.h"
 #include "platform/core/FramePacer.h"
+#include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/scene/BehaviourRegistry.h"
 
@@ -84,7 +85,8 @@ class GameSession {
     bool OpenBackEnds(std::vector<std::string>& notes, std::string& error);
     void FrameEnd();
     // Whether a screenshot is to be taken at the end of a frame ending at `time`.
-    bool ScreenshotDue(double time) const;
+    bool ScreenshotDue(Ticks time) const;
+    void StepTicks(Ticks length);
     void FeedScript();
     void WriteSnapshot();
 

@@ -32,10 +32,10 @@ void ToySceneChain::Start() {
 
 Routine ToySceneChain::Watch() {
     Runtime& runtime = GetRuntime();
-    const double start = runtime.Time();
+    const Ticks start = runtime.Clock();
     for (;;) {
         co_await WaitForSeconds{kCheckEvery};
-        const bool timeUp = seconds > 0.0f && runtime.Time() - start >= seconds - 1e-6;
+        const bool timeUp = seconds > 0.0f && runtime.Clock() - start >= TicksFromSeconds(seconds);
         if (timeUp || PopPlayOver()) break;
     }
     MenuButtons::LoadRandomToyScene(runtime);

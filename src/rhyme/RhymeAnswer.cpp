@@ -15,9 +15,6 @@ namespace {
 constexpr int kZoomedOrder = 3;    // the finger being zoomed on, above all others
 constexpr int kCalledOrder = 2;    // the one called before it, above those still to come
 constexpr float kZoomTime = 0.8f;  // the zoom in and out, each
-// A finger whose end test falls on the jump's length runs one more step: the
-// test is strict, and clock sums of whole frames land within this of it.
-constexpr double kClockSlack = 1e-6;
 
 void SetOrder(const ObjectRef& object, int order) {
     if (!object) return;
@@ -92,7 +89,7 @@ Routine RhymeControllerBase::RotateCharacterRoutine() {
 Routine RhymeControllerBase::JumpAnimation(float jumpTime) {
     Runtime& runtime = GetRuntime();
     const ObjectRef finger = currentFingerOnHand;
-    const double startTime = runtime.Time();
+    const Ticks startTime = runtime.Clock();
     const glm::vec3 Initialpos = finger->Position();
     const glm::vec3 InitialScale = finger->LocalScale();
     const double timeFactor = 3.5;
@@ -105,7 +102,8 @@ Routine RhymeControllerBase::JumpAnimation(float jumpTime) {
                                InitialScale.y - 0.3f + 0.5f * hop, InitialScale.z});
         finger->SetPosition({Initialpos.x, Initialpos.y - 0.3f + 0.6f * hop, Initialpos.z});
         co_await WaitForSeconds{0.1};
-        if (runtime.Time() - startTime > jumpTime + kClockSlack) break;
+        // Strict: a finger whose end test falls on the jump's length runs one more step.
+        if (runtime.Clock() - startTime > TicksFromSeconds(jumpTime)) break;
     }
     finger->SetLocalScale(InitialScale);
     runtime.Tweens().MoveTo(finger, Initialpos, TweenArgs{.time = 0.3f});

@@ -38,6 +38,9 @@ class Renderer {
     // Whether the screen still shows the frame presented last, so that a frame
     // that would draw the same needs neither drawing nor presenting.
     virtual bool ShowsLastFrame() const { return false; }
+    // Makes what drawing the picture needs (a texture) ahead of its first draw,
+    // so that a scene's first frame only draws. Nothing by default.
+    virtual void PreparePicture(const Picture&) {}
 };
 
 class AudioDevice {

@@ -18,7 +18,7 @@ struct RoutineState;
 struct RoutineWait {
     enum class Kind { None, Seconds, EndOfFrame, Routine };
     Kind kind = Kind::None;
-    double until = 0.0;                 // game time, for Seconds
+    double until = 0.0;                 // seconds to wait, for Seconds
     std::weak_ptr<RoutineState> other;  // for Routine
 };
 
@@ -102,7 +102,7 @@ struct SecondsAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept {
         h.promise().wait.kind = RoutineWait::Kind::Seconds;
-        h.promise().wait.until = seconds;  // relative until the runtime anchors it
+        h.promise().wait.until = seconds;  // the runtime anchors it on its clock
     }
     void await_resume() const noexcept {}
 };

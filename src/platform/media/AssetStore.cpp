@@ -26,7 +26,10 @@ AssetStore::AssetStore(std::filesystem::path root, Log& log,
           [this](const std::string& error) { ReportOnce("pixels:" + error, error); })) {}
 
 Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
-    if (auto it = pictures.find(name); it != pictures.end()) return it->second;
+    if (auto it = pictures.find(name); it != pictures.end()) {
+        it->second->MarkUsed();
+        return it->second;
+    }
     if (!SafeAssetName(name)) {
         error = "bad picture name \"" + name + "\"";
         return nullptr;
@@ -68,7 +71,50 @@ ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
 void AssetStore::BeginScene() {
     ++*scenesLoaded;
     for (auto& [name, picture] : pictures)
-        if (picture && picture->lastUse + 1 < *scenesLoaded) picture->ReleasePixels();
+        if (picture && picture->lastUse + 1 < *scenesLoaded) {
+            picture->ReleasePixels();
+            // A new token: the renderer's texture of the old one is freed.
+            picture->texture.reset();
+        }
+}
+
+void AssetStore::Preload(const std::vector<std::string>& names, std::size_t largest) {
+    std::vector<Sprite> wanted;
+    for (const auto& name : names) {
+        if (!SafeAssetName(name)) continue;
+        std::error_code ec;
+        if (!pictures.count(name) &&
+            !std::filesystem::is_regular_file(root / "pictures" / (name + ".png"), ec))
+            continue;
+        std::string ignored;
+        Sprite picture = GetPicture(name, ignored);
+        if (picture && static_cast<std::size_t>(picture->width) * picture->height <= largest)
+            wanted.push_back(picture);
+    }
+    preloader.Request(wanted);
+}
+
+std::vector<Sprite> AssetStore::TakePreloaded(std::size_t pixelBudget) {
+    for (Sprite& picture : preloader.Collect()) preloaded.push_back(std::move(picture));
+    std::vector<Sprite> taken;
+    std::size_t pixels = 0;
+    while (!preloaded.empty() && (taken.empty() || pixels < pixelBudget)) {
+        Sprite next = std::move(preloaded.front());
+        preloaded.pop_front();
+        // Dropped again meanwhile (a scene began that does not use it): nothing to prepare.
+        if (next->rgba.empty()) continue;
+        pixels += next->rgba.size();
+        taken.push_back(std::move(next));
+    }
+    return taken;
+}
+
+void AssetStore::WaitForPreloads() {
+    preloader.WaitIdle();
+}
+
+std::size_t AssetStore::PendingPreloads() {
+    return preloader.Pending() + preloaded.size();
 }
 
 Sprite AssetStore::PictureOrNothing(const std::string& name) {

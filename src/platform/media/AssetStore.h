@@ -3,17 +3,21 @@
 // damaged file is reported once and then stands for nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/media/AudioClip.h"
 #include "platform/media/MediaDecoder.h"
 #include "platform/media/Picture.h"
+#include "platform/media/PicturePreloader.h"
 
 namespace ff {
 
@@ -36,12 +40,26 @@ class AssetStore {
     const std::filesystem::path& Root() const { return root; }
     // A new scene is on: the pixels of pictures that neither it nor the scene
     // before it has used are dropped, so a long run holds only what it shows.
+    // Textures go with the pixels, since drawing marks a picture as used.
     void BeginScene();
+    // Starts reading the pixels of these pictures in the background, quietly: a
+    // name that is no picture is passed over, and a picture that cannot be read
+    // is reported when a scene first uses it, as without reading ahead.
+    // Pictures of more than `largest` pixels are passed over too.
+    void Preload(const std::vector<std::string>& names, std::size_t largest = SIZE_MAX);
+    // Pictures whose pixels were read ahead since the last call, for the back end
+    // to prepare: at least one while any is ready, and more until their pixels
+    // reach `pixelBudget`. The rest wait for the next call.
+    std::vector<Sprite> TakePreloaded(std::size_t pixelBudget);
+    // Blocks until every picture asked for is read (start-up, tests).
+    void WaitForPreloads();
+    // Pictures asked for and not yet taken.
+    std::size_t PendingPreloads();
     std::filesystem::path ScenePath(const std::string& scene) const;
     std::filesystem::path TemplatePath(const std::string& name) const;
 
   private:
-    void ReportOnce(const std::string& name, const std::string& error);
+    void ReportOnce(const std::string& key, const std::string& error);
 
     std::filesystem::path root;
     Log& log;
@@ -53,6 +71,8 @@ class AssetStore {
     std::shared_ptr<std::uint64_t> scenesLoaded = std::make_shared<std::uint64_t>(0);
     std::map<std::string, Sprite> pictures;
     std::map<std::string, ClipRef> clips;
+    std::deque<Sprite> preloaded;  // read ahead, not yet taken
+    PicturePreloader preloader;
 };
 
 }  // namespace ff

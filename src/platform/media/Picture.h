@@ -33,11 +33,17 @@ struct Picture {
     // scene has used them, and are read again if one does.
     mutable std::shared_ptr<const std::uint64_t> useClock;
     mutable std::uint64_t lastUse = 0;
+    // Set once the alpha is read (colliders fitted to the picture): copies made
+    // later read it again, so these pixels stay after the texture is made.
+    mutable bool alphaRead = false;
 
     float WorldWidth() const { return static_cast<float>(width) / kPixelsPerUnit; }
     float WorldHeight() const { return static_cast<float>(height) / kPixelsPerUnit; }
-    const std::vector<std::uint32_t>& Pixels() const {
+    void MarkUsed() const {
         if (useClock) lastUse = *useClock;
+    }
+    const std::vector<std::uint32_t>& Pixels() const {
+        MarkUsed();
         if (rgba.empty() && loader) {
             std::string failure;
             if (!loader(rgba, failure) || rgba.size() != static_cast<size_t>(width) * height) {
@@ -54,8 +60,22 @@ struct Picture {
         rgba.clear();
         rgba.shrink_to_fit();
     }
+    // Pixels read ahead of their first use: taken only while none are in memory
+    // and the file is still thought readable. False when they were not taken.
+    bool AdoptPixels(std::vector<std::uint32_t>&& pixels) const {
+        if (!rgba.empty() || !loader || pixels.size() != static_cast<size_t>(width) * height)
+            return false;
+        rgba = std::move(pixels);
+        MarkUsed();
+        return true;
+    }
+    // The back end holds the pixels in its own form now: they go unless colliders read them.
+    void ReleaseDrawnPixels() const {
+        if (!alphaRead) ReleasePixels();
+    }
     // 0 outside the picture or when its pixels cannot be read.
     std::uint8_t AlphaAt(int x, int y) const {
+        alphaRead = true;
         const auto& pixels = Pixels();
         if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return 0;
         return static_cast<std::uint8_t>(pixels[static_cast<size_t>(y) * width + x] >> 24);

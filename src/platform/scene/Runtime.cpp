@@ -32,7 +32,7 @@ Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& hos
       scenes(std::make_unique<SceneLibrary>(*this, *assets, registry)),
       physics(std::make_unique<PhysicsBridge>(*this)) {
     log.AddSink([this](const std::string& line) {
-        if (trace) trace->Write(now, {{"ev", "log"}, {"text", line}});
+        if (trace) trace->Write(nowSeconds, {{"ev", "log"}, {"text", line}});
     });
 }
 
@@ -102,7 +102,7 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     for (auto& root : fresh) roots.push_back(root);
     ++structureVersion;
     sceneName = name;
-    if (trace) trace->Write(now, {{"ev", "scene"}, {"name", name}});
+    if (trace) trace->Write(nowSeconds, {{"ev", "scene"}, {"name", name}});
     // Every creation step of the scene runs before its first start step.
     std::vector<Behaviour*> created;
     for (auto& root : fresh)
@@ -209,8 +209,8 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
 void Runtime::Destroy(const ObjectRef& object, double delay) {
     if (!object || object->IsDestroyed()) return;
     if (delay > 0.0) {
-        pendingDestroys.push_back(
-            std::make_unique<PendingDestroy>(PendingDestroy{object, now + delay}));
+        pendingDestroys.push_back(std::make_unique<PendingDestroy>(
+            PendingDestroy{object, clock + TicksFromSeconds(delay)}));
         return;
     }
     DestroyNow(object);
@@ -272,12 +272,11 @@ void Runtime::DestroySubtree(SceneObject& object) {
 void Runtime::RunDestroys() {
     // Destroying adds entries to the list, so take the due ones out first.
     std::vector<std::weak_ptr<SceneObject>> due;
-    for (auto& pending : pendingDestroys)
-        if (pending->due >= 0.0 && pending->due <= now + kTimeEpsilon) {
-            due.push_back(pending->object);
-            pending->due = -2.0;
-        }
-    std::erase_if(pendingDestroys, [](const auto& p) { return p->due == -2.0; });
+    std::erase_if(pendingDestroys, [&](const auto& pending) {
+        if (pending->due > clock) return false;
+        due.push_back(pending->object);
+        return true;
+    });
     for (auto& weak : due)
         if (auto object = weak.lock()) DestroyNow(object);
     // Release the parts of destroyed objects: this breaks reference cycles
@@ -314,14 +313,14 @@ Camera* Runtime::MainCamera() const {
 }
 
 void Runtime::OpenAddress(const std::string& address) {
-    if (trace) trace->Write(now, {{"ev", "url"}, {"address", address}});
+    if (trace) trace->Write(nowSeconds, {{"ev", "url"}, {"address", address}});
     if (!host.OpenAddress(address)) log.Write("Could not open " + address);
 }
 
 void Runtime::Quit() {
     if (quitRequested) return;
     quitRequested = true;
-    if (trace) trace->Write(now, {{"ev", "quit"}});
+    if (trace) trace->Write(nowSeconds, {{"ev", "quit"}});
 }
 
 // ---- notifications ------------------------------------------------------
@@ -356,11 +355,11 @@ void Runtime::NotifyTextChanged(TextLabel& label) {
 void Runtime::NotifyAudio(const AudioSource& source, const std::string& clip, const char* mode,
                           float volume) {
     if (!trace) return;
-    trace->Write(now, {{"ev", "audio"},
-                       {"object", source.Object().Name()},
-                       {"clip", clip},
-                       {"mode", mode},
-                       {"volume", volume}});
+    trace->Write(nowSeconds, {{"ev", "audio"},
+                              {"object", source.Object().Name()},
+                              {"clip", clip},
+                              {"mode", mode},
+                              {"volume", volume}});
 }
 
 void Runtime::FlushLabels() {
@@ -371,11 +370,11 @@ void Runtime::FlushLabels() {
         if (!label || !label->dirty) continue;
         label->dirty = false;
         if (trace)
-            trace->Write(now, {{"ev", "text"},
-                               {"object", object->Name()},
-                               {"text", label->Text()},
-                               {"size", label->FontSize()},
-                               {"align", TextAlignName(label->Alignment())}});
+            trace->Write(nowSeconds, {{"ev", "text"},
+                                      {"object", object->Name()},
+                                      {"text", label->Text()},
+                                      {"size", label->FontSize()},
+                                      {"align", TextAlignName(label->Alignment())}});
     }
     dirtyLabels.clear();
 }
@@ -383,7 +382,7 @@ void Runtime::FlushLabels() {
 // ---- effects --------------------------------------------------------
 
 void Runtime::StepEffects() {
-    auto dt = static_cast<float>(deltaTime);
+    auto dt = static_cast<float>(deltaSeconds);
     collectStack.clear();
     for (auto& root : roots) collectStack.push_back(root.get());
     while (!collectStack.empty()) {
@@ -481,28 +480,31 @@ void Runtime::RunUpdates() {
 }
 
 void Runtime::RunFixedSteps() {
-    while (fixedTime + kFixedStep <= now + kTimeEpsilon) {
-        fixedTime += kFixedStep;
+    while (fixedClock + kFixedStepTicks <= clock) {
+        fixedClock += kFixedStepTicks;
         ForEachStarted("fixed step", [](Behaviour& b) { b.FixedUpdate(); });
         if (physicsObjects > 0) physics->Step(kFixedStep);
     }
 }
 
-void Runtime::Frame(double seconds) {
-    deltaTime = seconds;
-    now += seconds;
+void Runtime::FrameTicks(Ticks length) {
+    frameLength = length;
+    clock += length;
+    deltaSeconds = SecondsFromTicks(frameLength);
+    nowSeconds = SecondsFromTicks(clock);
     ++frameIndex;
-    tweens.SetClock(now);
+    tweens.SetClockTicks(clock);
     ProcessInput();
     RunFixedSteps();
     RunStarts();
     RunUpdates();
     RunScheduled();
     RunRoutines(false);
-    tweens.Update(now);
+    tweens.UpdateTicks(clock);
     StepEffects();
     RunOverlays();
     FlushLabels();
+    PreparePreloaded();
     if (drawEachFrame && renderer) Render();
     RunRoutines(true);
     FlushLabels();

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioMix.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Calendar.h"
+#include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -58,6 +59,10 @@ class Runtime {
     // Scenes. A load takes effect at the end of the current frame; an unknown or
     // broken scene is reported in the log and the running scene stays.
     void LoadScene(const std::string& name);
+    // Reads the pictures of a scene that is to come in the background, and has the
+    // back end prepare them a few a frame, so the scene starts without reading
+    // any. Changes nothing else: a scene that cannot be read is left to its load.
+    void PreloadScene(const std::string& name);
     // Loads a scene at once (start-up and tests); false when it cannot be loaded.
     bool LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return sceneName; }
@@ -98,15 +103,20 @@ class Runtime {
     // How far a hold on the control has come, 0 to 1; 0 when no finger holds it.
     float HoldProgress(const SceneObject& control) const;
 
-    // Time: one game clock, read once per frame.
-    double Time() const { return now; }
-    double DeltaTime() const { return deltaTime; }
+    // Time: one game clock of whole ticks, read once per frame; seconds derive from it.
+    double Time() const { return nowSeconds; }
+    double DeltaTime() const { return deltaSeconds; }
+    // The clock itself, for exact comparisons of game times.
+    Ticks Clock() const { return clock; }
     long FrameCount() const { return frameIndex; }
-    static constexpr double kFixedStep = 1.0 / 50.0;
+    static constexpr Ticks kFixedStepTicks = kTicksPerSecond / 50;
+    static constexpr double kFixedStep = SecondsFromTicks(kFixedStepTicks);
     static constexpr double kForgottenTouchSeconds = 30.0;
 
-    // Runs one frame of `seconds` of game time.
-    void Frame(double seconds);
+    // Runs one frame of game time: `seconds` to the nearest tick (1/60 s is exact),
+    // or a length in ticks.
+    void Frame(double seconds) { FrameTicks(NearestTicks(seconds)); }
+    void FrameTicks(Ticks length);
     // Draws the current state (a frame without advancing time). A frame that
     // would draw what the screen still shows is neither drawn nor presented.
     void Render();
@@ -185,6 +195,7 @@ class Runtime {
     void FlushLabels();
     void StepEffects();
     void RunOverlays();
+    void PreparePreloaded();
     void FinishLoad();
     bool BuildScene(const std::string& name, int fallbackDepth = 0);
     void DestroyNow(const ObjectRef& object);
@@ -234,7 +245,7 @@ class Runtime {
         int pointer;
         std::weak_ptr<SceneObject> object;   // world object under the press
         std::weak_ptr<SceneObject> control;  // button or check box under the press
-        double start;
+        Ticks start;
         bool cancelled = false;
         bool fired = false;
     };
@@ -259,9 +270,11 @@ class Runtime {
     long framesDrawn = 0;
     long framesSkipped = 0;
 
-    double now = 0.0;
-    double deltaTime = 0.0;
-    double fixedTime = 0.0;
+    Ticks clock = 0;
+    Ticks frameLength = 0;
+    Ticks fixedClock = 0;  // game time of the last fixed step
+    double nowSeconds = 0.0;
+    double deltaSeconds = 0.0;
     long frameIndex = 0;
     bool quitRequested = false;
     bool inEndOfFrame = false;

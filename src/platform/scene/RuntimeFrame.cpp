@@ -74,7 +74,7 @@ void Runtime::ProcessInput() {
         // the release: its earlier press ends there first.
         if (event.kind == InputEvent::Kind::Down && input.IsDown(event.pointer))
             Release({InputEvent::Kind::Up, event.pointer, event.position});
-        input.Apply(event, now);
+        input.Apply(event, nowSeconds);
         switch (event.kind) {
             case InputEvent::Kind::Down:
                 PressAt(event.pointer, event.position);
@@ -91,16 +91,18 @@ void Runtime::ProcessInput() {
 }
 
 void Runtime::Release(const InputEvent& up) {
-    input.Apply(up, now);
+    input.Apply(up, nowSeconds);
     ReleasePointer(up.pointer, up.position);
 }
 
 // A touch that has not moved for this long was lifted without the platform
 // saying so; it would otherwise hold a drag or shut the parents' hold for good.
 void Runtime::DropForgottenTouches() {
+    const Ticks forgotten = TicksFromSeconds(kForgottenTouchSeconds);
     std::vector<InputEvent> stale;
+    // The input notes times as the clock's seconds, which name its ticks exactly.
     for (const auto& pointer : input.Pointers())
-        if (now - pointer.lastMoved >= kForgottenTouchSeconds)
+        if (clock - NearestTicks(pointer.lastMoved) >= forgotten)
             stale.push_back({InputEvent::Kind::Up, pointer.id, pointer.position});
     for (const auto& up : stale) {
         log.Write("A touch held still for " + std::to_string(int(kForgottenTouchSeconds)) +
@@ -166,7 +168,7 @@ void Runtime::PressAt(int pointer, glm::vec2 screen) {
     for (auto& press : presses) press->cancelled = true;
     auto press = std::make_unique<Press>();
     press->pointer = pointer;
-    press->start = now;
+    press->start = clock;
     bool blocked = false;
     if (auto control = ControlAt(screen, blocked)) {
         press->control = control;
@@ -210,7 +212,7 @@ void Runtime::UpdateHolds() {
             press->cancelled = true;
             continue;
         }
-        if (now - press->start + 1e-6 >= button->holdSeconds) {
+        if (clock - press->start >= TicksFromSeconds(button->holdSeconds)) {
             press->fired = true;
             button->Click();
         }
@@ -231,8 +233,9 @@ float Runtime::HoldProgress(const SceneObject& control) const {
     if (!button || button->holdSeconds <= 0.0f) return 0.0f;
     for (const auto& press : presses) {
         if (press->cancelled || press->fired || press->control.lock().get() != &control) continue;
-        return std::clamp(static_cast<float>((now - press->start) / button->holdSeconds), 0.0f,
-                          1.0f);
+        return std::clamp(
+            static_cast<float>(SecondsFromTicks(clock - press->start) / button->holdSeconds), 0.0f,
+            1.0f);
     }
     return 0.0f;
 }

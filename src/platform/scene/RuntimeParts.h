@@ -9,14 +9,11 @@
 
 namespace ff {
 
-// Frame times are sums of 1/60; a wait that ends "at" a frame must not slip a frame.
-inline constexpr double kTimeEpsilon = 1e-6;
-
 struct Runtime::Scheduled {
     std::weak_ptr<SceneObject> object;
     Behaviour* owner;
     std::string name;
-    double due;
+    Ticks due;
     long sequence;
 };
 
@@ -24,11 +21,12 @@ struct Runtime::RunningRoutine {
     std::weak_ptr<SceneObject> object;
     Behaviour* owner;
     std::shared_ptr<RoutineState> state;
+    Ticks waitEnds = 0;  // when the routine's wait for seconds is over
 };
 
 struct Runtime::PendingDestroy {
     std::weak_ptr<SceneObject> object;
-    double due;
+    Ticks due;
 };
 
 }  // namespace ff

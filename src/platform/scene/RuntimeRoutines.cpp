@@ -10,9 +10,9 @@ namespace ff {
 // ---- scheduled operations -----------------------------------------------
 
 void Runtime::ScheduleOperation(Behaviour& owner, const std::string& name, double delay) {
-    scheduled.push_back(
-        std::make_unique<Scheduled>(Scheduled{owner.Object().weak_from_this(), &owner, name,
-                                              now + std::max(0.0, delay), scheduleSequence++}));
+    scheduled.push_back(std::make_unique<Scheduled>(
+        Scheduled{owner.Object().weak_from_this(), &owner, name,
+                  clock + std::max<Ticks>(0, TicksFromSeconds(delay)), scheduleSequence++}));
 }
 
 void Runtime::CancelOperation(const Behaviour& owner, const std::string& name) {
@@ -28,7 +28,7 @@ void Runtime::RunScheduled() {
     // Calls due this frame, earliest first; calls they schedule wait for a later frame.
     std::vector<std::unique_ptr<Scheduled>> due;
     for (auto& s : scheduled)
-        if (s->due <= now + kTimeEpsilon) due.push_back(std::move(s));
+        if (s->due <= clock) due.push_back(std::move(s));
     std::erase_if(scheduled, [](const auto& s) { return !s; });
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
@@ -77,7 +77,8 @@ void Runtime::ResumeRoutine(RunningRoutine& running) {
         return;
     }
     auto& wait = state->routine.Wait();
-    if (wait.kind == RoutineWait::Kind::Seconds) wait.until += now;
+    if (wait.kind == RoutineWait::Kind::Seconds)
+        running.waitEnds = clock + TicksFromSeconds(wait.until);
     // An end-of-frame wait begun in a frame's end pass waits for the next frame's.
     if (wait.kind == RoutineWait::Kind::EndOfFrame)
         state->waitFrame = inEndOfFrame ? frameIndex : frameIndex - 1;
@@ -119,7 +120,7 @@ void Runtime::RunRoutines(bool endOfFrame) {
                 ready = !endOfFrame;
                 break;
             case RoutineWait::Kind::Seconds:
-                ready = !endOfFrame && wait.until <= now + kTimeEpsilon;
+                ready = !endOfFrame && running.waitEnds <= clock;
                 break;
             case RoutineWait::Kind::EndOfFrame:
                 ready = endOfFrame && state->waitFrame < frameIndex;

@@ -269,6 +269,19 @@ std::shared_ptr<const ObjectDef> SceneLibrary::Template(const std::string& name)
     return def;
 }
 
+ScenePictures SceneLibrary::PicturesOf(const std::string& scene) {
+    auto def = Scene(scene);
+    return PicturesNamedBy(*def, [this](const std::string& name) {
+        std::shared_ptr<const ObjectDef> found;
+        try {
+            if (HasTemplate(name)) found = Template(name);
+        } catch (const SceneError&) {
+            // A broken template is reported when the scene copies it.
+        }
+        return found;
+    });
+}
+
 std::vector<ObjectRef> SceneLibrary::BuildScene(const SceneDef& scene) {
     std::vector<Pending> pending;
     std::vector<ObjectRef> roots;

@@ -11,6 +11,7 @@
 
 #include "platform/scene/SceneDef.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScenePictures.h"
 
 namespace ff {
 
@@ -28,6 +29,8 @@ class SceneLibrary {
     void AddBuiltIn(const std::string& name, nlohmann::json document);
     std::shared_ptr<const ObjectDef> Template(const std::string& name);
     bool HasTemplate(const std::string& name);
+    // The pictures the scene and its templates name (throws SceneError like Scene).
+    ScenePictures PicturesOf(const std::string& scene);
 
     // Builds detached root objects of a scene; nothing is added to the runtime.
     std::vector<ObjectRef> BuildScene(const SceneDef& scene);
@@ -38,7 +41,7 @@ class SceneLibrary {
 
   private:
     struct Pending;
-    ObjectRef Create(const std::shared_ptr<const ObjectDef>& def, SceneObject* parent,
+    ObjectRef Create(const std::shared_ptr<const ObjectDef>& shared, SceneObject* parent,
                      std::vector<Pending>& pending);
     void AddParts(SceneObject& object, const ObjectDef& def, std::vector<Pending>& pending);
     void BindAll(std::vector<Pending>& pending, const std::vector<ObjectRef>& scope);

@@ -15,10 +15,6 @@
 namespace ff {
 namespace {
 
-// A clock summed from frame times, and durations given as floats, miss round
-// numbers by a little; a tween due within this much has started or finished.
-constexpr double kClockSlack = 1e-6;
-
 // A colour a fade acts on and the opacity it returns to. Holding the owner keeps
 // the component alive even if its object is destroyed during the fade.
 struct FadeTarget {
@@ -103,14 +99,13 @@ struct alignas(64) TweenSystem::Tween {
                (kind != TweenKind::Value || spec->operation == other.operation);
     }
 
-    double startTime = 0.0;
-    double perSecond = 0.0;  // 1 / time
+    Ticks start = 0;
+    Ticks length = 0;
     EaseFunction ease = nullptr;
     std::unique_ptr<Spec> spec;
     // Resolved when the tween starts: the values it runs between.
     glm::vec3 from{0.0f};
     glm::vec3 to{0.0f};
-    float time = 0.0f;
     TweenKind kind = TweenKind::Move;
     TweenOp op = TweenOp::To;
     LoopType loop = LoopType::None;
@@ -202,11 +197,10 @@ void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&
 
 void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
     const TweenArgs& args = spec.args;
-    tween.startTime = clock + std::max(0.0f, args.delay);
-    tween.perSecond = args.time > 0.0f ? 1.0 / args.time : 0.0;
+    tween.start = clock + TicksFromSeconds(std::max(0.0f, args.delay));
+    tween.length = TicksFromSeconds(args.time);
     tween.ease = EaseByName(args.ease);
     tween.from = tween.to = glm::vec3(0.0f);
-    tween.time = args.time;
     tween.kind = kind;
     tween.op = op;
     tween.loop = args.loop;
@@ -268,7 +262,7 @@ void TweenSystem::Begin(Tween& tween, SceneObject& object) {
     if (tween.op == TweenOp::From) Apply(tween, object, 0.0f, 0.0f, false);
 }
 
-void TweenSystem::Update(double now) {
+void TweenSystem::UpdateTicks(Ticks now) {
     // Tweens that ended last frame are cleared away only now, so that a tween
     // restarted between frames takes the place of the one that ended.
     if (deadCount > 0) Compact();
@@ -303,28 +297,28 @@ void TweenSystem::Update(double now) {
     if (destroyedFound) Compact();
 }
 
-void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, double now) {
+void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now) {
     ObjectTweens& entry = entries[entryIndex];
     Tween& tween = entry.tweens[tweenIndex];
     SceneObject& object = *entry.object;
-    double elapsed = now - tween.startTime;
-    if (elapsed < -kClockSlack) return;
-    elapsed = std::max(elapsed, 0.0);
+    const Ticks elapsed = now - tween.start;
+    if (elapsed < 0) return;
     if (!tween.started) {
         Begin(tween, object);
         tween.started = true;
     }
 
-    const double time = tween.time;
+    const Ticks length = tween.length;
     const LoopType loop = tween.loop;
-    bool finished = time <= 0.0 || (loop == LoopType::None && elapsed >= time - kClockSlack);
+    bool finished = length <= 0 || (loop == LoopType::None && elapsed >= length);
     float progress = 1.0f;
     if (!finished && loop == LoopType::None) {
-        progress = static_cast<float>(elapsed * tween.perSecond);
+        progress = static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(length));
     } else if (!finished) {
-        double cycles = std::floor(elapsed * tween.perSecond);
-        progress = static_cast<float>((elapsed - cycles * time) * tween.perSecond);
-        if (loop == LoopType::PingPong && std::fmod(cycles, 2.0) == 1.0) progress = 1.0f - progress;
+        const Ticks cycles = elapsed / length;
+        progress =
+            static_cast<float>(static_cast<double>(elapsed % length) / static_cast<double>(length));
+        if (loop == LoopType::PingPong && cycles % 2 == 1) progress = 1.0f - progress;
     }
     float eased = finished ? 1.0f : tween.ease(progress);
     // Dead before any callback, so a callback may start the same tween afresh.

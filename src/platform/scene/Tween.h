@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/GameTime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -59,8 +60,12 @@ class TweenSystem {
     int TotalCount() const;
 
     // Advances every tween to game time `now`; called once per frame by the runtime.
-    void Update(double now);
-    void SetClock(double now) { clock = now; }
+    // Times in seconds are taken to the nearest tick.
+    void UpdateTicks(Ticks now);
+    void Update(double now) { UpdateTicks(NearestTicks(now)); }
+    // The game time at which tweens started from now on begin.
+    void SetClockTicks(Ticks now) { clock = now; }
+    void SetClock(double now) { SetClockTicks(NearestTicks(now)); }
 
   private:
     struct Spec;
@@ -76,14 +81,14 @@ class TweenSystem {
     void Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec);
     ObjectTweens& EntryFor(const ObjectRef& object);
     void Begin(Tween& tween, SceneObject& object);
-    void Step(std::size_t entryIndex, std::size_t tweenIndex, double now);
+    void Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now);
     void Apply(Tween& tween, SceneObject& object, float progress, float eased, bool atEnd);
     void CallValue(std::size_t entryIndex, const std::string& operation, float value);
     void Kill(ObjectTweens& entry, Tween& tween);
     void Compact();
 
     Random& random;
-    double clock = 0.0;
+    Ticks clock = 0;
     std::vector<ObjectTweens> entries;
     std::unordered_map<const SceneObject*, std::size_t> entryIndex;
     // While Update runs, removals only mark tweens dead and additions wait for

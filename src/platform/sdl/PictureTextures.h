@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,12 @@ class PictureTextures {
     void ReleaseUnused();
     void Clear() { entries.clear(); }
     std::size_t Count() const { return entries.size(); }
+    // Pictures larger than it takes to cover `screen` are made into smaller
+    // textures; a zero size keeps every picture's own. A larger screen than the
+    // textures were made for has them made again.
+    void FitTo(glm::ivec2 screen);
+    // The size a picture's texture is made at.
+    glm::ivec2 TextureSizeOf(const Picture& picture) const;
 
   private:
     struct Entry {
@@ -40,6 +47,7 @@ class PictureTextures {
 
     SDL_Renderer* renderer;
     std::map<EntryKey, Entry> entries;
+    glm::ivec2 fit{0};
 };
 
 }  // namespace ff

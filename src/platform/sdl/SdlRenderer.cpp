@@ -82,6 +82,7 @@ void SdlRenderer::BeginFrame(Color clear) {
         ResetCaches();
     }
     pictures.ReleaseUnused();
+    FitPicturesToScreen();
     PrepareFrameTarget();
     SDL_Renderer* renderer = canvas->Renderer();
     const SDL_Color c = ToSdl(clear);
@@ -96,6 +97,20 @@ void SdlRenderer::BeginFrame(Color clear) {
     drewFrame = true;
 }
 
+void SdlRenderer::FitPicturesToScreen() {
+    // Off screen every picture keeps its size, so screenshots keep their pixels.
+    if (!canvas->IsOffscreen()) pictures.FitTo(GameAreaOf(canvas->OutputSize()).size);
+}
+
+void SdlRenderer::PreparePicture(const Picture& picture) {
+    if (canvas->IsOffscreen()) return;
+    if (canvas->DeviceResets() != knownResets) return;  // the next frame starts afresh
+    FitPicturesToScreen();
+    std::string error;
+    pictures.Get(picture, error);
+    if (!error.empty()) Report(error);
+}
+
 void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2, 4>& corners,
                               Color tint) {
     if (tint.a <= 0.0f) return;
@@ -103,6 +118,8 @@ void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2
     SDL_Texture* texture = pictures.Get(picture, error);
     if (!error.empty()) Report(error);
     if (!texture) return;
+    // A window's picture lives on in its texture; its file can be read again.
+    if (!canvas->IsOffscreen() && !picture.rgba.empty()) picture.ReleaseDrawnPixels();
     const SDL_Color c = ToSdl(tint);
     const glm::vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
     const float w = glm::length(across), h = glm::length(down);

@@ -34,6 +34,9 @@ class SdlRenderer : public Renderer {
     bool SavePng(const std::string& path) override;
     void CaptureNextFrame() override { captureNext = true; }
     bool ShowsLastFrame() const override;
+    // A window makes the texture now; off screen (headless screenshots) it waits
+    // for the first draw as it always has.
+    void PreparePicture(const Picture& picture) override;
 
     // The drawing's size in pixels.
     glm::ivec2 OutputSize() const { return canvas->OutputSize(); }
@@ -51,6 +54,7 @@ class SdlRenderer : public Renderer {
     };
 
     void PrepareFrameTarget();
+    void FitPicturesToScreen();
     void ResetCaches();
     const TextTexture& TextFor(const std::string& text, int pixelSize, SDL_Color fill,
                                SDL_Color outline);

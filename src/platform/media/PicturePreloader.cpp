@@ -1,0 +1,70 @@
+#include "platform/media/PicturePreloader.h"
+
+namespace ff {
+
+PicturePreloader::~PicturePreloader() {
+    if (!worker.joinable()) return;
+    worker.request_stop();
+    wake.notify_all();
+    worker.join();
+}
+
+void PicturePreloader::Request(const std::vector<Sprite>& pictures) {
+    {
+        std::lock_guard lock(mutex);
+        for (const Sprite& picture : pictures) {
+            if (!picture || !picture->loader || !picture->rgba.empty()) continue;
+            if (!inFlight.insert(picture.get()).second) continue;
+            queue.push_back({picture, picture->loader});
+        }
+        if (queue.empty()) return;
+    }
+    // The thread starts with the first request: most runs of the tests never make one.
+    if (!worker.joinable()) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+    wake.notify_one();
+}
+
+void PicturePreloader::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, stop, [this] { return !queue.empty(); });
+        if (stop.stop_requested()) return;
+        Job job = std::move(queue.front());
+        queue.pop_front();
+        reading = true;
+        lock.unlock();
+        Done finished{std::move(job.picture), {}};
+        std::string ignored;
+        if (!job.loader(finished.pixels, ignored)) finished.pixels.clear();
+        lock.lock();
+        reading = false;
+        done.push_back(std::move(finished));
+        if (queue.empty()) idle.notify_all();
+    }
+}
+
+std::vector<Sprite> PicturePreloader::Collect() {
+    std::vector<Done> ready;
+    {
+        std::lock_guard lock(mutex);
+        if (done.empty()) return {};
+        ready.swap(done);
+        for (const Done& item : ready) inFlight.erase(item.picture.get());
+    }
+    std::vector<Sprite> adopted;
+    for (Done& item : ready)
+        if (item.picture->AdoptPixels(std::move(item.pixels))) adopted.push_back(item.picture);
+    return adopted;
+}
+
+void PicturePreloader::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return queue.empty() && !reading; });
+}
+
+std::size_t PicturePreloader::Pending() {
+    std::lock_guard lock(mutex);
+    return queue.size() + (reading ? 1 : 0) + done.size();
+}
+
+}  // namespace ff

@@ -1,0 +1,64 @@
+// Reads pictures' pixels on a worker thread ahead of their first use, so a scene
+// about to start finds its pictures decoded. The worker only fills buffers of its
+// own; pictures themselves are touched on the owner's thread alone, when it
+// collects what is ready.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/media/Picture.h"
+
+namespace ff {
+
+class PicturePreloader {
+  public:
+    PicturePreloader() = default;
+    ~PicturePreloader();
+    PicturePreloader(const PicturePreloader&) = delete;
+    PicturePreloader& operator=(const PicturePreloader&) = delete;
+
+    // Queues the pictures whose pixels are not in memory and can be read from a file.
+    void Request(const std::vector<Sprite>& pictures);
+    // Hands the pixels read so far to their pictures and returns the pictures
+    // that took them. A picture that could not be read is left as it was: its
+    // own first use reads it again and reports why it cannot.
+    std::vector<Sprite> Collect();
+    // Blocks until nothing is queued or being read (start-up, tests).
+    void WaitIdle();
+    std::size_t Pending();
+
+  private:
+    using Loader = std::function<bool(std::vector<std::uint32_t>&, std::string&)>;
+    struct Job {
+        Sprite picture;
+        Loader loader;  // a copy: the picture's own is the owner thread's
+    };
+    struct Done {
+        Sprite picture;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    void Work(const std::stop_token& stop);
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable_any idle;
+    std::deque<Job> queue;
+    std::vector<Done> done;
+    std::set<const Picture*> inFlight;  // queued, being read or read but not collected
+    bool reading = false;
+    // Last: it stops and joins before the queues above go.
+    std::jthread worker;
+};
+
+}  // namespace ff

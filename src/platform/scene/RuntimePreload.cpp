@@ -1,0 +1,37 @@
+// The runtime's reading ahead of the pictures of a scene to come.
+#include "platform/media/AssetStore.h"
+#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLibrary.h"
+
+namespace ff {
+
+namespace {
+
+// Pictures a behaviour is given are read ahead only up to this size: the large
+// ones are mostly choices of which a scene shows one, such as seasons' backgrounds.
+constexpr std::size_t kLargestFieldPicture = 2048u * 1024u;
+// Pixels handed to the back end a frame: a texture upload costs about a
+// millisecond a million pixels under software drawing.
+constexpr std::size_t kPreparedPixelsPerFrame = 1536u * 1024u;
+
+}  // namespace
+
+void Runtime::PreloadScene(const std::string& requested) {
+    const std::string& name =
+        substitution && substitution->first == requested ? substitution->second : requested;
+    ScenePictures named;
+    try {
+        named = scenes->PicturesOf(name);
+    } catch (const std::exception&) {
+        return;  // its load says what is wrong with it
+    }
+    assets->Preload(named.parts);
+    assets->Preload(named.fields, kLargestFieldPicture);
+}
+
+void Runtime::PreparePreloaded() {
+    for (const Sprite& picture : assets->TakePreloaded(kPreparedPixelsPerFrame))
+        if (renderer) renderer->PreparePicture(*picture);
+}
+
+}  // namespace ff
