@@ -1,8 +1,14 @@
 // The sung rhyme of each rhyme scene is baked from a cue sheet; each cue must
 // be sung when the scene's label shows the same line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
@@ -48,6 +54,64 @@ TEST_P(SongCues, EveryCueIsSungWhenTheLabelShowsItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Rhymes, SongCues,
                          ::testing::Values("rhyme", "rhymeFunkey", "rhymeEggBreak"));
+
+// Runs the baker on a sheet, its output into `log`; its exit code, or -1.
+int BakeLogged(const std::filesystem::path& sheet, const std::filesystem::path& out,
+               const std::filesystem::path& log) {
+    std::vector<std::string> args = {FF_BAKER, "--out",   out.string(),  "--only",
+                                     "songs",  "--songs", sheet.string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The tunes are written by hand beside the cue sheets: a damaged one is named in the log, the
+// bake still succeeds, and the song is still baked, its lines spoken.
+TEST(SongTunes, ADamagedTuneIsNamedAndTheSongIsStillBaked) {
+    const std::string other = R"("other lines": {"walk": ["D4"], "chords": ["G"]})";
+    const std::string home = R"("home": {"note": "G3", "chord": "G"})";
+    const struct {
+        std::string tunes, named;
+    } cases[] = {
+        {"", "has no \"tunes\""},
+        {R"("tunes": 5,)", "not an object"},
+        {R"("tunes": {"home": {"note": "H3", "chord": "G"}},)",
+         "\"H3\" does not start with A to G"},
+        {R"("tunes": {)" + home +
+             R"(, "lines": [{"words": "finger family", "notes": [[0, 1, "B3"]]}], )" + other + "},",
+         "has 1 notes for 2 words"},
+        {R"("tunes": {)" + home +
+             R"(, "lines": [], "other lines": {"walk": ["D4"], "chords": ["Gsus"]}},)",
+         "\"Gsus\" is not major or m"},
+        {R"("tunes": {)" + home + R"(, "lines": [], )" + other + R"(, "higher": {"baby": 40}},)",
+         "\"baby\" is not a whole number of semitones"},
+    };
+    for (const auto& c : cases) {
+        test::ScratchDir dir;
+        std::ofstream(dir.Path() / "songs.json")
+            << "{" << c.tunes << R"("rhyme": {"length": 3, "cues": [[0.5, "FINGER FAMILY"]]}})";
+        ASSERT_EQ(BakeLogged(dir.Path() / "songs.json", dir.Path() / "out", dir.Path() / "log"), 0)
+            << c.tunes;
+        std::ifstream log(dir.Path() / "log");
+        const std::string said((std::istreambuf_iterator<char>(log)), {});
+        EXPECT_NE(said.find(c.named), std::string::npos) << c.tunes << "\n" << said;
+        EXPECT_NE(said.find("spoken, not sung"), std::string::npos) << said;
+        EXPECT_TRUE(
+            std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav"))
+            << c.tunes;
+    }
+}
 
 }  // namespace
 }  // namespace ff

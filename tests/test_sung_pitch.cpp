@@ -181,6 +181,40 @@ TEST_P(SungPitch, TheMeasuredNotesStartOnTheCueSheetsCues) {
     }
 }
 
+// The children's and the baby's verses, their call and the answer after it, are sung as many
+// semitones higher as the sheet's tunes say; the test above measures that the voice is there.
+TEST_P(SungPitch, TheChildrensVersesAreSungHigher) {
+    const std::string scene = GetParam();
+    ASSERT_EQ(baked, 0);
+    std::ifstream in(stems->Path() / ("notes_" + scene + ".json"));
+    ASSERT_TRUE(in);
+    const auto notes = nlohmann::json::parse(in);
+    std::ifstream sheetFile(std::string(FF_SOURCE_ASSETS) + "/songs.json");
+    const auto higher = nlohmann::json::parse(sheetFile).at("tunes").at("higher");
+    ASSERT_FALSE(higher.empty());
+    // The first note of `word`, and of the answer's "here" after it.
+    auto first = [&](const std::string& word, double after) -> const nlohmann::json* {
+        for (const auto& n : notes)
+            if (n.at("word") == word && n.at("start").get<double>() >= after) return &n;
+        return nullptr;
+    };
+    const auto* daddy = first("daddy", 0);
+    ASSERT_TRUE(daddy);
+    const auto* daddysAnswer = first("here", daddy->at("start"));
+    ASSERT_TRUE(daddysAnswer);
+    for (const auto& [word, semitones] : higher.items()) {
+        const auto* call = first(word, 0);
+        ASSERT_TRUE(call) << scene << " sings no \"" << word << "\"";
+        EXPECT_EQ(call->at("midi").get<int>(), daddy->at("midi").get<int>() + semitones.get<int>())
+            << scene << ": " << word;
+        const auto* answer = first("here", call->at("start"));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->at("midi").get<int>(),
+                  daddysAnswer->at("midi").get<int>() + semitones.get<int>())
+            << scene << ": the answer to " << word;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rhymes, SungPitch,
                          ::testing::Values("rhyme", "rhymeFunkey", "rhymeEggBreak"));
 

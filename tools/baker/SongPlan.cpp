@@ -19,25 +19,30 @@ int BeatsFor(double seconds) {
     return std::max(1, static_cast<int>(std::lround(beats)));
 }
 
-Phrase MakePhrase(double start, double end, const std::string& text) {
+Phrase MakePhrase(double start, double end, const std::string& text, const Tunes& tunes, int lift) {
     int beats = BeatsFor(end - start);
-    return {start, (end - start) / beats, beats, text, TuneFor(text, beats)};
+    return {start, (end - start) / beats, beats, text, TuneFor(text, beats, tunes, lift)};
 }
 
 }  // namespace
 
-std::vector<Phrase> PlanSong(const SongSheet& sheet) {
+std::vector<Phrase> PlanSong(const SongSheet& sheet, const Tunes& tunes) {
     std::vector<Phrase> phrases;
     const auto& cues = sheet.cues;
     if (cues.empty() || cues.front().time >= kLeadIn) {
         double end = cues.empty() ? sheet.seconds : cues.front().time;
-        phrases.push_back(MakePhrase(0, end, ""));
+        phrases.push_back(MakePhrase(0, end, "", tunes, 0));
     }
+    int previousLift = 0;
     for (size_t i = 0; i < cues.size(); ++i) {
         double end = i + 1 < cues.size() ? cues[i + 1].time : sheet.seconds;
+        const int named = LiftOf(cues[i].text, tunes);
+        // The answer to a line that names someone is theirs, and as high.
+        const int lift = named != 0 ? named : previousLift;
+        previousLift = named;
         // Of two cues at the same moment only the later is sung: the earlier has no time.
         if (end - cues[i].time < 0.05) continue;
-        phrases.push_back(MakePhrase(cues[i].time, end, cues[i].text));
+        phrases.push_back(MakePhrase(cues[i].time, end, cues[i].text, tunes, lift));
     }
     return phrases;
 }

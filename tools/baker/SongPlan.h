@@ -19,7 +19,9 @@ struct Phrase {
     PhraseTune tune;
 };
 
-// The song's phrases, from 0 to its end; music before the first cue is a phrase of its own.
-std::vector<Phrase> PlanSong(const SongSheet& sheet);
+// The song's phrases, from 0 to its end, sung to `tunes`; music before the first cue is a
+// phrase of its own. A verse that names one of the tunes' `higher` words is sung that much
+// higher: its line and the answer after it.
+std::vector<Phrase> PlanSong(const SongSheet& sheet, const Tunes& tunes);
 
 }  // namespace ff::baker

@@ -70,6 +70,7 @@ std::vector<SongSheet> ReadSongSheets(const std::filesystem::path& file, std::os
         return sheets;
     }
     for (const auto& [scene, entry] : doc.items()) {
+        if (scene == kTunesKey) continue;  // the tunes the sheets are sung to (TuneSheet.h)
         try {
             sheets.push_back(ReadSheet(scene, entry));
         } catch (const std::exception& e) {

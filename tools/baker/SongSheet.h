@@ -10,6 +10,9 @@
 
 namespace ff::baker {
 
+// The file's entry that holds the tunes rather than a scene's sheet.
+inline constexpr const char* kTunesKey = "tunes";
+
 struct SongCue {
     double time;  // seconds from the scene's start
     std::string text;

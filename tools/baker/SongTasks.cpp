@@ -14,6 +14,7 @@
 #include "SongPlan.h"
 #include "SongSheet.h"
 #include "Synth.h"
+#include "TuneSheet.h"
 #include "Voice.h"
 
 namespace ff::baker {
@@ -32,16 +33,18 @@ struct SungLines {
     nlohmann::json notes = nlohmann::json::array();
 };
 
-// The sung lines of the song. A line that cannot be sung word by word is spoken instead, so
-// the scene still hears its cue.
+// The sung lines of the song. A line without a tune, or that cannot be sung word by word, is
+// spoken instead, so the scene still hears its cue.
 SungLines Sing(const std::vector<Phrase>& phrases, double seconds) {
     Singer singer;
     for (const Phrase& phrase : phrases) singer.Learn(phrase.tune.sung, phrase.beatSeconds);
     singer.Rehearse(kSingingThreads);
     SungLines lines;
     for (const Phrase& phrase : phrases) {
-        if (phrase.tune.sung.empty()) continue;
-        Sound line = singer.SingPhrase(phrase.tune.sung, phrase.beatSeconds);
+        if (LyricWords(phrase.text).empty()) continue;
+        Sound line = phrase.tune.sung.empty()
+                         ? Sound{}
+                         : singer.SingPhrase(phrase.tune.sung, phrase.beatSeconds);
         if (line.samples.empty()) line = Speak(phrase.text).value_or(Sound{});
         MixInto(lines.dry, line, phrase.start, 1.0);
         for (const SungNote& n : phrase.tune.sung)
@@ -69,8 +72,9 @@ void WriteStems(const std::filesystem::path& stems, const std::string& scene,
     std::ofstream(stems / ("notes_" + scene + ".json")) << lines.notes.dump(1) << "\n";
 }
 
-void BakeSong(AssetLog& log, const SongSheet& sheet, const std::filesystem::path& stems) {
-    std::vector<Phrase> phrases = PlanSong(sheet);
+void BakeSong(AssetLog& log, const SongSheet& sheet, const Tunes& tunes,
+              const std::filesystem::path& stems) {
+    std::vector<Phrase> phrases = PlanSong(sheet, tunes);
     Sound band = PlayBand(phrases, sheet.seconds, BandStyleFor(sheet.scene));
     std::vector<TimedClip> clips;
     Sound voices;
@@ -95,10 +99,12 @@ TaskList SongTasks(const std::filesystem::path& songSheets, const std::filesyste
     if (!VoiceAvailable())
         std::cout << "ff_baker: festival or its voice is not installed: the rhyme scenes' songs "
                      "have no voices\n";
-    for (SongSheet& sheet : ReadSongSheets(songSheets, std::cout)) {
+    std::vector<SongSheet> sheets = ReadSongSheets(songSheets, std::cout);
+    const Tunes tunes = sheets.empty() ? Tunes{} : ReadTunes(songSheets, std::cout);
+    for (SongSheet& sheet : sheets) {
         std::string name = "music/song_" + sheet.scene;
-        t.push_back({name, [sheet = std::move(sheet), stems](AssetLog& log) {
-                         BakeSong(log, sheet, stems);
+        t.push_back({name, [sheet = std::move(sheet), tunes, stems](AssetLog& log) {
+                         BakeSong(log, sheet, tunes, stems);
                      }});
     }
     return t;

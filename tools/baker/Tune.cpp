@@ -1,112 +1,77 @@
-// The rhyme's tune, a little melody of our own: calls climb and end open on the dominant, as a
-// question does; answers step down to the home note.
+// Tunes come from the song sheet; this only fits them to a phrase's words and length.
 #include "Tune.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace ff::baker {
 
 namespace {
 
-constexpr int G3 = 55, A3 = 57, B3 = 59, C4 = 60, D4 = 62;
-constexpr Chord kG{43, false}, kC{48, false}, kD{50, false}, kEm{40, true};
-
-struct Step {
-    double beat, beats;
-    int midi;
-};
-
-// daddy finger, daddy finger, where are you?
-constexpr std::array<Step, 7> kCall = {
-    {{0, 1, D4}, {1, 1, B3}, {2, 1, D4}, {3, 1, B3}, {4, 1, C4}, {5, 1, B3}, {6, 2, A3}}};
-constexpr std::array<Chord, 4> kCallChords = {kG, kG, kC, kD};
-
-// here I am, here I am, how do you do?
-constexpr std::array<Step, 10> kAnswer = {{{0, 0.5, D4},
-                                           {0.5, 0.5, D4},
-                                           {1, 1, B3},
-                                           {2, 0.5, D4},
-                                           {2.5, 0.5, D4},
-                                           {3, 1, B3},
-                                           {4, 0.5, A3},
-                                           {4.5, 0.5, B3},
-                                           {5, 1, C4},
-                                           {6, 2, G3}}};
-constexpr std::array<Chord, 4> kAnswerChords = {kG, kG, kD, kG};
-
-// finger family!
-constexpr std::array<Step, 2> kTitle = {{{0, 1, B3}, {1, 3, D4}}};
-
-// Chords of phrases without a tune of their own, two beats each, repeated as needed.
-constexpr std::array<Chord, 8> kOpenChords = {kG, kG, kC, kC, kEm, kEm, kD, kD};
-// Notes that other lines walk through, ending at home on the last word.
-constexpr std::array<int, 8> kWalk = {D4, B3, C4, A3, B3, D4, C4, B3};
-
-bool IsCall(const std::vector<std::string>& w) {
-    return w.size() == 7 && w[0] == w[2] && w[1] == "finger" && w[3] == "finger" &&
-           w[4] == "where" && w[5] == "are" && w[6] == "you";
+bool Fits(const LineTune& line, const std::vector<std::string>& words) {
+    if (line.words.size() != words.size()) return false;
+    for (size_t i = 0; i < words.size(); ++i)
+        if (line.words[i] != "*" && line.words[i] != words[i]) return false;
+    return true;
 }
 
-bool IsAnswer(const std::vector<std::string>& w) {
-    static const std::vector<std::string> answer = {"here", "i",   "am", "here", "i",
-                                                    "am",   "how", "do", "you",  "do"};
-    return w == answer;
+const LineTune* TuneOfLine(const std::vector<std::string>& words, const Tunes& tunes) {
+    for (const LineTune& line : tunes.lines)
+        if (Fits(line, words)) return &line;
+    return nullptr;
 }
 
-bool IsTitle(const std::vector<std::string>& w) {
-    return w.size() == 2 && w[0] == "finger" && w[1] == "family";
-}
-
-template <size_t N>
-std::vector<SungNote> Sing(const std::vector<std::string>& words, const std::array<Step, N>& t) {
+std::vector<SungNote> Sing(const std::vector<std::string>& words, const LineTune& line) {
     std::vector<SungNote> notes;
-    for (size_t i = 0; i < N; ++i) notes.push_back({words[i], t[i].beat, t[i].beats, t[i].midi});
+    for (size_t i = 0; i < words.size() && i < line.notes.size(); ++i)
+        notes.push_back({words[i], line.notes[i].beat, line.notes[i].beats, line.notes[i].midi});
     return notes;
 }
 
 // Spreads the words over the phrase: a beat each where they fit, closer when they do not,
 // with the last word held for two beats on the home note.
-std::vector<SungNote> SingFreely(const std::vector<std::string>& words, int beats) {
+std::vector<SungNote> SingFreely(const std::vector<std::string>& words, int beats,
+                                 const Tunes& tunes) {
     std::vector<SungNote> notes;
-    if (words.empty()) return notes;
+    if (words.empty() || tunes.walk.empty()) return notes;
     double room = std::max(1.0, std::min(beats, 8) - 2.0);
     double gap = words.size() > 1 ? std::clamp(room / (words.size() - 1.0), 0.25, 1.0) : 1.0;
     for (size_t i = 0; i < words.size(); ++i) {
         bool last = i + 1 == words.size();
-        int midi = last ? G3 : kWalk[i % kWalk.size()];
+        int midi = last ? tunes.homeNote : tunes.walk[i % tunes.walk.size()];
         notes.push_back({words[i], i * gap, last ? 2.0 : gap, midi});
     }
     return notes;
 }
 
-std::vector<Chord> Chords(const std::vector<std::string>& words, int beats) {
-    size_t count = static_cast<size_t>(std::max(1, (beats + 1) / 2));
+std::vector<Chord> Chords(const LineTune* line, int beats, const Tunes& tunes) {
+    const std::vector<Chord>& cycle =
+        line && !line->chords.empty() ? line->chords : tunes.otherChords;
     std::vector<Chord> chords;
-    for (size_t i = 0; i < count; ++i) {
-        if (IsCall(words))
-            chords.push_back(kCallChords[i % kCallChords.size()]);
-        else if (IsAnswer(words))
-            chords.push_back(kAnswerChords[i % kAnswerChords.size()]);
-        else
-            chords.push_back(kOpenChords[i % kOpenChords.size()]);
-    }
+    if (cycle.empty()) return chords;
+    size_t count = static_cast<size_t>(std::max(1, (beats + 1) / 2));
+    for (size_t i = 0; i < count; ++i) chords.push_back(cycle[i % cycle.size()]);
     // Whatever came before, a phrase of two bars or more comes home at its end.
-    if (count >= 4 && !IsCall(words)) chords.back() = kG;
+    if (count >= 4 && !(line && line->endsOpen)) chords.back() = tunes.homeChord;
     return chords;
 }
 
-// In a long phrase the instruments play the answer's tune over the last two bars nobody
-// sings in, leading into the next line.
-std::vector<SungNote> Played(const std::vector<SungNote>& sung, int beats) {
+// In a long phrase the instruments play out over the last two bars nobody sings in, leading
+// into the next line.
+std::vector<SungNote> Played(const std::vector<SungNote>& sung, int beats, const Tunes& tunes) {
     std::vector<SungNote> played;
     double sungEnd = 0;
     for (const SungNote& n : sung) sungEnd = std::max(sungEnd, n.beat + n.beats);
     double from = beats - 8.0;
     if (beats < 16 || from < sungEnd) return played;
-    for (const Step& s : kAnswer) played.push_back({"", from + s.beat, s.beats, s.midi});
+    for (const TuneStep& s : tunes.between) played.push_back({"", from + s.beat, s.beats, s.midi});
     return played;
+}
+
+void Lift(PhraseTune& tune, int semitones) {
+    for (SungNote& n : tune.sung) n.midi += semitones;
+    for (SungNote& n : tune.played) n.midi += semitones;
+    for (Chord& c : tune.chords) c.root += semitones;
 }
 
 }  // namespace
@@ -128,19 +93,22 @@ std::vector<std::string> LyricWords(const std::string& text) {
     return words;
 }
 
-PhraseTune TuneFor(const std::string& text, int beats) {
-    std::vector<std::string> words = LyricWords(text);
+int LiftOf(const std::string& text, const Tunes& tunes) {
+    for (const std::string& word : LyricWords(text)) {
+        auto found = tunes.higher.find(word);
+        if (found != tunes.higher.end()) return found->second;
+    }
+    return 0;
+}
+
+PhraseTune TuneFor(const std::string& text, int beats, const Tunes& tunes, int lift) {
+    const std::vector<std::string> words = LyricWords(text);
+    const LineTune* line = words.empty() ? nullptr : TuneOfLine(words, tunes);
     PhraseTune tune;
-    if (IsCall(words))
-        tune.sung = Sing(words, kCall);
-    else if (IsAnswer(words))
-        tune.sung = Sing(words, kAnswer);
-    else if (IsTitle(words))
-        tune.sung = Sing(words, kTitle);
-    else
-        tune.sung = SingFreely(words, beats);
-    tune.chords = Chords(words, beats);
-    tune.played = Played(tune.sung, beats);
+    tune.sung = line ? Sing(words, *line) : SingFreely(words, beats, tunes);
+    tune.chords = Chords(line, beats, tunes);
+    tune.played = Played(tune.sung, beats, tunes);
+    Lift(tune, lift);
     return tune;
 }
 
