@@ -106,29 +106,17 @@ void SpeakAndSave(AssetLog& log, const std::string& text, const std::string& nam
     if (auto clip = Speak(text)) log.SaveSound(*clip, name);
 }
 
-void BakeSong(AssetLog& log) {
-    Sound bed = Instrumental();
-    log.SaveSound(bed, "music/instrumental");
+// The instrumental loop, and the lines and the answer the scenes play on their own.
+void BakeVoices(AssetLog& log) {
+    log.SaveSound(Instrumental(), "music/instrumental");
     if (!VoiceAvailable()) {
-        std::cout << "ff_baker: festival or its voice is not installed: skipping the voice clips; "
-                     "music/song is the instrumental alone\n";
-        log.SaveSound(MixSong(bed, {}, kRhymeSongSeconds), "music/song");
+        std::cout << "ff_baker: festival or its voice is not installed: skipping the voice "
+                     "clips\n";
         return;
     }
-    std::vector<Sound> lines;
-    for (int i = 0; i < 5; ++i) {
-        lines.push_back(Speak(kLines[i]).value_or(Sound{}));
-        log.SaveSound(lines.back(), std::string("voice/line_") + kMemberNames[i]);
-    }
-    Sound answer = Speak(kAnswer).value_or(Sound{});
-    log.SaveSound(answer, "voice/answer");
-    std::vector<TimedClip> clips;
-    auto calls = RhymeCallTimes(), answers = RhymeAnswerTimes();
-    for (size_t i = 0; i < 5; ++i) {
-        clips.push_back({calls[i], &lines[i]});
-        clips.push_back({answers[i], &answer});
-    }
-    log.SaveSound(MixSong(bed, clips, kRhymeSongSeconds), "music/song");
+    for (int i = 0; i < 5; ++i)
+        SpeakAndSave(log, kLines[i], std::string("voice/line_") + kMemberNames[i]);
+    SpeakAndSave(log, kAnswer, "voice/answer");
 }
 
 }  // namespace
@@ -174,21 +162,9 @@ Sound MixSong(const Sound& bed, const std::vector<TimedClip>& clips, double seco
     return song;
 }
 
-std::vector<double> RhymeCallTimes() {
-    std::vector<double> t;
-    for (int i = 0; i < 5; ++i) t.push_back(8.3 + 8.3 * i);
-    return t;
-}
-
-std::vector<double> RhymeAnswerTimes() {
-    std::vector<double> t;
-    for (int i = 0; i < 5; ++i) t.push_back(12.6 + 8.3 * i);
-    return t;
-}
-
 TaskList MusicTasks() {
     TaskList t;
-    t.push_back({"music/song", BakeSong});
+    t.push_back({"music/instrumental", BakeVoices});
     for (int i = 0; i < 5; ++i) {
         std::string member = kMemberNames[i];
         std::string called = kCalledNames[i];
@@ -201,15 +177,6 @@ TaskList MusicTasks() {
                          SpeakAndSave(log, called + ", where are you?", "voice/where_" + member);
                      }});
     }
-    t.push_back({"voice/title", [](AssetLog& log) {
-                     VoiceSettings excited;
-                     excited.semitones = 4;
-                     if (auto clip = Speak("Finger family!", excited))
-                         log.SaveSound(*clip, "voice/title");
-                 }});
-    t.push_back({"voice/where_are_you", [](AssetLog& log) {
-                     SpeakAndSave(log, "Where are you?", "voice/where_are_you");
-                 }});
     const std::array<const char*, 5> praise = {"Well done!", "Great job!", "Yay!", "Super!",
                                                "You did it!"};
     for (size_t i = 0; i < praise.size(); ++i) {

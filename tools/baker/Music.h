@@ -1,5 +1,5 @@
-// The rhyme's music and voices: the instrumental loop, the spoken clips, and the song that mixes
-// voice clips over the music at given times.
+// The rhyme's music and voices: the instrumental loop, the spoken clips, and the mixer that lays
+// voices over music at given times.
 #pragma once
 
 #include <vector>
@@ -22,12 +22,6 @@ struct TimedClip {
 // The bed looped to `seconds`, with each clip mixed in at its time and the music ducked under
 // the voices.
 Sound MixSong(const Sound& bed, const std::vector<TimedClip>& clips, double seconds);
-
-// Voice call and answer times of the plain rhyme scene: call i at 8.3 + 8.3 i, answer at
-// 12.6 + 8.3 i, for 63 s in all.
-std::vector<double> RhymeCallTimes();
-std::vector<double> RhymeAnswerTimes();
-inline constexpr double kRhymeSongSeconds = 63.0;
 
 TaskList MusicTasks();
 
