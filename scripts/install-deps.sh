@@ -13,6 +13,8 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont librubberband-dev libebur128-dev libsamplerate0-dev
   festival festvox-us-slt-hts aubio-tools
   xvfb xdotool python3
+  # The window-manager test (tests/e2e/window_wm.sh): openbox, and xmessage and xprop.
+  openbox x11-utils
   help2man desktop-file-utils appstream
   # The window measurements (scripts/bench-window.sh): software GL under Xvfb, Godot 3's
   # runner to compare with, GNU time for the peak memory of a run.

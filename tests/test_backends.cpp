@@ -633,6 +633,24 @@ TEST_F(SdlAudioTest, ClipsMayOutliveTheDevice) {
     clip.reset();
 }
 
+TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndResumingLetsThemGoOn) {
+    auto clip = Tone(22050);
+    const int first = audio->Play(*clip, 1.0f, true);
+    const int second = audio->Play(*clip, 1.0f, false);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    audio->PauseAll();
+    for (int voice : {first, second}) {
+        EXPECT_EQ(Mix_Paused(voice % SdlAudio::kMostChannels), 1) << voice;
+        EXPECT_TRUE(audio->IsPlaying(voice)) << voice;  // held, not stopped
+    }
+    audio->ResumeAll();
+    for (int voice : {first, second}) {
+        EXPECT_EQ(Mix_Paused(voice % SdlAudio::kMostChannels), 0) << voice;
+        EXPECT_TRUE(audio->IsPlaying(voice)) << voice;
+    }
+}
+
 TEST(OpenSdlAudio, WithoutADeviceGivesNullAndAReason) {
     ScopedHint driver{SDL_HINT_AUDIODRIVER, "no-such-driver"};
     std::string error;
@@ -704,6 +722,70 @@ TEST_F(SdlHostTest, PollsPointerEventsAndQuits) {
     host->PollEvents(quit);
     EXPECT_TRUE(quit);
 }
+
+SDL_Event Key(SDL_Keycode key, bool repeat, Uint32 type = SDL_KEYDOWN) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return event;
+}
+
+TEST_F(SdlHostTest, EachKeyPressIsAKeyEventAndRepeatsAndReleasesAreNot) {
+    for (const SDL_Event& event :
+         {Key(SDLK_a, false), Key(SDLK_a, true), Key(SDLK_a, true), Key(SDLK_a, false, SDL_KEYUP),
+          Key(SDLK_LALT, false), Key(SDLK_TAB, false), Key(SDLK_F4, false), Key(SDLK_SPACE, true)})
+        SDL_PushEvent(const_cast<SDL_Event*>(&event));
+    bool quit = false;
+    const auto events = host->PollEvents(quit);
+    EXPECT_FALSE(quit);
+    ASSERT_EQ(events.size(), 4u);  // a, Alt, Tab, F4
+    for (const auto& event : events) EXPECT_EQ(event.kind, Kind::Key);
+}
+
+struct FocusCase {
+    const char* name;
+    std::vector<SDL_WindowEventID> events;
+    bool focused;
+};
+
+class SdlHostFocus : public SdlHostTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(SdlHostFocus, FollowsTheWindowsFocusAndWhetherItShows) {
+    EXPECT_TRUE(host->HasFocus());  // until the window hears otherwise
+    for (SDL_WindowEventID id : GetParam().events) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = id;
+        event.window.windowID = SDL_GetWindowID(host->Window());
+        SDL_PushEvent(&event);
+    }
+    bool quit = false;
+    host->PollEvents(quit);
+    EXPECT_FALSE(quit);
+    EXPECT_EQ(host->HasFocus(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, SdlHostFocus,
+    ::testing::Values(
+        FocusCase{"focusLost", {SDL_WINDOWEVENT_FOCUS_LOST}, false},
+        FocusCase{"focusBack", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true},
+        FocusCase{"minimized", {SDL_WINDOWEVENT_MINIMIZED}, false},
+        FocusCase{"hidden", {SDL_WINDOWEVENT_HIDDEN}, false},
+        FocusCase{"restored", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true},
+        FocusCase{"restoredWithoutFocus",
+                  {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                  false},
+        FocusCase{
+            "focusedButHidden", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+        FocusCase{"shownAndFocused",
+                  {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN,
+                   SDL_WINDOWEVENT_FOCUS_GAINED},
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlHostTest, FramesAreClampedAndOnlyWebAddressesOpen) {
     for (int i = 0; i < 3; ++i) {

@@ -1,8 +1,11 @@
-// The window loop's pacing and drawing, through a fake window whose present
+// The window loop's pacing, drawing and focus, through a fake window whose present
 // returns at once and a clock that only moves when the loop sleeps.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "TestRuntime.h"
@@ -40,7 +43,13 @@ class FakeWindow : public Host {
     FakeWindow(FakeTime& time, double refreshRate) : time(time), refreshRate(refreshRate) {}
 
     glm::ivec2 ScreenSize() const override { return GameAreaOf({1280, 720}).size; }
-    std::vector<InputEvent> PollEvents(bool&) override { return {}; }
+    std::vector<InputEvent> PollEvents(bool& quit) override {
+        focused = true;
+        for (auto [from, to] : away)
+            if (time.now >= from - 1e-9 && time.now < to - 1e-9) focused = false;
+        if (closeAt && time.now >= *closeAt) quit = true;
+        return {};
+    }
     void KeepScreenAwake() override {}
     bool OpenAddress(const std::string&) override { return false; }
     double FrameSeconds() override {
@@ -50,11 +59,41 @@ class FakeWindow : public Host {
     }
     bool Headless() const override { return false; }
     double RefreshRate() const override { return refreshRate; }
+    bool HasFocus() const override { return focused; }
+
+    // Spans of real time [from, to) in which the window has lost the focus.
+    std::vector<std::pair<double, double>> away;
+    // When the window is closed.
+    std::optional<double> closeAt;
 
   private:
     FakeTime& time;
     double refreshRate;
     double last = 0.0;
+    bool focused = true;
+};
+
+// A sound card that notes what is played, and whether it was held at the time.
+class FakeSpeaker : public AudioDevice {
+  public:
+    int Play(const AudioClip&, float, bool) override {
+        ++plays;
+        if (paused) ++playsWhilePaused;
+        return plays;
+    }
+    void Stop(int) override {}
+    void SetVolume(int, float) override {}
+    void PauseAll() override {
+        paused = true;
+        ++pauses;
+    }
+    void ResumeAll() override {
+        paused = false;
+        ++resumes;
+    }
+
+    bool paused = false;
+    int plays = 0, playsWhilePaused = 0, pauses = 0, resumes = 0;
 };
 
 // Counts what is drawn and presented; a present may wait as vsync would.
@@ -87,23 +126,34 @@ class FakeScreen : public Renderer {
 struct WindowRun {
     FakeTime time;
     FakeScreen* screen = nullptr;
+    FakeWindow* window = nullptr;
+    FakeSpeaker* speaker = nullptr;
     std::unique_ptr<GameSession> session;
 
-    WindowRun(double refreshRate, double presentWait, double duration) {
-        SessionOptions options;
+    // With `options`, the game plays its sound on a fake speaker.
+    WindowRun(double refreshRate, double presentWait, double duration,
+              std::optional<SessionOptions> given = std::nullopt) {
+        SessionOptions options = given.value_or(SessionOptions{});
         options.headless = false;
         options.windowed = true;
-        options.mute = true;
+        options.mute = !given;
         options.memoryPrefs = true;
         options.captureLog = true;
         options.assetDir = FF_ASSET_DIR;
         options.duration = duration;
         options.frameClock = time.Clock();
         options.backEnds = [this, refreshRate, presentWait] {
-            auto made = std::make_unique<FakeScreen>(time, presentWait);
-            screen = made.get();
-            return SessionBackEnds{std::make_unique<FakeWindow>(time, refreshRate),
-                                   std::move(made)};
+            SessionBackEnds made;
+            auto madeScreen = std::make_unique<FakeScreen>(time, presentWait);
+            screen = madeScreen.get();
+            made.renderer = std::move(madeScreen);
+            auto madeWindow = std::make_unique<FakeWindow>(time, refreshRate);
+            window = madeWindow.get();
+            made.host = std::move(madeWindow);
+            auto madeSpeaker = std::make_unique<FakeSpeaker>();
+            speaker = madeSpeaker.get();
+            made.audio = std::move(madeSpeaker);
+            return made;
         };
         session = std::make_unique<GameSession>(std::move(options));
     }
@@ -253,6 +303,84 @@ TEST(IdleFrames, AnIdleWindowStillSleepsEachFrame) {
               frames);
     EXPECT_EQ(run.screen->presents, run.session->GetRuntime().FramesDrawn());
     EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()), static_cast<double>(frames), 1.0);
+}
+
+// ---- the window away --------------------------------------------------------
+
+// The trace's pause and resume events: (event, game time).
+std::vector<std::pair<std::string, double>> FocusEvents(const std::filesystem::path& trace) {
+    std::vector<std::pair<std::string, double>> found;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        const std::string kind = event.value("ev", "");
+        if (kind == "pause" || kind == "resume") found.push_back({kind, event["t"].get<double>()});
+    }
+    return found;
+}
+
+struct AwayCase {
+    const char* name;
+    std::vector<std::pair<double, double>> away;  // real seconds
+};
+
+class WindowAway : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(WindowAway, GameTimeAndSoundStandStillUntilTheWindowComesBack) {
+    const AwayCase& c = GetParam();
+    ScratchDir dir;
+    SessionOptions options;
+    options.trace = dir.Path() / "trace.jsonl";
+    const double gameSeconds = 4.0;
+    WindowRun run(60.0, 0.0, gameSeconds, options);
+    ASSERT_TRUE(run.Start());
+    run.window->away = c.away;
+    EXPECT_EQ(run.session->Run(), 0);
+
+    double awaySeconds = 0.0;
+    for (auto [from, to] : c.away) awaySeconds += to - from;
+    // The time away added nothing to the game's: it took that much longer in real time.
+    EXPECT_GE(run.time.now, gameSeconds + awaySeconds - 1.0 / 60.0);
+    EXPECT_LE(run.time.now, gameSeconds + awaySeconds + 0.1 * c.away.size() + 1.0 / 30.0);
+    EXPECT_NEAR(run.session->GetRuntime().Time(), gameSeconds, 1.0 / 30.0);
+
+    const auto events = FocusEvents(*options.trace);
+    ASSERT_EQ(events.size(), 2 * c.away.size());
+    double awayGameTime = 0.0;  // game time that passed in spans away
+    for (std::size_t i = 0; i < c.away.size(); ++i) {
+        EXPECT_EQ(events[2 * i].first, "pause");
+        EXPECT_EQ(events[2 * i + 1].first, "resume");
+        awayGameTime += events[2 * i + 1].second - events[2 * i].second;
+        // Game time had run as real time until the window went away.
+        const double before = i == 0 ? 0.0 : c.away[i - 1].second - c.away[i - 1].first;
+        EXPECT_NEAR(events[2 * i].second, c.away[i].first - before, 1.0 / 30.0) << i;
+    }
+    EXPECT_EQ(awayGameTime, 0.0);
+
+    // The sound was held while away, and nothing new started then.
+    EXPECT_EQ(run.speaker->pauses, static_cast<int>(c.away.size()));
+    EXPECT_EQ(run.speaker->resumes, static_cast<int>(c.away.size()));
+    EXPECT_FALSE(run.speaker->paused);
+    EXPECT_EQ(run.speaker->playsWhilePaused, 0);
+    EXPECT_GT(run.speaker->plays, 0);
+    EXPECT_TRUE(
+        run.session->GetRuntime().GetLog().Contains("The window lost the focus: the game waits"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, WindowAway,
+                         ::testing::Values(AwayCase{"onceForTwoSeconds", {{1.0, 3.0}}},
+                                           AwayCase{"twiceBriefly", {{0.5, 0.8}, {2.0, 2.25}}},
+                                           AwayCase{"halfAMinute", {{1.5, 31.5}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowAway, AWindowClosedWhileAwayEndsTheRun) {
+    WindowRun run(60.0, 0.0, 10.0);
+    ASSERT_TRUE(run.Start());
+    run.window->away = {{1.0, 100.0}};
+    run.window->closeAt = 2.0;
+    EXPECT_EQ(run.session->Run(), 0);
+    EXPECT_NEAR(run.time.now, 2.0, 0.15);
+    EXPECT_NEAR(run.session->GetRuntime().Time(), 1.0, 1.0 / 30.0);
 }
 
 }  // namespace

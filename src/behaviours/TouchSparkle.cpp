@@ -40,6 +40,16 @@ void TouchSparkle::Update() {
         if (runtime.WorldObjectAt(touch.position) || OnInterface(touch.position)) continue;
         SparkleAt(touch.position);
     }
+    for (int key = 0; key < runtime.GetInput().KeyPressesThisFrame(); ++key)
+        SparkleAt(KeyAnswerPlace());
+}
+
+glm::vec2 TouchSparkle::KeyAnswerPlace() {
+    Runtime& runtime = GetRuntime();
+    if (const auto& last = runtime.GetInput().LastTouch()) return *last;
+    const glm::vec2 screen = runtime.ScreenSize();
+    Random& random = runtime.GetRandom();
+    return {random.Range(0.1f, 0.9f) * screen.x, random.Range(0.1f, 0.9f) * screen.y};
 }
 
 void TouchSparkle::SparkleAt(glm::vec2 screen) {

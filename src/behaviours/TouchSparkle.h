@@ -1,6 +1,7 @@
 // The answer to a touch that meets nothing: a small sparkle where the finger came
 // down and a soft sound, so no touch of a child goes unanswered. Touches on the
-// scene's buttons and on anything that answers by itself are left alone.
+// scene's buttons and on anything that answers by itself are left alone. A key
+// press gets the same answer, where the last touch was or, before any, anywhere.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -22,12 +23,13 @@ class TouchSparkle : public Behaviour {
     TemplateRef sparkle;
     ClipRef clip;
 
-    // How many touches on empty space it has answered; read by tests.
+    // How many touches on empty space and key presses it has answered; read by tests.
     int Answered() const { return answered; }
 
   private:
     bool OnInterface(glm::vec2 screen) const;
     void SparkleAt(glm::vec2 screen);
+    glm::vec2 KeyAnswerPlace();
 
     int answered = 0;
 };

@@ -25,6 +25,8 @@ namespace ff {
 namespace {
 
 constexpr Ticks kHeadlessFrame = kTicksPerSecond / 60;
+// Frames a second while the window is away: enough to notice its return at once.
+constexpr double kAwayRate = 10.0;
 
 }  // namespace
 
@@ -135,6 +137,7 @@ bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& err
         auto made = options.backEnds();
         host = std::move(made.host);
         renderer = std::move(made.renderer);
+        audio = std::move(made.audio);
         if (!host) {
             error = "no window to run in";
             return false;
@@ -236,8 +239,29 @@ bool GameSession::StepFrame() {
     bool quit = false;
     for (auto& event : host->PollEvents(quit)) runtime->QueueInput(event);
     if (quit) return false;
-    StepSeconds(host->FrameSeconds());
+    const bool resumed = away && host->HasFocus();
+    FollowFocus();
+    // The time away is not game time; the frame that comes back is one display frame long.
+    const double seconds = host->FrameSeconds();
+    if (away) {
+        // A window uncovered while away still shows the game.
+        runtime->Render();
+        return true;
+    }
+    if (resumed) pacer.SetRate(host->RefreshRate());
+    StepSeconds(resumed ? pacer.Period() : seconds);
     return true;
+}
+
+void GameSession::FollowFocus() {
+    const bool focused = host->HasFocus();
+    if (focused != away) return;
+    away = !focused;
+    if (away && audio) audio->PauseAll();
+    if (!away && audio) audio->ResumeAll();
+    if (trace) trace->Write(runtime->Time(), {{"ev", away ? "pause" : "resume"}});
+    runtime->GetLog().Write(away ? "The window lost the focus: the game waits"
+                                 : "The window has the focus again: the game goes on");
 }
 
 int GameSession::Run() {
@@ -245,7 +269,7 @@ int GameSession::Run() {
         if (options.headless) continue;
         // Without vsync a present returns at once: the frame's time left is slept
         // out, so the game never draws faster than the display shows.
-        pacer.SetRate(host->RefreshRate());
+        pacer.SetRate(away ? kAwayRate : host->RefreshRate());
         pacer.WaitForNextFrame();
     }
     return 0;

@@ -30,6 +30,7 @@ class MediaDecoder;
 struct SessionBackEnds {
     std::unique_ptr<Host> host;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<AudioDevice> audio;  // none: silent
 };
 
 struct SessionOptions {
@@ -88,6 +89,8 @@ class GameSession {
     bool ScreenshotDue(Ticks time) const;
     void StepTicks(Ticks length);
     void FeedScript();
+    // Holds the sound when the window loses the focus and lets it go on when it comes back.
+    void FollowFocus();
     void WriteSnapshot();
 
     SessionOptions options;
@@ -105,6 +108,7 @@ class GameSession {
     size_t screenshotNext = 0;
     size_t snapshotNext = 0;
     FramePacer pacer;
+    bool away = false;  // the window has lost the focus: game time and sound stand still
 };
 
 }  // namespace ff

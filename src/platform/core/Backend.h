@@ -50,6 +50,10 @@ class AudioDevice {
     virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // Holds every voice where it is while the window is away, and lets them go on
+    // from there. A device that plays nothing aloud has nothing to hold.
+    virtual void PauseAll() {}
+    virtual void ResumeAll() {}
 };
 
 // The window (or its absence) and what comes through it.
@@ -66,6 +70,9 @@ class Host {
     virtual bool Headless() const = 0;
     // Frames a second the display shows; 0 when it is not known.
     virtual double RefreshRate() const { return 0.0; }
+    // Whether the window has the focus and is shown (as of the last PollEvents); while it
+    // has not, game time and sound stand still. Without a window, always.
+    virtual bool HasFocus() const { return true; }
 };
 
 }  // namespace ff

@@ -4,7 +4,17 @@
 
 namespace ff {
 
+void Input::ApplyKey(double now) {
+    if (lastKeyAnswer && now - *lastKeyAnswer < kKeyAnswerGap - 1e-9) return;
+    lastKeyAnswer = now;
+    ++keyPresses;
+}
+
 void Input::Apply(const InputEvent& event, double now) {
+    if (event.kind == InputEvent::Kind::Key) {
+        ApplyKey(now);
+        return;
+    }
     auto it = std::find_if(pointers.begin(), pointers.end(),
                            [&](const Pointer& p) { return p.id == event.pointer; });
     switch (event.kind) {
@@ -17,11 +27,13 @@ void Input::Apply(const InputEvent& event, double now) {
                 it->position = event.position;
                 it->lastMoved = now;
             }
+            lastTouch = event.position;
             break;
         case InputEvent::Kind::Move:
             if (it != pointers.end() && it->position != event.position) {
                 it->position = event.position;
                 it->lastMoved = now;
+                lastTouch = event.position;
             }
             break;
         case InputEvent::Kind::Up:
@@ -29,6 +41,8 @@ void Input::Apply(const InputEvent& event, double now) {
                 if (it == pointers.begin()) primaryUp = true;
                 pointers.erase(it);
             }
+            break;
+        case InputEvent::Kind::Key:
             break;
     }
     if (event.pointer == 0 || pointers.empty() || pointers.front().id == event.pointer)

@@ -1,15 +1,18 @@
 // Touch and mouse input as behaviours read it: the pointers down now, the first
-// touch, the mouse pointer, whether the primary pointer went down this frame, and
-// every finger that came down this frame.
+// touch, the mouse pointer, whether the primary pointer went down this frame,
+// every finger that came down this frame and the key presses answered this frame.
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 namespace ff {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up };
+    // Key: a key went down (not a held key's repeat). It has no pointer or position
+    // and never reaches a control: a child's keys answer like a touch on nothing.
+    enum class Kind { Down, Move, Up, Key };
     Kind kind = Kind::Down;
     int pointer = 0;           // finger id; the mouse is pointer 0
     glm::vec2 position{0.0f};  // screen pixels, origin top left
@@ -19,6 +22,8 @@ enum class DeviceFamily { Phone, Desktop };
 
 class Input {
   public:
+    static constexpr double kKeyAnswerGap = 0.25;  // seconds: at most four answers a second
+
     struct Pointer {
         int id = 0;
         glm::vec2 position{0.0f};
@@ -37,6 +42,11 @@ class Input {
     // Every pointer that went down this frame, where it went down, whether or not
     // others were down already: a toddler's second finger or palm is a tap too.
     const std::vector<Pointer>& NewTouches() const { return newTouches; }
+    // Key presses to answer this frame. Presses that come closer together than
+    // kKeyAnswerGap are not answered, so a mashed keyboard stays pleasant.
+    int KeyPressesThisFrame() const { return keyPresses; }
+    // Where a pointer last went down or moved, if one has since the game started.
+    const std::optional<glm::vec2>& LastTouch() const { return lastTouch; }
     DeviceFamily Family() const { return family; }
     void SetFamily(DeviceFamily f) { family = f; }
 
@@ -46,15 +56,21 @@ class Input {
     bool IsDown(int pointer) const;
     void BeginFrame() {
         primaryDown = primaryUp = false;
+        keyPresses = 0;
         newTouches.clear();
     }
 
   private:
+    void ApplyKey(double now);
+
     std::vector<Pointer> pointers;
     std::vector<Pointer> newTouches;
     glm::vec2 mouse{0.0f};
     bool primaryDown = false;
     bool primaryUp = false;
+    int keyPresses = 0;
+    std::optional<double> lastKeyAnswer;
+    std::optional<glm::vec2> lastTouch;
     DeviceFamily family = DeviceFamily::Desktop;
 };
 

@@ -83,6 +83,8 @@ void Runtime::ProcessInput() {
                 ReleasePointer(event.pointer, event.position);
                 break;
             case InputEvent::Kind::Move:
+            // A key press reaches no control: the scene's own answer reads it from the input.
+            case InputEvent::Kind::Key:
                 break;
         }
     }

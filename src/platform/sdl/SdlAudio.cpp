@@ -118,6 +118,16 @@ void SdlAudio::SetVolume(int voice, float volume) {
     if (channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
 }
 
+void SdlAudio::PauseAll() {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void SdlAudio::ResumeAll() {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+}
+
 bool SdlAudio::IsPlaying(int voice) const {
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;

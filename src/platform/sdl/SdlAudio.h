@@ -28,6 +28,8 @@ class SdlAudio : public AudioDevice {
     int Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void PauseAll() override;
+    void ResumeAll() override;
     bool IsPlaying(int voice) const;
 
     int Frequency() const { return frequency; }

@@ -47,6 +47,28 @@ bool SdlHost::IsQuit(const SDL_Event& event) const {
     }
 }
 
+void SdlHost::NoteWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            shown = false;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            shown = true;
+            break;
+        default:
+            break;
+    }
+}
+
 std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
     opener.Reap();
     std::vector<InputEvent> events;
@@ -57,9 +79,16 @@ std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
     while (SDL_PollEvent(&event)) {
         if (IsQuit(event)) quit = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) canvas->NoteDeviceReset();
+        if (event.type == SDL_WINDOWEVENT) NoteWindowEvent(event.window);
         if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
             event.type == SDL_RENDER_DEVICE_RESET)
             canvas->NoteWindowChange();
+        // Each key that goes down is a child's tap on nothing; a held key's repeats are not.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+            InputEvent key;
+            key.kind = InputEvent::Kind::Key;
+            events.push_back(key);
+        }
         if (auto mapped = pointers.Map(event, output, window)) {
             // The game sees its own area's pixels.
             mapped->position -= origin;
@@ -99,6 +128,8 @@ double SdlHost::RefreshRate() const {
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error) {
     // Read when the video subsystem starts.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // SDL's own way out of a keyboard grab: Alt+Tab would minimize the full-screen game.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
     // Phones and tablets keep the game in landscape however they are held.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SdlSubsystem video(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

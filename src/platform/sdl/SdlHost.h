@@ -1,5 +1,5 @@
 // The game's window: full screen (or a window of a given size), its renderer,
-// its mouse and touch input, the frame clock, and opening web addresses.
+// its mouse, touch and key input, its focus, the frame clock, and opening web addresses.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -36,6 +36,7 @@ class SdlHost : public Host {
     double FrameSeconds() override;
     bool Headless() const override { return false; }
     double RefreshRate() const override;
+    bool HasFocus() const override { return focused && shown; }
 
     bool Fullscreen() const { return fullscreen; }
     SDL_Window* Window() const { return canvas->Window(); }
@@ -48,6 +49,8 @@ class SdlHost : public Host {
 
     // Whether the event ends the run.
     bool IsQuit(const SDL_Event& event) const;
+    // Follows the window's focus and whether it is shown.
+    void NoteWindowEvent(const SDL_WindowEvent& event);
     glm::ivec2 WindowSize() const;
 
     std::shared_ptr<SdlCanvas> canvas;
@@ -56,6 +59,9 @@ class SdlHost : public Host {
     QuitChord quitChord;  // Ctrl+Alt+Q held, the keyboard's only way out
     AddressOpener opener;
     Uint64 lastCounter;
+    // A window that never hears of its focus (no window manager) keeps it.
+    bool focused = true;
+    bool shown = true;
 };
 
 // Opens the window, full screen on the desktop's resolution or `size` pixels
