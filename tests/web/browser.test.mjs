@@ -171,6 +171,7 @@ test('a cold start shows the loading screen, then the menu, drawn and moving', a
   const query = new URLSearchParams({ '--trace': kTrace });
   await page.goto(server.url + '?' + query.toString(), { waitUntil: 'domcontentloaded' });
   await page.waitForSelector('#loading:not(.gone)', { visible: true });
+  await page.screenshot({ path: join(out, 'loading-1280x800.png') });
   // When the loading screen was first drawn, from the navigation's start.
   const paint = await page.evaluate(
     () =>

@@ -1,20 +1,23 @@
 // Reads pictures' pixels on a worker thread ahead of their first use, so a scene
 // about to start finds its pictures decoded. The worker only fills buffers of its
 // own; pictures themselves are touched on the owner's thread alone, when it
-// collects what is ready.
+// collects what is ready. The browser build has no threads: there each collection
+// reads a few of the queued pictures itself (browser/PicturePreloader.cpp).
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <set>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
+#ifndef __EMSCRIPTEN__
+#include <condition_variable>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#endif
 
 #include "platform/media/Picture.h"
 
@@ -48,6 +51,11 @@ class PicturePreloader {
         std::vector<std::uint32_t> pixels;
     };
 
+#ifdef __EMSCRIPTEN__
+    std::deque<Job> queue;
+    std::set<const Picture*> inFlight;  // queued
+    std::vector<Sprite> readAhead;      // read by WaitIdle, not yet collected
+#else
     void Work(const std::stop_token& stop);
 
     std::mutex mutex;
@@ -59,6 +67,7 @@ class PicturePreloader {
     bool reading = false;
     // Last: it stops and joins before the queues above go.
     std::jthread worker;
+#endif
 };
 
 }  // namespace ff
