@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MatchRun.h"
+#include "PngWrite.h"
 #include "TestRuntime.h"
 #include "behaviours/BehaviourTypes.h"
 #include "catalogue/DataFeed.h"
@@ -158,10 +159,12 @@ TEST_F(WrittenSceneTest, AFitWhoseCameraWentFirstLeavesTheBackgroundAsItIs) {
         {"name", "Fitter"},
         {"behaviours",
          json::array({{{"type", "CameraResize"}, {"fields", {{"background", "Background"}}}}})}};
-    json background = {{"name", "Background"}, {"sprite", json::object()}};
+    ASSERT_TRUE(test::WritePng(test.AssetDir() / "pictures" / "sky.png", 8, 8, 90, 160, 255, 255));
+    json background = {{"name", "Background"}, {"sprite", {{"picture", "sky"}}}};
     Load(json::array({Camera("View"), background, fitter}));
     DestroyAndFree("View");
     ObjectRef back = test.Get().Find("Background");
+    ASSERT_TRUE(back->Get<SpriteRenderer>()->sprite);
     const glm::vec3 scale = back->LocalScale();
     EXPECT_TRUE(test.Get().Find("Fitter")->Get<CameraResize>()->Call("Resize"));
     EXPECT_EQ(back->LocalScale(), scale);
