@@ -76,42 +76,48 @@ int BakeLogged(const std::filesystem::path& sheet, const std::filesystem::path& 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+struct DamagedTune {
+    std::string tunes;  // the sheet's "tunes" entry with its comma, or nothing
+    std::string named;  // what the log must say about it
+};
+
+const std::string kHome = R"("home": {"note": "G3", "chord": "G"})";
+const std::string kOther = R"("other lines": {"walk": ["D4"], "chords": ["G"]})";
+
+class SongTunes : public ::testing::TestWithParam<DamagedTune> {};
+
 // The tunes are written by hand beside the cue sheets: a damaged one is named in the log, the
 // bake still succeeds, and the song is still baked, its lines spoken.
-TEST(SongTunes, ADamagedTuneIsNamedAndTheSongIsStillBaked) {
-    const std::string other = R"("other lines": {"walk": ["D4"], "chords": ["G"]})";
-    const std::string home = R"("home": {"note": "G3", "chord": "G"})";
-    const struct {
-        std::string tunes, named;
-    } cases[] = {
-        {"", "has no \"tunes\""},
-        {R"("tunes": 5,)", "not an object"},
-        {R"("tunes": {"home": {"note": "H3", "chord": "G"}},)",
-         "\"H3\" does not start with A to G"},
-        {R"("tunes": {)" + home +
-             R"(, "lines": [{"words": "finger family", "notes": [[0, 1, "B3"]]}], )" + other + "},",
-         "has 1 notes for 2 words"},
-        {R"("tunes": {)" + home +
-             R"(, "lines": [], "other lines": {"walk": ["D4"], "chords": ["Gsus"]}},)",
-         "\"Gsus\" is not major or m"},
-        {R"("tunes": {)" + home + R"(, "lines": [], )" + other + R"(, "higher": {"baby": 40}},)",
-         "\"baby\" is not a whole number of semitones"},
-    };
-    for (const auto& c : cases) {
-        test::ScratchDir dir;
-        std::ofstream(dir.Path() / "songs.json")
-            << "{" << c.tunes << R"("rhyme": {"length": 3, "cues": [[0.5, "FINGER FAMILY"]]}})";
-        ASSERT_EQ(BakeLogged(dir.Path() / "songs.json", dir.Path() / "out", dir.Path() / "log"), 0)
-            << c.tunes;
-        std::ifstream log(dir.Path() / "log");
-        const std::string said((std::istreambuf_iterator<char>(log)), {});
-        EXPECT_NE(said.find(c.named), std::string::npos) << c.tunes << "\n" << said;
-        EXPECT_NE(said.find("spoken, not sung"), std::string::npos) << said;
-        EXPECT_TRUE(
-            std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav"))
-            << c.tunes;
-    }
+TEST_P(SongTunes, ADamagedTuneIsNamedAndTheSongIsStillBaked) {
+    const DamagedTune& c = GetParam();
+    test::ScratchDir dir;
+    std::ofstream(dir.Path() / "songs.json")
+        << "{" << c.tunes << R"("rhyme": {"length": 3, "cues": [[0.5, "FINGER FAMILY"]]}})";
+    ASSERT_EQ(BakeLogged(dir.Path() / "songs.json", dir.Path() / "out", dir.Path() / "log"), 0);
+    std::ifstream log(dir.Path() / "log");
+    const std::string said((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(said.find(c.named), std::string::npos) << said;
+    EXPECT_NE(said.find("spoken, not sung"), std::string::npos) << said;
+    EXPECT_TRUE(
+        std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, SongTunes,
+    ::testing::Values(
+        DamagedTune{"", "has no \"tunes\""}, DamagedTune{R"("tunes": 5,)", "not an object"},
+        DamagedTune{R"("tunes": {"home": {"note": "H3", "chord": "G"}},)",
+                    "\"H3\" does not start with A to G"},
+        DamagedTune{R"("tunes": {)" + kHome +
+                        R"(, "lines": [{"words": "finger family", "notes": [[0, 1, "B3"]]}], )" +
+                        kOther + "},",
+                    "has 1 notes for 2 words"},
+        DamagedTune{R"("tunes": {)" + kHome +
+                        R"(, "lines": [], "other lines": {"walk": ["D4"], "chords": ["Gsus"]}},)",
+                    "\"Gsus\" is not major or m"},
+        DamagedTune{R"("tunes": {)" + kHome + R"(, "lines": [], )" + kOther +
+                        R"(, "higher": {"baby": 40}},)",
+                    "\"baby\" is not a whole number of semitones"}));
 
 }  // namespace
 }  // namespace ff

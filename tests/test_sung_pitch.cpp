@@ -13,6 +13,8 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,28 +120,39 @@ std::vector<NoteResult> Measure(const nlohmann::json& notes, const std::vector<F
     return results;
 }
 
+// Each scene's song is baked once, alone (its sheet and the tunes), with its stems beside it; a
+// run of one test bakes only its own scene.
 class SungPitch : public ::testing::TestWithParam<const char*> {
   protected:
-    static void SetUpTestSuite() {
-        stems = std::make_unique<test::ScratchDir>();
-        baked = test::RunQuietly(
-            FF_BAKER,
-            {"--out", (stems->Path() / "out").string(), "--only", "songs", "--songs",
-             std::string(FF_SOURCE_ASSETS) + "/songs.json", "--stems", stems->Path().string()});
+    void SetUp() override {
+        scene = GetParam();
+        auto& dir = baked[scene];
+        if (!dir) {
+            dir = std::make_unique<test::ScratchDir>();
+            std::ifstream in(std::string(FF_SOURCE_ASSETS) + "/songs.json");
+            const auto sheets = nlohmann::json::parse(in);
+            nlohmann::json one = {{"tunes", sheets.at("tunes")}, {scene, sheets.at(scene)}};
+            std::ofstream(dir->Path() / "songs.json") << one.dump();
+            bakeCode[scene] = test::RunQuietly(
+                FF_BAKER, {"--out", (dir->Path() / "out").string(), "--only", "songs", "--songs",
+                           (dir->Path() / "songs.json").string(), "--stems", dir->Path().string()});
+        }
+        stems = dir->Path();
+        ASSERT_EQ(bakeCode[scene], 0);
     }
-    static void TearDownTestSuite() { stems.reset(); }
-    static inline std::unique_ptr<test::ScratchDir> stems;
-    static inline int baked = -1;
+    static void TearDownTestSuite() { baked.clear(); }
+    static inline std::map<std::string, std::unique_ptr<test::ScratchDir>> baked;
+    static inline std::map<std::string, int> bakeCode;
+    std::string scene;
+    std::filesystem::path stems;
 };
 
 TEST_P(SungPitch, EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
-    const std::string scene = GetParam();
-    ASSERT_EQ(baked, 0);
-    std::ifstream in(stems->Path() / ("notes_" + scene + ".json"));
+    std::ifstream in(stems / ("notes_" + scene + ".json"));
     ASSERT_TRUE(in) << "the baker wrote no notes for " << scene;
     const auto notes = nlohmann::json::parse(in);
     ASSERT_FALSE(notes.empty());
-    const auto frames = TrackWithAubio(stems->Path() / ("voice_" + scene + ".wav"), stems->Path());
+    const auto frames = TrackWithAubio(stems / ("voice_" + scene + ".wav"), stems);
     ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
     std::vector<NoteResult> results = Measure(notes, frames);
     for (const NoteResult& r : results)
@@ -155,9 +168,7 @@ TEST_P(SungPitch, EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
 // The notes the pitch is measured against are the cue sheet's: each line's first note starts
 // on its cue, and no note runs past the next cue.
 TEST_P(SungPitch, TheMeasuredNotesStartOnTheCueSheetsCues) {
-    const std::string scene = GetParam();
-    ASSERT_EQ(baked, 0);
-    std::ifstream in(stems->Path() / ("notes_" + scene + ".json"));
+    std::ifstream in(stems / ("notes_" + scene + ".json"));
     ASSERT_TRUE(in) << "the baker wrote no notes for " << scene;
     const auto notes = nlohmann::json::parse(in);
     std::ifstream sheetFile(std::string(FF_SOURCE_ASSETS) + "/songs.json");
@@ -184,9 +195,7 @@ TEST_P(SungPitch, TheMeasuredNotesStartOnTheCueSheetsCues) {
 // The children's and the baby's verses, their call and the answer after it, are sung as many
 // semitones higher as the sheet's tunes say; the test above measures that the voice is there.
 TEST_P(SungPitch, TheChildrensVersesAreSungHigher) {
-    const std::string scene = GetParam();
-    ASSERT_EQ(baked, 0);
-    std::ifstream in(stems->Path() / ("notes_" + scene + ".json"));
+    std::ifstream in(stems / ("notes_" + scene + ".json"));
     ASSERT_TRUE(in);
     const auto notes = nlohmann::json::parse(in);
     std::ifstream sheetFile(std::string(FF_SOURCE_ASSETS) + "/songs.json");
