@@ -639,6 +639,9 @@ TEST_F(SdlAudioTest, PausingHoldsEveryVoiceAndResumingLetsThemGoOn) {
     const int second = audio->Play(*clip, 1.0f, false);
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
+    // SDL_mixer marks a paused channel with the tick its pause began, and tick 0 (a test
+    // that starts SDL just now) would read as not paused.
+    SDL_Delay(5);
     audio->PauseAll();
     for (int voice : {first, second}) {
         EXPECT_EQ(Mix_Paused(voice % SdlAudio::kMostChannels), 1) << voice;
