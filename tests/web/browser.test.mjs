@@ -210,6 +210,15 @@ test('a cold start shows the loading screen, then the menu, drawn and moving', a
   const frames = await FramesOver(page, 3000);
   figures.menuFramesPerSecond = Math.round((frames / 3) * 10) / 10;
   assert.ok(frames > 30, `only ${frames} frames in 3 s`);
+
+  // The first touch takes the whole screen, and a touch's end wakes sound the browser holds.
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+  await Touch(page, { x: 640, y: 250 });
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  await page.waitForFunction(() => window.Module.SDL2.audioContext.state === 'running', {
+    timeout: 5000,
+  });
   // The offline worker's copy comes after the menu; it revalidates what the page has.
   await page.waitForFunction(() => window.fingerFamily.offline === true, { timeout: 60000 });
   figures.bytesSentFirstVisit = server.bytes() - sentBefore;
