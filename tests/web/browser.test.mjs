@@ -274,17 +274,18 @@ test('a touch drag carries dad onto his shadow, which takes him', async () => {
   await context.close();
 });
 
-// Holds the settings button, then taps the numbers the check asks for, as a parent does.
-async function OpenSettings(page) {
-  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
-  await Sleep(500);
-  await Touch(page, Centre(await Snapshot(page), 'SettingsButton'), 3500);
-  const asked = await WaitForEvent(
-    page,
-    (e) => e.object === 'GateNumbers' && e.text !== '',
-    10,
-    "the check's words",
-  );
+// Holds a button for longer than its 2 s, then taps the numbers the check asks for, as a
+// parent who reads them does.
+async function HoldAndPassCheck(page, button) {
+  const before = (await Trace(page)).length;
+  await Touch(page, Centre(await Snapshot(page), button), 3500);
+  const since = async () => (await Trace(page)).slice(before);
+  let asked;
+  for (let waited = 0; waited < 100 && !asked; ++waited) {
+    asked = (await since()).find((e) => e.object === 'GateNumbers' && e.text !== '');
+    if (!asked) await Sleep(100);
+  }
+  assert.ok(asked, `holding ${button} did not bring the parents' check`);
   const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
   await Sleep(500);
   const trace = await Trace(page);
@@ -296,6 +297,12 @@ async function OpenSettings(page) {
     await Touch(page, Centre(snapshot, label.object));
     await Sleep(300);
   }
+}
+
+async function OpenSettings(page) {
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+  await Sleep(500);
+  await HoldAndPassCheck(page, 'SettingsButton');
 }
 
 async function StoredPreferences(page) {
@@ -352,5 +359,37 @@ test('with the network gone after the first visit, the game still starts and pla
   } finally {
     server = await Serve(site);
   }
+  await context.close();
+});
+
+test("the store's address opens in the browser behind the parents' check, and quit ends the game", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  // Records what the game opens instead of leaving the page.
+  await page.evaluateOnNewDocument(() => {
+    window.opened = [];
+    window.open = (address) => {
+      window.opened.push(address);
+      return null;
+    };
+  });
+  await OpenGame(page);
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+  await Sleep(500);
+  await HoldAndPassCheck(page, 'QuitButton');
+  await Sleep(500);
+  // A short touch on the store's button does nothing: it too wants the hold and the check.
+  await Touch(page, Centre(await Snapshot(page), 'MoreGames'));
+  await Sleep(500);
+  assert.deepEqual(await page.evaluate(() => window.opened), []);
+  await HoldAndPassCheck(page, 'MoreGames');
+  await page.waitForFunction(() => window.opened.length > 0, { timeout: 5000 });
+  const opened = await page.evaluate(() => window.opened);
+  assert.equal(opened.length, 1);
+  assert.match(opened[0], /^https:\/\/play\.google\.com\/store\/apps\/dev\?id=/);
+
+  await Touch(page, Centre(await Snapshot(page), 'QuitYes'));
+  await page.waitForFunction(() => window.fingerFamily.over === true, { timeout: 5000 });
+  await page.waitForSelector('#loading:not(.gone)', { visible: true });
   await context.close();
 });
