@@ -349,6 +349,37 @@ TEST_F(TweenTest, ValueCallbacksMayStartAndStopTweensOfTheirObject) {
     EXPECT_EQ(tweens.Count(*object), 0);
 }
 
+// A tween that a value callback starts during a pass takes its first step in the next
+// pass, wherever it lands in the list: behind the callback's tween (an object without
+// tweens yet, stepped later in the same pass) or ahead of it (an object whose tweens
+// the pass has already stepped).
+TEST_F(TweenTest, ATweenStartedDuringAPassTakesItsFirstStepInTheNext) {
+    struct Case {
+        const char* name;
+        bool targetAhead;
+    };
+    const Case cases[] = {{"behind", false}, {"ahead", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TweenSystem system{random};
+        auto target = Make("target");
+        auto starter = Make("starter");
+        auto& heard = target->Add<LevelRecorder>();
+        auto& caller = starter->Add<LevelRecorder>();
+        if (c.targetAhead) system.MoveTo(target, {9, 0, 0}, Linear(10));
+        caller.react = [&](float) {
+            if (system.Count(*target, TweenKind::Value) == 0)
+                system.ValueTo(target, 5.0f, 6.0f, "SetLevel", Linear(1));
+        };
+        system.ValueTo(starter, 0.0f, 1.0f, "SetLevel", Linear(1));
+        system.Update(1 / 60.0);
+        EXPECT_TRUE(heard.values.empty());
+        system.Update(2 / 60.0);
+        ASSERT_EQ(heard.values.size(), 1u);
+        EXPECT_FLOAT_EQ(heard.values[0], 5.0f + 1.0f / 60.0f);
+    }
+}
+
 TEST_F(TweenTest, StopRemovesEveryTweenOfTheObjectOnly) {
     auto object = Make("a");
     auto other = Make("b");

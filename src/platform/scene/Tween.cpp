@@ -112,7 +112,9 @@ struct alignas(64) TweenSystem::Tween {
     bool local : 1 = false;
     bool started : 1 = false;
     bool dead : 1 = false;
-    // Added during the update pass of this parity, and not to be stepped in it.
+    // Added during the update pass of this parity, and not to be stepped in it. A
+    // parity, not a skip-once flag: a tween added ahead of the pass's place is not
+    // reached in that pass and must step in the next (the tween tests show both).
     bool fresh : 1 = false;
     bool freshInOddPass : 1 = false;
 };
