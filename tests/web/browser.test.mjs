@@ -393,3 +393,27 @@ test("the store's address opens in the browser behind the parents' check, and qu
   await page.waitForSelector('#loading:not(.gone)', { visible: true });
   await context.close();
 });
+
+test('on a screen of pixel ratio 2 the canvas has twice the pixels each way', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2, hasTouch: true });
+  await OpenGame(page);
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+  const size = await page.evaluate(() => [window.Module.canvas.width, window.Module.canvas.height]);
+  assert.deepEqual(size, [2048, 1536]);
+  await Sleep(800);
+  await AssertDrawn(page, 'menu-1024x768@2x.png');
+  figures.menuFramesPerSecondAt2048x1536 = Math.round((await FramesOver(page, 3000)) / 0.3) / 10;
+  await context.close();
+});
+
+test('an option the program does not know is named on the page, which does not start', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1024, 768);
+  await page.goto(server.url + '?--size=9x9');
+  await page.waitForFunction(() => window.fingerFamily.failed !== null, { timeout: 60000 });
+  assert.match(await page.$eval('#message', (m) => m.textContent), /unknown option --size/);
+  assert.equal(await page.evaluate(() => window.fingerFamily.ready), false);
+  await context.close();
+});
