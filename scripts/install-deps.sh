@@ -24,7 +24,7 @@ packages=(
 # The browser build: Debian's emscripten compiles the game, apt-get source brings the
 # libraries' sources (dpkg-dev unpacks them) and the browser test drives chromium.
 web_packages=(
-  emscripten dpkg-dev chromium gzip
+  emscripten dpkg-dev chromium
 )
 if [[ ${1:-} == --web ]]; then
   packages+=("${web_packages[@]}")
