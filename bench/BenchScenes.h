@@ -13,8 +13,8 @@
 
 #include "catalogue/DataFeed.h"
 #include "game/GameSession.h"
-#include "platform/Camera.h"
-#include "platform/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff::bench {
 

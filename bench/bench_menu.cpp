@@ -6,9 +6,9 @@
 #include "catalogue/DataFeed.h"
 #include "catalogue/ThemePredicate.h"
 #include "game/GameSession.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "catalogue/DataFeed.h"
 #include "game/GameSession.h"
-#include "platform/Runtime.h"
+#include "platform/scene/Runtime.h"
 
 namespace {
 

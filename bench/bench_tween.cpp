@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Runtime.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/headless/HeadlessHost.h"
 
 namespace ff {
