@@ -1,8 +1,11 @@
 // A child's key presses, through the real game run headless: each press answers like a
 // touch on nothing (a sparkle and a sound where the last touch was, or anywhere before
-// the first), a few times a second at most, and never works a control.
+// the first), a few times a second at most, and never works a control; every scene a
+// child sees answers so, and leaves the touches on what answers by itself alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "MatchRun.h"
 #include "ParentsRun.h"
 #include "TestRuntime.h"
+#include "ToyRun.h"
 #include "behaviours/TouchSparkle.h"
 #include "catalogue/DataFeed.h"
 #include "platform/core/Input.h"
@@ -138,6 +142,210 @@ INSTANTIATE_TEST_SUITE_P(Rates, KeyMash,
                                            MashCase{"tenTimesASecondForTwoSeconds", 1, 6, 20, 7},
                                            MashCase{"twiceASecond", 1, 30, 6, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One scene a child sees, reached from start-up in place of the menu, with its answer
+// to touches on nothing and keys counted from the trace.
+class SceneAnswers : public test::ToyRun {
+  public:
+    explicit SceneAnswers(const std::string& scene) : ToyRun(scene) {}
+    TouchSparkle* Answer() {
+        ObjectRef holder = Find("TouchSparkles");
+        return holder ? holder->Get<TouchSparkle>() : nullptr;
+    }
+    // The sparkle's sounds from `since` on.
+    int Twinkles(double since) const {
+        int count = 0;
+        for (const auto& e : Events("audio", since))
+            if (e.value("object", "") == "TouchSparkles" &&
+                e.value("clip", "") == "fx/touch_twinkle" && e.value("mode", "") != "stop")
+                ++count;
+        return count;
+    }
+    // Sounds from `since` on of the objects that the scene's buttons call: a button
+    // that worked would have clicked there.
+    int ButtonSounds(double since) {
+        std::vector<std::string> targets;
+        for (const auto& root : Get().Roots()) CollectTargets(*root, targets);
+        int count = 0;
+        for (const auto& e : Events("audio", since))
+            if (std::find(targets.begin(), targets.end(), e.value("object", "")) != targets.end())
+                ++count;
+        return count;
+    }
+    // The named part where a finger would find it, and where that is; "PlayArea/" a toy
+    // in the play area.
+    ObjectRef Reachable(const std::string& name, glm::vec2& at) {
+        std::vector<ObjectRef> candidates;
+        if (name == "PlayArea/") {
+            if (ObjectRef area = Find("PlayArea")) candidates = area->Children();
+        } else if (ObjectRef object = Find(name)) {
+            candidates.push_back(object);
+        }
+        for (const auto& object : candidates) {
+            if (auto* ui = object->Get<UiElement>()) {
+                const ScreenRect r = ui->Rect();
+                at = {r.x + r.w / 2, r.y + r.h / 2};
+                return object;
+            }
+            at = Screen(object->Position());
+            if (Get().WorldObjectAt(at) == object) return object;
+        }
+        return nullptr;
+    }
+    // The name of an interface picture or control over the point, if one is.
+    std::string InterfaceAt(glm::vec2 at) {
+        std::string found;
+        for (const auto& root : Get().Roots()) FindInterface(*root, at, found);
+        return found;
+    }
+    // Whether a parents' hold ring or the parents' check shows.
+    bool ParentsControlShowing() {
+        if (test::OpenCheck(Get())) return true;
+        for (const char* ring : {"SettingsRing", "QuitRing", "WakeRing", "MoreGamesRing"})
+            if (Find(ring)) return true;
+        return Find("SettingsCanvas") || Find("QuitCanvas");
+    }
+
+  private:
+    static void FindInterface(const SceneObject& object, glm::vec2 at, std::string& found) {
+        if (!object.ActiveSelf() || object.IsDestroyed()) return;
+        auto* ui = object.Get<UiElement>();
+        if (ui && (object.Get<Image>() || object.Get<Button>()) && ui->Rect().Contains(at))
+            found = object.Name();
+        for (const auto& child : object.Children()) FindInterface(*child, at, found);
+    }
+    static void CollectTargets(const SceneObject& object, std::vector<std::string>& out) {
+        if (auto* button = object.Get<Button>())
+            out.push_back(button->target ? button->target->Name() : object.Name());
+        for (const auto& child : object.Children()) CollectTargets(*child, out);
+    }
+};
+
+struct SceneCase {
+    const char* scene;
+    glm::vec2 empty;  // a point on nothing, as fractions of the screen from the top left
+};
+
+class SceneKeyAndTouch : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(SceneKeyAndTouch, AKeyAndATouchOnNothingEachSparkleAndSoundOnceAndWorkNoControl) {
+    const SceneCase& c = GetParam();
+    SceneAnswers run(c.scene);
+    ASSERT_TRUE(run.ok);
+    run.Run(3.5);  // the scene buttons are in by 3 s
+    Runtime& runtime = run.Get();
+    TouchSparkle* answer = run.Answer();
+    ASSERT_TRUE(answer) << c.scene << " has no answer to a touch on nothing";
+    const double since = runtime.Time();
+    const glm::vec2 screen = runtime.ScreenSize();
+    const glm::vec2 empty = c.empty * screen;
+    ASSERT_EQ(run.InterfaceAt(empty), "") << "the point is under the interface";
+    ASSERT_FALSE(runtime.WorldObjectAt(empty)) << "the point is on a world object";
+
+    // A key before any touch: anywhere on the screen.
+    int answered = answer->Answered();
+    auto sparkles = Sparkles(runtime).size();
+    PressKey(runtime);
+    run.Step();
+    EXPECT_EQ(answer->Answered(), answered + 1);
+    EXPECT_EQ(Sparkles(runtime).size(), sparkles + 1);
+    EXPECT_EQ(run.Twinkles(since), 1);
+    run.Run(0.5);
+
+    // A touch on nothing: where the finger came down.
+    answered = answer->Answered();
+    sparkles = Sparkles(runtime).size();
+    runtime.QueueInput({InputEvent::Kind::Down, 1, empty});
+    run.Step();
+    EXPECT_EQ(answer->Answered(), answered + 1);
+    const auto after = Sparkles(runtime);
+    ASSERT_EQ(after.size(), sparkles + 1);
+    const glm::vec2 at = run.Screen(after.back()->Position());
+    EXPECT_NEAR(at.x, empty.x, 1.0f);
+    EXPECT_NEAR(at.y, empty.y, 1.0f);
+    EXPECT_EQ(run.Twinkles(since), 2);
+    runtime.QueueInput({InputEvent::Kind::Up, 1, empty});
+    run.Run(1.0);
+
+    EXPECT_EQ(answer->Answered(), answered + 1);
+    EXPECT_EQ(run.Twinkles(since), 2);
+    EXPECT_EQ(runtime.ActiveSceneName(), c.scene);
+    EXPECT_TRUE(run.Events("scene", since).empty());
+    EXPECT_TRUE(run.Events("quit", since).empty());
+    EXPECT_TRUE(run.Events("url", since).empty());
+    EXPECT_EQ(run.ButtonSounds(since), 0);
+    EXPECT_FALSE(run.ParentsControlShowing());
+}
+
+// Every scene a child sees, the built-in menu of a damaged install among them.
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, SceneKeyAndTouch,
+    ::testing::Values(SceneCase{"menu", {0.08f, 0.3f}}, SceneCase{"fallbackMenu", {0.5f, 0.15f}},
+                      SceneCase{"popPlay", {0.85f, 0.1f}}, SceneCase{"peekaboo", {0.85f, 0.1f}},
+                      SceneCase{"eggBreakGame", {0.08f, 0.9f}},
+                      SceneCase{"goodnight", {0.2f, 0.55f}},
+                      SceneCase{"eggFallGame", {0.85f, 0.1f}}, SceneCase{"rhyme", {0.1f, 0.5f}},
+                      SceneCase{"rhymeEggBreak", {0.1f, 0.5f}},
+                      SceneCase{"rhymeFunkey", {0.1f, 0.5f}}, SceneCase{"scene2", {0.5f, 0.3f}},
+                      SceneCase{"scene3", {0.5f, 0.3f}}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+// What answers a touch by itself, or belongs to the parents, gets no sparkle on top.
+struct AloneCase {
+    const char* scene;
+    const char* object;  // an interface part or a world object; "PlayArea/" a toy in it
+    bool openCheck;      // the parents' check is opened first, and `object` is in it
+};
+
+class TouchesLeftAlone : public ::testing::TestWithParam<AloneCase> {};
+
+TEST_P(TouchesLeftAlone, NoSparkleOnWhatAnswersByItself) {
+    const AloneCase& c = GetParam();
+    SceneAnswers run(c.scene);
+    ASSERT_TRUE(run.ok);
+    run.Run(3.5);
+    Runtime& runtime = run.Get();
+    TouchSparkle* answer = run.Answer();
+    ASSERT_TRUE(answer);
+    if (c.openCheck) {
+        const glm::vec2 button = test::CentreOf(runtime, "WakeButton");
+        runtime.QueueInput({InputEvent::Kind::Down, 1, button});
+        run.Run(2.2);
+        runtime.QueueInput({InputEvent::Kind::Up, 1, button});
+        run.Run(0.2);
+        ASSERT_TRUE(test::OpenCheck(runtime));
+    }
+    // Toys and the hand's eggs come in a while after the scene starts.
+    ObjectRef target;
+    glm::vec2 at{0.0f};
+    run.RunUntil([&] { return (target = run.Reachable(c.object, at)) != nullptr; }, 10.0);
+    ASSERT_TRUE(target) << c.object << " is not there for a finger to find";
+    const int answered = answer->Answered();
+    const auto sparkles = Sparkles(runtime).size();
+    const double since = runtime.Time();
+    runtime.QueueInput({InputEvent::Kind::Down, 2, at});
+    run.Step();
+    EXPECT_EQ(answer->Answered(), answered);
+    EXPECT_EQ(Sparkles(runtime).size(), sparkles);
+    EXPECT_EQ(run.Twinkles(since), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TouchesLeftAlone,
+    ::testing::Values(
+        AloneCase{"menu", "Menu_dad", false}, AloneCase{"menu", "PlayButton", false},
+        AloneCase{"menu", "Title", false}, AloneCase{"menu", "SettingsButton", false},
+        AloneCase{"fallbackMenu", "ToyButton", false}, AloneCase{"popPlay", "PlayArea/", false},
+        AloneCase{"popPlay", "HomeButton", false}, AloneCase{"peekaboo", "Bush", false},
+        AloneCase{"peekaboo", "Box", false}, AloneCase{"eggBreakGame", "dad_egg", false},
+        AloneCase{"eggBreakGame", "Sun", false}, AloneCase{"goodnight", "WakeButton", false},
+        AloneCase{"goodnight", "GateShade", true}, AloneCase{"goodnight", "GateKey3", true}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.scene) + "_" + info.param.object;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 // The parents' controls in the menu: keys neither open the check nor answer it.
 class MenuKeys : public ::testing::Test {

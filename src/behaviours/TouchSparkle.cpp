@@ -36,9 +36,12 @@ bool TouchSparkle::OnInterface(glm::vec2 screen) const {
 
 void TouchSparkle::Update() {
     Runtime& runtime = GetRuntime();
-    for (const auto& touch : runtime.GetInput().NewTouches()) {
-        if (runtime.WorldObjectAt(touch.position) || OnInterface(touch.position)) continue;
-        SparkleAt(touch.position);
+    const auto& touches = runtime.GetInput().NewTouches();
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        // What the touch met when it came down: by now a balloon it popped may have
+        // switched its collider off, and the pop is its answer.
+        if (runtime.NewTouchMetSomething(i) || OnInterface(touches[i].position)) continue;
+        SparkleAt(touches[i].position);
     }
     for (int key = 0; key < runtime.GetInput().KeyPressesThisFrame(); ++key)
         SparkleAt(KeyAnswerPlace());

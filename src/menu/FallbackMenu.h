@@ -1,5 +1,6 @@
 // The menu the game falls back on when its own menu scene cannot be loaded: a
-// plain sky with the three big buttons, so a damaged install still plays.
+// plain sky with the three big buttons, so a damaged install still plays, and a
+// touch on the sky or a key still sparkles.
 #pragma once
 
 #include <nlohmann/json.hpp>

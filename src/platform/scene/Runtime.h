@@ -100,6 +100,12 @@ class Runtime {
     // The front-most world object whose collider holds the screen point, as a
     // press there would find it: none when an interface control or picture covers it.
     ObjectRef WorldObjectAt(glm::vec2 screen) const;
+    // Whether the input's NewTouches()[index] came down on a control, an interface
+    // picture or a world object, as they were then: what answers a touch by itself
+    // may have changed before a behaviour reads the touch (a popped balloon).
+    bool NewTouchMetSomething(std::size_t index) const {
+        return index < newTouchesMet.size() && newTouchesMet[index];
+    }
     // How far a hold on the control has come, 0 to 1; 0 when no finger holds it.
     float HoldProgress(const SceneObject& control) const;
 
@@ -241,6 +247,7 @@ class Runtime {
     std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
     std::vector<std::weak_ptr<SceneObject>> dirtyLabels;
     std::vector<std::function<void()>> frameEndCallbacks;
+    std::vector<bool> newTouchesMet;  // beside the input's NewTouches()
     struct Press {
         int pointer;
         std::weak_ptr<SceneObject> object;   // world object under the press

@@ -67,6 +67,7 @@ void Runtime::Render() {
 
 void Runtime::ProcessInput() {
     input.BeginFrame();
+    newTouchesMet.clear();
     auto events = std::move(queuedEvents);
     queuedEvents.clear();
     for (auto& event : events) {
@@ -171,10 +172,14 @@ void Runtime::PressAt(int pointer, glm::vec2 screen) {
     auto press = std::make_unique<Press>();
     press->pointer = pointer;
     press->start = clock;
-    bool blocked = false;
-    if (auto control = ControlAt(screen, blocked)) {
+    bool blocked = false;  // a control or a picture is under the touch
+    ObjectRef control = ControlAt(screen, blocked);
+    ObjectRef object = blocked ? nullptr : ColliderAt(screen);
+    // Noted before the answers of what it met can change that.
+    newTouchesMet.push_back(blocked || object);
+    if (control) {
         press->control = control;
-    } else if (auto object = blocked ? nullptr : ColliderAt(screen)) {
+    } else if (object) {
         press->object = object;
         for (auto* b : object->GetAll<Behaviour>())
             if (b->IsActiveAndEnabled() && b->started) b->OnTouchDown();
