@@ -34,7 +34,7 @@ class DataTable;
 // stay valid while rows are appended, so queries can hand out the table's own rows.
 class DataRow {
   public:
-    DataRow(const DataTable& owner, std::size_t columnCount);
+    DataRow(const DataTable& table, std::size_t columnCount);
     DataRow(const DataRow&) = delete;
     DataRow& operator=(const DataRow&) = delete;
 

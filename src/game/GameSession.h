@@ -63,7 +63,7 @@ bool ParseDate(const std::string& text, int& year, int& month, int& day);
 
 class GameSession {
   public:
-    explicit GameSession(SessionOptions options);
+    explicit GameSession(SessionOptions opts);
     ~GameSession();
 
     // Sets up the back ends and loads the first scene; false with a message on failure.

@@ -65,14 +65,14 @@ class Random : public Behaviour {
 
   private:
     std::vector<Sprite> GetBabies();
-    Routine InstantiateOverTime(int sceneNo);
+    Routine InstantiateOverTime(int drawn);
     void SetUp(PopKind kind);
     void SpawnOne(PopKind kind);
     void handleBalloonClicks(const ObjectRef& hit);
     void handleClicks(const ObjectRef& hit);
     void HandleEgg(const ObjectRef& hit);
     void Hatch(SceneObject& egg);
-    Routine DestroyObject(ObjectRef theDestroyable, float delayTime);
+    Routine DestroyObject(ObjectRef target, float delayTime);
     void StartRemoval(const ObjectRef& object, float delayTime);
     void DisableWalls();
     void EnableWalls();

@@ -20,7 +20,6 @@ void Input::Apply(const InputEvent& event, double now) {
     switch (event.kind) {
         case InputEvent::Kind::Down:
             if (it == pointers.end()) {
-                if (pointers.empty()) primaryDown = true;
                 pointers.push_back({event.pointer, event.position, now, now});
                 newTouches.push_back(pointers.back());
             } else {
@@ -37,10 +36,7 @@ void Input::Apply(const InputEvent& event, double now) {
             }
             break;
         case InputEvent::Kind::Up:
-            if (it != pointers.end()) {
-                if (it == pointers.begin()) primaryUp = true;
-                pointers.erase(it);
-            }
+            if (it != pointers.end()) pointers.erase(it);
             break;
         case InputEvent::Kind::Key:
             break;

@@ -1,6 +1,6 @@
 // Touch and mouse input as behaviours read it: the pointers down now, the first
-// touch, the mouse pointer, whether the primary pointer went down this frame,
-// every finger that came down this frame and the key presses answered this frame.
+// touch, the mouse pointer, every finger that came down this frame and the key
+// presses answered this frame.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -36,9 +36,6 @@ class Input {
     const Pointer* FirstTouch() const { return pointers.empty() ? nullptr : &pointers.front(); }
     const std::vector<Pointer>& Pointers() const { return pointers; }
     glm::vec2 MousePosition() const { return mouse; }
-    bool PrimaryDownThisFrame() const { return primaryDown; }
-    bool PrimaryUpThisFrame() const { return primaryUp; }
-    bool PrimaryHeld() const { return !pointers.empty(); }
     // Every pointer that went down this frame, where it went down, whether or not
     // others were down already: a toddler's second finger or palm is a tap too.
     const std::vector<Pointer>& NewTouches() const { return newTouches; }
@@ -55,9 +52,8 @@ class Input {
     // Whether the finger is down now.
     bool IsDown(int pointer) const;
     void BeginFrame() {
-        primaryDown = primaryUp = false;
-        keyPresses = 0;
         newTouches.clear();
+        keyPresses = 0;
     }
 
   private:
@@ -66,8 +62,6 @@ class Input {
     std::vector<Pointer> pointers;
     std::vector<Pointer> newTouches;
     glm::vec2 mouse{0.0f};
-    bool primaryDown = false;
-    bool primaryUp = false;
     int keyPresses = 0;
     std::optional<double> lastKeyAnswer;
     std::optional<glm::vec2> lastTouch;

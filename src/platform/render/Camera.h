@@ -24,8 +24,8 @@ class Camera : public Component {
     float HalfWidth() const { return orthographicSize * Aspect(); }
     // Screen pixels have their origin at the top left, y growing downwards.
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
-    glm::vec3 ScreenToWorld(const glm::vec2& screen) const;
-    Ray ScreenPointToRay(const glm::vec2& screen) const;
+    glm::vec3 ScreenToWorld(const glm::vec2& point) const;
+    Ray ScreenPointToRay(const glm::vec2& point) const;
     // World units per screen pixel.
     float UnitsPerPixel() const;
 

@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -134,7 +135,7 @@ DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect 
     item.object = &object;
     item.tint = label.color;
     item.outline = label.outline;
-    item.pixelSize = std::max(1, static_cast<int>(label.FontSize() * scale + 0.5f));
+    item.pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize() * scale)));
     item.lines = WrapText(label.Text(), rect.w, item.pixelSize, measure, context);
     float lineHeight = item.pixelSize * 1.2f;
     float total = lineHeight * static_cast<float>(item.lines.size());

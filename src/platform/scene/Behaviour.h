@@ -45,7 +45,6 @@ class Behaviour : public Component {
     virtual void FixedUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnEnable() {}
-    virtual void OnDisable() {}
     virtual void OnTouchDown() {}  // a press on this object's collider
     virtual void OnTouchUp() {}    // the release of a press that began on it
     virtual void OnCollisionEnter(const Collision&) {}
@@ -59,7 +58,6 @@ class Behaviour : public Component {
     bool IsStarted() const { return started; }
 
     // Named operations, for buttons, schedules and value tweens.
-    bool HasOperation(const std::string& name) const { return operations.count(name) != 0; }
     // Calls a named operation; false when it does not exist or takes other arguments.
     bool Call(const std::string& name);
     bool Call(const std::string& name, const std::string& argument);

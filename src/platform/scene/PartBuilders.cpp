@@ -24,7 +24,8 @@ class PartReader {
         : node(node), context(context), part(std::move(part)) {
         for (auto& [key, value] : node.items()) keys.insert(key);
     }
-    ~PartReader() noexcept(false) {
+    // Unknown keys are reported when the reader goes, unless something already failed.
+    ~PartReader() noexcept(false) {  // NOLINT(bugprone-exception-escape)
         if (std::uncaught_exceptions() == 0 && !keys.empty()) Fail(*keys.begin(), "unknown key");
     }
 

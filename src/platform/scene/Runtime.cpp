@@ -11,7 +11,9 @@
 #include "platform/render/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsBridge.h"
+#include "platform/scene/PhysicsParts.h"
 #include "platform/scene/RuntimeParts.h"
 #include "platform/scene/SceneLibrary.h"
 
@@ -223,7 +225,11 @@ void Runtime::KeepAcrossLoads(const ObjectRef& object) {
     object->keepAcrossLoads = true;
 }
 
-void Runtime::DetachRoot(SceneObject& object) {
+void Runtime::NotifyBecameRoot(const ObjectRef& object) {
+    roots.push_back(object);
+}
+
+void Runtime::NotifyLeftRoots(SceneObject& object) {
     roots.erase(std::remove_if(roots.begin(), roots.end(),
                                [&](const ObjectRef& r) { return r.get() == &object; }),
                 roots.end());
@@ -231,7 +237,8 @@ void Runtime::DetachRoot(SceneObject& object) {
 
 void Runtime::DestroyNow(const ObjectRef& object) {
     if (!object || object->IsDestroyed()) return;
-    ObjectRef keep = object;
+    // `object` may be a reference into the list it is erased from below.
+    ObjectRef keep = object;  // NOLINT(performance-unnecessary-copy-initialization)
     ++structureVersion;
     DestroySubtree(*object);
     object->MarkDestroyed();
@@ -240,7 +247,7 @@ void Runtime::DestroyNow(const ObjectRef& object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent = nullptr;
     } else {
-        DetachRoot(*object);
+        NotifyLeftRoots(*object);
     }
     // Parts are released at the end of the frame, so a step that is running now
     // can still finish on them.
@@ -328,8 +335,10 @@ void Runtime::Quit() {
 void Runtime::NotifyActiveChanged(SceneObject&) {
     ++structureVersion;
 }
-void Runtime::NotifyAttached(Component&) {
+void Runtime::NotifyAttached(Component& component) {
     ++structureVersion;
+    if (dynamic_cast<Collider2D*>(&component) || dynamic_cast<Rigidbody2D*>(&component))
+        ++physicsObjects;
 }
 
 void Runtime::SendCollision(SceneObject& object, const Collision& collision, bool began) {

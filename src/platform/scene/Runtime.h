@@ -50,7 +50,7 @@ struct RuntimeConfig {
 
 class Runtime {
   public:
-    Runtime(RuntimeConfig config, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
+    Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
             AudioDevice* audio, PreferenceStore& prefs);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -145,10 +145,8 @@ class Runtime {
     AssetStore& Assets() { return *assets; }
     PreferenceStore& Prefs() { return prefs; }
     Host& GetHost() { return host; }
-    Renderer* GetRenderer() { return renderer; }
     AudioDevice* Audio() { return mute ? nullptr : audio; }
     PhysicsBridge& Physics() { return *physics; }
-    bool AnyPhysicsObjects() const { return physicsObjects > 0; }
     const Calendar& GetCalendar() const { return *calendar; }
     void SetCalendar(std::unique_ptr<Calendar> newCalendar) { calendar = std::move(newCalendar); }
     glm::ivec2 ScreenSize() const { return host.ScreenSize(); }
@@ -158,7 +156,6 @@ class Runtime {
     void SetMix(const AudioMix& newMix);
     void KeepScreenAwake() { host.KeepScreenAwake(); }
     void SetTrace(Trace* t) { trace = t; }
-    Trace* GetTrace() { return trace; }
 
     // Called by components and behaviours.
     void ScheduleOperation(Behaviour& owner, const std::string& name, double delay);
@@ -172,6 +169,9 @@ class Runtime {
     // Hands a collision that began (or ended) to the object's started, switched-on behaviours.
     void SendCollision(SceneObject& object, const Collision& collision, bool began);
     void NotifyAttached(Component& component);
+    // The scene tree tells the runtime which objects stand at its top.
+    void NotifyBecameRoot(const ObjectRef& object);
+    void NotifyLeftRoots(SceneObject& object);
     void NotifyTextChanged(class TextLabel& label);
     void NotifyAudio(const class AudioSource& source, const std::string& clip, const char* mode,
                      float volume);
@@ -202,11 +202,9 @@ class Runtime {
     void StepEffects();
     void RunOverlays();
     void PreparePreloaded();
-    void FinishLoad();
-    bool BuildScene(const std::string& name, int fallbackDepth = 0);
+    bool BuildScene(const std::string& requested, int fallbackDepth = 0);
     void DestroyNow(const ObjectRef& object);
     void DestroySubtree(SceneObject& object);
-    void DetachRoot(SceneObject& object);
     void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
     void PressAt(int pointer, glm::vec2 screen);
     void Release(const InputEvent& up);
@@ -287,8 +285,6 @@ class Runtime {
     bool inEndOfFrame = false;
     // Objects ever given a collider or body; the physics pass is skipped while none exist.
     long physicsObjects = 0;
-
-    friend class SceneObject;
 
   public:
     // Events for the next frame (scripted input and tests).

@@ -45,7 +45,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
         hasEffects = true;
     if (dynamic_cast<Collider2D*>(component.get()) || dynamic_cast<Rigidbody2D*>(component.get())) {
         hasPhysics = true;
-        ++runtime.physicsObjects;
     }
     Component& ref = *component;
     components.push_back(std::move(component));
@@ -70,14 +69,14 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     } else {
-        runtime.DetachRoot(*this);
+        runtime.NotifyLeftRoots(*this);
     }
     parent = newParent;
     runtime.NotifyActiveChanged(*this);
     if (parent)
         parent->children.push_back(self);
     else
-        runtime.roots.push_back(self);
+        runtime.NotifyBecameRoot(self);
 
     if (keepWorld) {
         SetPosition(worldPos);
