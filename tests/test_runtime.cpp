@@ -25,6 +25,10 @@ class Recorder : public Behaviour {
     Recorder() {
         DefineOperation("Ping", [this] { Note("Ping@" + Stamp()); });
         DefineOperation("Say", [this](const std::string& text) { Note("Say:" + text); });
+        DefineOperation("Hush", [this] {
+            CancelInvoke("Ping");
+            Note(IsInvoking("Ping") ? "Hushed, still pinging" : "Hushed");
+        });
     }
     const char* TypeName() const override { return "Recorder"; }
     void Fields(FieldBinder& binder) override {
@@ -294,6 +298,18 @@ TEST_F(RuntimeTest, ScheduledOperationsRunOnceEachEvenWhileHiddenAndDieWithTheOb
     test.Run(2.0);
     // Two calls due at frame 30 and one at 60, all while One is hidden; none from Two.
     EXPECT_EQ(journal, (std::vector<std::string>{"Ping@30", "Ping@30", "Ping@60"}));
+}
+
+TEST_F(RuntimeTest, ACallCancelledByAnotherDueInTheSameFrameDoesNotRun) {
+    test.WriteScene("a", json::array({Object("One", "1")}));
+    ASSERT_TRUE(test.Get().LoadSceneNow("a"));
+    auto& one = RecorderOf("One");
+    one.Invoke("Hush", 0.5);
+    one.Invoke("Ping", 0.5);
+    one.Invoke("Ping", 0.5);
+    journal.clear();
+    test.Run(1.0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Hushed"}));
 }
 
 TEST_F(RuntimeTest, LoadingASceneDestroysTheOldOneButKeepsObjectsMarkedToSurvive) {

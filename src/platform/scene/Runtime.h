@@ -241,6 +241,8 @@ class Runtime {
     std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;
     std::vector<std::unique_ptr<Scheduled>> scheduled;
+    // The calls of the pass running now that have not run yet.
+    std::vector<Scheduled*> duePass;
     std::vector<std::unique_ptr<RunningRoutine>> routines;
     std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
     std::vector<std::weak_ptr<SceneObject>> dirtyLabels;

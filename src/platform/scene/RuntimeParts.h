@@ -15,6 +15,8 @@ struct Runtime::Scheduled {
     std::string name;
     Ticks due;
     long sequence;
+    // Cancelled while the pass that took it as due is still running.
+    bool cancelled = false;
 };
 
 struct Runtime::RunningRoutine {

@@ -17,11 +17,18 @@ void Runtime::ScheduleOperation(Behaviour& owner, const std::string& name, doubl
 
 void Runtime::CancelOperation(const Behaviour& owner, const std::string& name) {
     std::erase_if(scheduled, [&](const auto& s) { return s->owner == &owner && s->name == name; });
+    // Calls already taken as due this frame, and not yet run, are cancelled too.
+    for (auto* s : duePass)
+        if (s->owner == &owner && s->name == name) s->cancelled = true;
 }
 
 bool Runtime::HasScheduledOperation(const Behaviour& owner, const std::string& name) const {
+    auto matches = [&](const Scheduled& s) {
+        return s.owner == &owner && s.name == name && !s.cancelled;
+    };
     return std::any_of(scheduled.begin(), scheduled.end(),
-                       [&](const auto& s) { return s->owner == &owner && s->name == name; });
+                       [&](const auto& s) { return matches(*s); }) ||
+           std::any_of(duePass.begin(), duePass.end(), [&](const auto* s) { return matches(*s); });
 }
 
 void Runtime::RunScheduled() {
@@ -33,9 +40,13 @@ void Runtime::RunScheduled() {
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
     });
+    duePass.clear();
+    for (auto& s : due) duePass.push_back(s.get());
     for (auto& s : due) {
+        // Run calls leave the pass's list, so they no longer count as scheduled.
+        duePass.erase(duePass.begin());
         auto object = s->object.lock();
-        if (!object || object->IsDestroyed()) continue;
+        if (s->cancelled || !object || object->IsDestroyed()) continue;
         try {
             if (!s->owner->Call(s->name))
                 log.Write(std::string(s->owner->TypeName()) + " has no operation \"" + s->name +
@@ -45,6 +56,7 @@ void Runtime::RunScheduled() {
                       e.what());
         }
     }
+    duePass.clear();
 }
 
 // ---- routines -----------------------------------------------------------
