@@ -1,5 +1,8 @@
 #include "play/MatchingSceneController.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/Waving.h"
 #include "catalogue/DAL.h"
@@ -88,8 +91,8 @@ void MatchingSceneController::ShowSnowAtChristmas() {
 }
 
 std::vector<int> MatchingSceneController::GetRandPosOfArrayList(int length, Random& random) {
-    std::vector<int> order;
-    for (int i = 0; i < length; ++i) order.push_back(i);
+    std::vector<int> order(static_cast<std::size_t>(std::max(length, 0)));
+    std::iota(order.begin(), order.end(), 0);
     for (int i = 0; i < length; ++i) {
         const int j = random.Range(i, length);
         std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);

@@ -92,7 +92,7 @@ std::optional<FetchResult> TextFetch::TakeResult() {
     return taken;
 }
 
-void TextFetch::Work(const std::shared_ptr<Shared>& shared, std::string address,
+void TextFetch::Work(const std::shared_ptr<Shared>& shared, const std::string& address,
                      FetchLimits limits) {
     std::unique_ptr<CURL, EasyFree> easy(curl_easy_init());
     if (!easy) {

@@ -39,7 +39,7 @@ class TextFetch {
 
   private:
     struct Shared;
-    static void Work(const std::shared_ptr<Shared>& shared, std::string address,
+    static void Work(const std::shared_ptr<Shared>& shared, const std::string& address,
                      FetchLimits limits);
 
     std::shared_ptr<Shared> shared;

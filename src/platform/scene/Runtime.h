@@ -62,7 +62,7 @@ class Runtime {
     // Reads the pictures of a scene that is to come in the background, and has the
     // back end prepare them a few a frame, so the scene starts without reading
     // any. Changes nothing else: a scene that cannot be read is left to its load.
-    void PreloadScene(const std::string& name);
+    void PreloadScene(const std::string& requested);
     // Loads a scene at once (start-up and tests); false when it cannot be loaded.
     bool LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return sceneName; }

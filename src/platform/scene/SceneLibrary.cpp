@@ -313,6 +313,7 @@ void SceneLibrary::BindOrDismantle(std::vector<Pending>& pending,
     } catch (...) {
         // Held here while they come apart: a parent letting go would free its children.
         std::vector<ObjectRef> made;
+        made.reserve(pending.size());
         for (auto& entry : pending) made.push_back(entry.object->shared_from_this());
         for (auto& object : made) object->components.clear();
         for (auto& object : made) {

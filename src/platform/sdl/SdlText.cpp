@@ -50,7 +50,7 @@ std::vector<std::string> TextPainter::DefaultFontFiles() {
     };
 }
 
-TextPainter::TextPainter(std::vector<std::string> fontFiles)
+TextPainter::TextPainter(const std::vector<std::string>& fontFiles)
     : ttf(StartTtf()), fontFile(FirstExisting(fontFiles)) {}
 
 int TextPainter::OutlineWidth(int pixelSize) {

@@ -17,7 +17,7 @@ class TextPainter {
     // Font files in order of preference; the first that exists is used.
     static std::vector<std::string> DefaultFontFiles();
 
-    explicit TextPainter(std::vector<std::string> fontFiles = DefaultFontFiles());
+    explicit TextPainter(const std::vector<std::string>& fontFiles = DefaultFontFiles());
 
     // False when SDL_ttf did not start or no font file exists; then nothing is drawn.
     bool Ready() const { return ttf.Ok() && !fontFile.empty(); }
