@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/BehaviourRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Random.h"
-#include "platform/scene/Runtime.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 namespace {
