@@ -95,7 +95,10 @@ void AssetStore::Preload(const std::vector<std::string>& names, std::size_t larg
 }
 
 std::vector<Sprite> AssetStore::TakePreloaded(std::size_t pixelBudget) {
-    for (Sprite& picture : preloader.Collect()) preloaded.push_back(std::move(picture));
+    // Collected only once the last are handed out, so that the pixels read ahead
+    // wait (and the reading waits for them) within the preloader's bound.
+    if (preloaded.empty())
+        for (Sprite& picture : preloader.Collect()) preloaded.push_back(std::move(picture));
     std::vector<Sprite> taken;
     std::size_t pixels = 0;
     while (!preloaded.empty() && (taken.empty() || pixels < pixelBudget)) {

@@ -2,6 +2,15 @@
 
 namespace ff {
 
+namespace {
+
+// The pixels read ahead that may wait to be collected: beyond them the worker
+// waits, since the owner hands only so many a frame to the back end, and
+// pictures read far ahead of that would all be in memory at once (16 MiB).
+constexpr std::size_t kMostWaitingPixels = 4u * 1024u * 1024u;
+
+}  // namespace
+
 PicturePreloader::~PicturePreloader() {
     if (!worker.joinable()) return;
     worker.request_stop();
@@ -20,14 +29,18 @@ void PicturePreloader::Request(const std::vector<Sprite>& pictures) {
         if (queue.empty()) return;
     }
     // The thread starts with the first request: most runs of the tests never make one.
-    if (!worker.joinable()) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+    if (!worker.joinable())
+        worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     wake.notify_one();
 }
 
 void PicturePreloader::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (true) {
-        wake.wait(lock, stop, [this] { return !queue.empty(); });
+        // A picture is read while little waits to be collected, or for someone waiting for all.
+        wake.wait(lock, stop, [this] {
+            return !queue.empty() && (donePixels < kMostWaitingPixels || waitingForIdle > 0);
+        });
         if (stop.stop_requested()) return;
         Job job = std::move(queue.front());
         queue.pop_front();
@@ -38,6 +51,7 @@ void PicturePreloader::Work(const std::stop_token& stop) {
         if (!job.loader(finished.pixels, ignored)) finished.pixels.clear();
         lock.lock();
         reading = false;
+        donePixels += finished.pixels.size();
         done.push_back(std::move(finished));
         if (queue.empty()) idle.notify_all();
     }
@@ -49,8 +63,10 @@ std::vector<Sprite> PicturePreloader::Collect() {
         std::lock_guard lock(mutex);
         if (done.empty()) return {};
         ready.swap(done);
+        donePixels = 0;
         for (const Done& item : ready) inFlight.erase(item.picture.get());
     }
+    wake.notify_one();
     std::vector<Sprite> adopted;
     for (Done& item : ready)
         if (item.picture->AdoptPixels(std::move(item.pixels))) adopted.push_back(item.picture);
@@ -59,7 +75,10 @@ std::vector<Sprite> PicturePreloader::Collect() {
 
 void PicturePreloader::WaitIdle() {
     std::unique_lock lock(mutex);
+    ++waitingForIdle;
+    wake.notify_one();
     idle.wait(lock, [this] { return queue.empty() && !reading; });
+    --waitingForIdle;
 }
 
 std::size_t PicturePreloader::Pending() {

@@ -65,6 +65,8 @@ class PicturePreloader {
     std::vector<Done> done;
     std::set<const Picture*> inFlight;  // queued, being read or read but not collected
     bool reading = false;
+    std::size_t donePixels = 0;  // in `done`
+    int waitingForIdle = 0;      // callers of WaitIdle
     // Last: it stops and joins before the queues above go.
     std::jthread worker;
 #endif

@@ -22,6 +22,15 @@ SurfacePtr WrapPixels(const Picture& picture) {
         picture.width * 4, SDL_PIXELFORMAT_RGBA32)};
 }
 
+// Whether every pixel of an RGBA32 surface has an alpha of 255.
+bool AllOpaque(const SDL_Surface& surface) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y, row += surface.pitch)
+        for (int x = 0; x < surface.w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 SDL_Texture* PictureTextures::Get(const Picture& picture, std::string& error) {
@@ -77,6 +86,12 @@ TexturePtr PictureTextures::Make(const Picture& picture, std::string& error) con
         if (!scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0)
             scaled.reset();  // the picture's own size then
     }
+    if (scaled) {
+        // The texture is made from the smaller copy: the picture's own pixels,
+        // which its file can give again, go before the texture takes its memory.
+        source.reset();
+        picture.ReleaseDrawnPixels();
+    }
     SDL_Surface* upload = scaled ? scaled.get() : source.get();
     TexturePtr texture;
     if (upload)
@@ -86,7 +101,10 @@ TexturePtr PictureTextures::Make(const Picture& picture, std::string& error) con
         error = "cannot make a texture of picture " + picture.name + ": " + SDL_GetError();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Drawing a picture without a see-through pixel needs no blending, which
+    // spares reading the screen under it; the renderer blends it when its tint does.
+    SDL_SetTextureBlendMode(texture.get(),
+                            AllOpaque(*upload) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

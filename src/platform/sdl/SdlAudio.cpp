@@ -5,27 +5,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/MediaDecoder.h"
 #include "platform/sdl/AudioConvert.h"
 
 namespace ff {
 
 namespace {
 
-constexpr int kDeviceFrequency = 44100;
-constexpr int kDeviceChannels = 2;
+// The clips' own format: a device that takes it plays their samples as they are,
+// without a converted copy of each (SDL turns the mix into the card's format).
+constexpr int kDeviceFrequency = kClipRate;
+constexpr int kDeviceChannels = kClipChannels;
 constexpr int kDeviceBufferFrames = 1024;
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
-// A clip's samples in the device's format and the chunk that plays them; the
-// chunk only points at the samples, so both live and die together.
+// The chunk that plays a clip, pointing at the clip's own samples when they are in
+// the device's format and otherwise at a converted copy kept here. The clip holds
+// the chunk, so the samples it points at live as long as it does.
 struct SdlChunk {
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    std::vector<Uint8> samples;
+    std::vector<Uint8> samples;                      // empty when the chunk plays the clip's own
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;  // freed before the samples
 
     bool Fits(int f, Uint16 fmt, int c) const {
@@ -61,13 +65,21 @@ std::shared_ptr<void> SdlAudio::ChunkFor(const AudioClip& clip) const {
     made->frequency = frequency;
     made->format = format;
     made->channels = outputChannels;
+    const std::size_t clipBytes = clip.samples.size() * sizeof(std::int16_t);
     const AudioFormat from{AUDIO_S16SYS, clip.channels, clip.sampleRate};
-    if (!ConvertAudio(from, clip.samples.data(), clip.samples.size() * sizeof(std::int16_t),
-                      AudioFormat{format, outputChannels, frequency}, made->samples) ||
-        made->samples.empty())
-        return nullptr;
-    made->chunk.reset(
-        Mix_QuickLoad_RAW(made->samples.data(), static_cast<Uint32>(made->samples.size())));
+    if (format == AUDIO_S16SYS && outputChannels == clip.channels && frequency == clip.sampleRate) {
+        // The mixer only reads a chunk's samples.
+        made->chunk.reset(Mix_QuickLoad_RAW(
+            reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip.samples.data())),
+            static_cast<Uint32>(clipBytes)));
+    } else {
+        if (!ConvertAudio(from, clip.samples.data(), clipBytes,
+                          AudioFormat{format, outputChannels, frequency}, made->samples) ||
+            made->samples.empty())
+            return nullptr;
+        made->chunk.reset(
+            Mix_QuickLoad_RAW(made->samples.data(), static_cast<Uint32>(made->samples.size())));
+    }
     if (!made->chunk) return nullptr;
     clip.chunk = made;
     return clip.chunk;

@@ -1,5 +1,6 @@
-// Sound through SDL_mixer: each clip becomes a mixer chunk in the device's
-// format the first time it plays, and plays on a free mixer channel.
+// Sound through SDL_mixer: each clip becomes a mixer chunk the first time it
+// plays (its own samples when the device takes the clips' format) and plays on a
+// free mixer channel.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/HeapReturn.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoder.h"
 #include "platform/sdl/SdlHost.h"
@@ -11,6 +12,7 @@ namespace ff {
 
 std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mute,
                                        std::vector<std::string>& notes, std::string& error) {
+    ReturnLargeBlocksWhenFreed();
     auto host = CreateSdlHost(fullScreen, size, error);
     if (!host) return std::nullopt;
     SdlWindow window;

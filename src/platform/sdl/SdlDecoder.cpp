@@ -21,6 +21,25 @@ std::string Failure(const char* what, const std::string& file) {
     return std::string("cannot load ") + what + " " + file + ": " + SDL_GetError();
 }
 
+// Converts a surface without a palette or a colour key straight into the
+// picture's RGBA32 pixels (bytes R, G, B, A), with no converted surface between;
+// false (the picture left empty) for other surfaces.
+bool ConvertInto(const SDL_Surface& surface, Picture& picture) {
+    if (SDL_ISPIXELFORMAT_INDEXED(surface.format->format) ||
+        SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)))
+        return false;
+    picture.width = surface.w;
+    picture.height = surface.h;
+    picture.rgba.resize(static_cast<size_t>(surface.w) * surface.h);
+    if (SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels,
+                          surface.pitch, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                          surface.w * 4) == 0)
+        return true;
+    picture.rgba.clear();
+    picture.rgba.shrink_to_fit();
+    return false;
+}
+
 // Copies the rows of an RGBA32 surface (bytes R, G, B, A) into the picture.
 void CopyPixels(const SDL_Surface& surface, Picture& picture) {
     picture.width = surface.w;
@@ -34,8 +53,16 @@ void CopyPixels(const SDL_Surface& surface, Picture& picture) {
     }
 }
 
-// Resamples and mixes down whatever the file holds.
+// Resamples and mixes down whatever the file holds; samples already in the
+// clips' format are copied once, straight into the clip.
 bool ConvertToClip(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, AudioClip& clip) {
+    clip.sampleRate = kClipRate;
+    clip.channels = kClipChannels;
+    if (spec.format == AUDIO_S16SYS && spec.channels == kClipChannels && spec.freq == kClipRate) {
+        clip.samples.resize(length / sizeof(std::int16_t));
+        std::memcpy(clip.samples.data(), data, clip.samples.size() * sizeof(std::int16_t));
+        return true;
+    }
     std::vector<Uint8> converted;
     const AudioFormat from{spec.format, spec.channels, spec.freq};
     if (!ConvertAudio(from, data, length, AudioFormat{AUDIO_S16SYS, kClipChannels, kClipRate},
@@ -43,8 +70,6 @@ bool ConvertToClip(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, 
         return false;
     clip.samples.resize(converted.size() / sizeof(std::int16_t));
     std::memcpy(clip.samples.data(), converted.data(), clip.samples.size() * sizeof(std::int16_t));
-    clip.sampleRate = kClipRate;
-    clip.channels = kClipChannels;
     return true;
 }
 
@@ -56,6 +81,11 @@ bool SdlDecoder::DecodePicture(const std::string& file, Picture& picture,
     if (!loaded) {
         error = Failure("picture", file);
         return false;
+    }
+    if (SDL_LockSurface(loaded.get()) == 0) {
+        const bool converted = ConvertInto(*loaded, picture);
+        SDL_UnlockSurface(loaded.get());
+        if (converted) return true;
     }
     SurfacePtr rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) {

@@ -33,6 +33,28 @@ std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_
     return key;
 }
 
+// Switches an opaque picture's texture to blending for one draw with a tint
+// that is not opaque; SDL notes the mode with each queued draw.
+class BlendWhileSeeThrough {
+  public:
+    BlendWhileSeeThrough(SDL_Texture* texture, Uint8 alpha) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (alpha == 255 || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+            mode != SDL_BLENDMODE_NONE)
+            return;
+        switched = texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    ~BlendWhileSeeThrough() {
+        if (switched) SDL_SetTextureBlendMode(switched, SDL_BLENDMODE_NONE);
+    }
+    BlendWhileSeeThrough(const BlendWhileSeeThrough&) = delete;
+    BlendWhileSeeThrough& operator=(const BlendWhileSeeThrough&) = delete;
+
+  private:
+    SDL_Texture* switched = nullptr;
+};
+
 glm::ivec2 TextureSize(SDL_Texture* texture) {
     glm::ivec2 size{0};
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
@@ -107,8 +129,11 @@ void SdlRenderer::PreparePicture(const Picture& picture) {
     if (canvas->DeviceResets() != knownResets) return;  // the next frame starts afresh
     FitPicturesToScreen();
     std::string error;
-    pictures.Get(picture, error);
+    SDL_Texture* texture = pictures.Get(picture, error);
     if (!error.empty()) Report(error);
+    // As after a draw: a picture read ahead that the scene then leaves undrawn
+    // (a background a behaviour replaces) would hold its pixels for nothing.
+    if (texture) picture.ReleaseDrawnPixels();
 }
 
 void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2, 4>& corners,
@@ -131,6 +156,8 @@ void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > out.x ||
         centre.y - reach > out.y)
         return;
+    // An opaque picture, drawn without blending, blends while its tint is see-through.
+    const BlendWhileSeeThrough blending(texture, c.a);
     const float cross = across.x * down.y - across.y * down.x;
     if (std::abs(glm::dot(across, down)) < 1e-3f * w * h) {
         // A turned (or mirrored) rectangle: copying it is exact on every renderer,
