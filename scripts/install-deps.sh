@@ -16,6 +16,8 @@ packages=(
   # The window-manager test (tests/e2e/window_wm.sh): openbox, and xmessage and xprop.
   openbox x11-utils
   help2man desktop-file-utils appstream
+  # The package's check (scripts/package.sh) and its clean-machine test (tests/e2e/clean_install.sh).
+  lintian debootstrap
   # The window measurements (scripts/bench-window.sh): software GL under Xvfb, Godot 3's
   # runner to compare with, GNU time for the peak memory of a run.
   libgl1-mesa-dri godot3-runner time
