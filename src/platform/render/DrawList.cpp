@@ -173,11 +173,16 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
     if (const Camera* camera = runtime.MainCamera()) {
         std::vector<WorldSprite> sprites;
         for (auto* object : active) {
-            for (auto* sprite : object->GetAll<SpriteRenderer>())
-                if (sprite->visible && sprite->sprite)
-                    sprites.push_back({sprite, nullptr, sprite->order, object->Position().z});
-            for (auto* system : object->GetAll<ParticleSystem>())
-                sprites.push_back({nullptr, system, system->order, object->Position().z});
+            if (!object->HasDrawing()) continue;
+            const float z = object->Position().z;
+            // The sprites of an object, then its particle systems.
+            for (auto& c : object->Components())
+                if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get());
+                    sprite && sprite->visible && sprite->sprite)
+                    sprites.push_back({sprite, nullptr, sprite->order, z});
+            for (auto& c : object->Components())
+                if (auto* system = dynamic_cast<const ParticleSystem*>(c.get()))
+                    sprites.push_back({nullptr, system, system->order, z});
         }
         std::stable_sort(sprites.begin(), sprites.end(),
                          [](const WorldSprite& a, const WorldSprite& b) {
@@ -194,6 +199,7 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
 
     float scale = runtime.ScreenSize().y / kReferenceHeight;
     for (auto* object : active) {
+        if (!object->HasDrawing()) continue;
         auto* ui = object->Get<UiElement>();
         if (!ui) continue;
         ScreenRect rect = ui->Rect();

@@ -95,7 +95,7 @@ glm::mat3 ScaleOf(const SceneObject& object) {
 // A collider as the world should hold it, and the part it was made from.
 struct WantedCollider {
     const Collider2D* part = nullptr;
-    std::weak_ptr<SceneObject> holder;
+    SceneObject* holder = nullptr;  // watched only once a fixture is made of it
     ColliderDef def;
 };
 
@@ -188,6 +188,8 @@ struct PhysicsBridge::Impl {
     std::unordered_map<std::uint64_t, ObjectRef> departed;
     std::unordered_map<PairKey, int, PairKeyHash> touching;
     std::vector<ContactEvent> events;
+    // Reused on every step: the colliders rarely change, so matching makes no list.
+    std::vector<WantedCollider> wantedColliders;
     std::uint64_t nextId = 1;
     long pass = 0;
 };
@@ -354,7 +356,7 @@ void Gather(SceneObject& holder, const glm::mat3& toBody, bool switchedOn, std::
     for (auto* part : holder.GetAll<Collider2D>()) {
         WantedCollider& wanted = out.emplace_back();
         wanted.part = part;
-        wanted.holder = holder.weak_from_this();
+        wanted.holder = &holder;
         wanted.def.shape = part->BodyShape(toBody);
         wanted.def.density = part->density;
         wanted.def.friction = part->friction;
@@ -375,7 +377,8 @@ void Gather(SceneObject& holder, const glm::mat3& toBody, bool switchedOn, std::
 
 void PhysicsBridge::Impl::MatchColliders(BodyRecord& record, SceneObject& object,
                                          std::uint64_t id) {
-    std::vector<WantedCollider> wanted;
+    std::vector<WantedCollider>& wanted = wantedColliders;
+    wanted.clear();
     Gather(object, ScaleOf(object), true, id, wanted, record.rigid);
     const bool same = wanted.size() == record.fixtures.size() &&
                       std::equal(wanted.begin(), wanted.end(), record.fixtures.begin(),
@@ -395,7 +398,7 @@ void PhysicsBridge::Impl::MatchColliders(BodyRecord& record, SceneObject& object
             used[static_cast<std::size_t>(match - record.fixtures.begin())] = true;
             kept.push_back(*match);
         } else {
-            kept.push_back({w.part, std::move(w.holder), w.def, ColliderHandle{}});
+            kept.push_back({w.part, w.holder->weak_from_this(), w.def, ColliderHandle{}});
         }
     }
     for (std::size_t i = 0; i < record.fixtures.size(); ++i)

@@ -5,6 +5,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"
@@ -46,6 +48,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     if (dynamic_cast<Collider2D*>(component.get()) || dynamic_cast<Rigidbody2D*>(component.get())) {
         hasPhysics = true;
     }
+    if (dynamic_cast<SpriteRenderer*>(component.get()) ||
+        dynamic_cast<ParticleSystem*>(component.get()) || dynamic_cast<UiElement*>(component.get()))
+        hasDrawing = true;
     Component& ref = *component;
     components.push_back(std::move(component));
     runtime.NotifyAttached(ref);

@@ -100,6 +100,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool HasEffects() const { return hasEffects; }
     // Whether a collider or rigid body is attached.
     bool HasPhysics() const { return hasPhysics; }
+    // Whether a sprite, particle system or interface element is attached: the
+    // frame's drawing list passes the others by without looking at their parts.
+    bool HasDrawing() const { return hasDrawing; }
 
     bool keepAcrossLoads = false;
     // The file definition it was built from; copies are built from it again.
@@ -127,6 +130,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     std::vector<Behaviour*> behaviourList;
     bool hasEffects = false;
     bool hasPhysics = false;
+    bool hasDrawing = false;
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};

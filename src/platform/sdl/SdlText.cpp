@@ -10,6 +10,8 @@ namespace {
 
 // Text sizes come from labels and tweens; past this many open fonts, start afresh.
 constexpr size_t kMaxOpenFonts = 48;
+// Wrapping measures every growing run of words; past this many texts, start afresh.
+constexpr size_t kMaxMeasuredTexts = 4096;
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,6 +73,16 @@ TTF_Font* TextPainter::Font(int pixelSize, int outline) {
 }
 
 glm::vec2 TextPainter::Measure(const std::string& text, int pixelSize) {
+    std::string key(reinterpret_cast<const char*>(&pixelSize), sizeof pixelSize);
+    key += text;
+    if (auto found = measured.find(key); found != measured.end()) return found->second;
+    if (measured.size() >= kMaxMeasuredTexts) measured.clear();
+    const glm::vec2 size = MeasureNow(text, pixelSize);
+    measured.emplace(std::move(key), size);
+    return size;
+}
+
+glm::vec2 TextPainter::MeasureNow(const std::string& text, int pixelSize) {
     TTF_Font* font = Font(pixelSize, 0);
     const auto lines = SplitLines(text);
     if (!font) {

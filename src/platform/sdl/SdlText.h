@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,12 +40,16 @@ class TextPainter {
 
   private:
     TTF_Font* Font(int pixelSize, int outline);
+    glm::vec2 MeasureNow(const std::string& text, int pixelSize);
     SurfacePtr RenderLine(const std::string& line, int pixelSize, SDL_Color fill, SDL_Color outline,
                           int inset);
 
     TtfSession ttf;
     std::string fontFile;
     std::map<std::pair<int, int>, FontPtr> fonts;  // by pixel size and outline
+    // Labels are laid out again every frame and their texts rarely change:
+    // each text is measured once per size (the pixel size leads the key).
+    std::unordered_map<std::string, glm::vec2> measured;
 };
 
 }  // namespace ff
