@@ -116,7 +116,7 @@ native=${FF_NATIVE_BUILD:-$out/native}
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$native" --target assets -j"$jobs"
 
-emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
+emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DFF_WEB_ASSETS="$(realpath "$native")/assets" \
     -DFF_SITE_DIR="$out/site" >/dev/null
 cmake --build "$out/game" -j"$jobs"

@@ -1,23 +1,32 @@
 // The browser's program: the same game session as the desktop's, one frame at each of the
-// page's animation frames, its assets in the package the page loads, its settings in the
-// browser's lasting storage. The page (web/shell.js) hears when it is ready and each frame.
+// page's animation frames, its settings in the browser's lasting storage. Its assets come in
+// two packages: the first, loaded before the program starts, holds what start-up and the
+// menu need; the page fetches the rest once the menu is on, and until it is here a scene
+// that needs it waits. The page (web/shell.js) hears when it is ready and each frame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BrowserStorage.h"
+#include "catalogue/StartupScripts.h"
 #include "game/GameSession.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Snapshot.h"
 
 namespace {
 
 constexpr const char* kAssetDir = "/assets";  // where the package puts the baked assets
 constexpr const char* kPrefsDir = "/prefs";
+// The files of the second package, with where each lies in its data (web/split-assets.mjs).
+constexpr const char* kLaterList = "/web/later.json";
 
 // clang-format off
 EM_JS(void, TellPage, (const char* handler, const char* text), {
@@ -32,13 +41,40 @@ EM_JS(int, SnapshotAsked, (), {
     Module.ffSnapshotAsked = false;
     return 1;
 });
+
+// Set by the page once every file of the second package is written (web/shell.js).
+EM_JS(int, LaterFilesWritten, (), { return Module.ffLaterWritten ? 1 : 0; });
 // clang-format on
 
 struct WebGame {
     ff::SessionOptions options;
     ff::BrowserStorage storage{kPrefsDir};
     std::unique_ptr<ff::GameSession> session;
+    std::set<std::string> later;  // files of the second package, until it is written
 };
+
+// The paths of the second package's files; none (all here) when the list cannot be read.
+std::set<std::string> LaterFiles() {
+    std::set<std::string> files;
+    std::ifstream in(kLaterList);
+    const auto list = nlohmann::json::parse(in, nullptr, false);
+    if (!list.is_object() || !list.contains("files") || !list["files"].is_array()) {
+        std::fprintf(stderr, "fingerfamily: %s is unreadable: every file counts as here\n",
+                     kLaterList);
+        return files;
+    }
+    for (const auto& entry : list["files"])
+        if (entry.is_array() && !entry.empty() && entry[0].is_string())
+            files.insert(entry[0].get<std::string>());
+    return files;
+}
+
+// Once the page has written the second package, its files are here and its sets listed.
+void TakeLaterFiles(WebGame& game) {
+    if (game.later.empty() || !LaterFilesWritten()) return;
+    game.later.clear();
+    ff::AddArrivedSets(game.session->GetRuntime());
+}
 
 // The few options a page's address may carry (web/shell.js passes them), for the browser
 // test: the trace and its snapshots, the scene in place of the menu, the seed, the date.
@@ -113,10 +149,15 @@ void Frame(void* data) {
             Stop(game, "onGameFailed", error);
             return;
         }
+        game.later = LaterFiles();
+        game.session->GetRuntime().SetFileArrived([&game](const std::filesystem::path& file) {
+            return !game.later.count(file.lexically_normal().string());
+        });
         if (!game.session->StepFrame()) return Stop(game, "onGameOver", "");
         TellPage("onGameReady", "");
         return;
     }
+    TakeLaterFiles(game);
     if (!game.session->StepFrame()) return Stop(game, "onGameOver", "");
     if (SnapshotAsked()) {
         const std::string snapshot = ff::SnapshotObjects(game.session->GetRuntime()).dump();

@@ -1,5 +1,6 @@
 // The app shell around the game's program: the loading screen fed by the download, full
-// screen on the first touch, sound unlocked by a touch on every browser, the offline worker.
+// screen on the first touch, sound unlocked by a touch on every browser, the rest of the
+// assets fetched while the child plays, the offline worker.
 'use strict';
 
 (function () {
@@ -9,7 +10,7 @@
   const canvas = document.getElementById('canvas');
 
   // What the page tells the browser test (and a curious parent's console) about the game.
-  const state = { ready: false, failed: null, frames: 0, loaded: 0, total: 0 };
+  const state = { ready: false, failed: null, frames: 0, loaded: 0, total: 0, later: false };
   window.fingerFamily = state;
 
   function ShowProgress(loaded, total) {
@@ -54,7 +55,7 @@
       fill.style.width = '100%';
       loading.classList.add('gone');
       canvas.focus();
-      RegisterWorker();
+      FetchLater();
     },
     onFrame: () => {
       state.frames++;
@@ -113,8 +114,44 @@
   for (const type of ['pointerup', 'touchend', 'mouseup', 'keyup'])
     window.addEventListener(type, OnTouchEnd, { capture: true, passive: true });
 
-  // Only once the game runs, so the worker's copy of everything does not compete with the
-  // first download; it then plays without the network.
+  // The assets the menu does not need, in one file fetched once the menu is on: every file
+  // is written between two frames, then the program is told, so a scene that needs them
+  // (held until then) finds them all. A failed fetch is tried again; the menu plays on.
+  const kLaterList = '/web/later.json';
+  const kLaterData = 'fingerfamily-later.data';
+  const kRetryMs = 5000;
+  function WriteLater(data) {
+    const FS = window.Module.FS;
+    const list = JSON.parse(new TextDecoder().decode(FS.readFile(kLaterList)));
+    if (data.byteLength !== list.size) throw new Error(`${kLaterData} has ${data.byteLength} bytes, not ${list.size}`);
+    const bytes = new Uint8Array(data);
+    for (const [path, start, end] of list.files) {
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(start, end));
+    }
+    window.Module.ffLaterWritten = true;
+    state.later = true;
+    state.laterAt = performance.now();
+  }
+  function FetchLater() {
+    fetch(kLaterData)
+      .then((response) => {
+        if (!response.ok) throw new Error(`${kLaterData}: ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then((data) => {
+        WriteLater(data);
+        RegisterWorker();
+      })
+      .catch((e) => {
+        console.log('the rest of the game is not here yet: ' + e);
+        setTimeout(FetchLater, kRetryMs);
+      });
+  }
+
+  // Only once the game has all its files, so the worker's copy of everything does not
+  // compete with their download and revalidates what the page has; it then plays without
+  // the network.
   function RegisterWorker() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker

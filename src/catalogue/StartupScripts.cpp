@@ -1,11 +1,14 @@
 #include "catalogue/StartupScripts.h"
 
+#include <set>
+
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/FamilySettings.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"
+#include "platform/media/AssetStore.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 
@@ -51,8 +54,32 @@ void InitializingScript::ThemeSet() {
 
 void InitializingScript::AddAssetsToDataFeed() {
     for (const auto& set : CharacterSetTable())
-        DataFeed::Add_Main(set.familyName, set.category, pictureLists[set.fieldName],
-                           set.hideAndSeek);
+        if (SetArrived(GetRuntime(), set))
+            DataFeed::Add_Main(set.familyName, set.category, pictureLists[set.fieldName],
+                               set.hideAndSeek);
+}
+
+bool SetArrived(Runtime& runtime, const CharacterSetInfo& set) {
+    const auto& root = runtime.Assets().Root();
+    for (const auto& name : PictureListNames(set.familyName))
+        if (!runtime.FileArrived(root / "pictures" / (name + ".png"))) return false;
+    return true;
+}
+
+void AddArrivedSets(Runtime& runtime) {
+    // Before start-up has made the catalogue there is nothing to add to: it takes every
+    // set that is here then.
+    if (DataFeed::data_table.ColumnCount() < DataFeed::Attributes.size()) return;
+    std::set<std::string> listed;
+    for (const DataRow* row : DataFeed::data_table.Select("1=1"))
+        listed.insert(row->GetText(DataFeed::kFamilyNameColumn));
+    for (const auto& set : CharacterSetTable()) {
+        if (listed.count(set.familyName) || !SetArrived(runtime, set)) continue;
+        std::vector<Sprite> pictures;
+        for (const auto& name : PictureListNames(set.familyName))
+            pictures.push_back(runtime.Assets().PictureOrNothing(name));
+        DataFeed::Add_Main(set.familyName, set.category, pictures, set.hideAndSeek);
+    }
 }
 
 }  // namespace ff

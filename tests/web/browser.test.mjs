@@ -61,6 +61,8 @@ async function NewPage(context, width, height) {
 }
 
 const kTrace = '/trace.jsonl';
+// What a tablet may fetch before the menu shows.
+const kMenuBytes = 6 * 1000 * 1000;
 
 // Loads the game with the trace on and waits for its first frame.
 async function OpenGame(page, options = {}) {
@@ -197,6 +199,11 @@ test('a cold start shows the loading screen, then the menu, drawn and moving', a
       .reduce((sum, entry) => sum + entry.encodedBodySize, document.documentElement.outerHTML.length),
   );
   figures.siteBytes = FolderBytes(site);
+  // The menu comes with the first package; the rest follows while the child plays.
+  assert.ok(
+    figures.bytesBeforeMenu <= kMenuBytes,
+    `${figures.bytesBeforeMenu} bytes fetched before the menu, more than ${kMenuBytes}`,
+  );
 
   // The canvas fills the page at the device's pixel ratio.
   const size = await page.evaluate(() => ({
@@ -314,6 +321,34 @@ async function StoredPreferences(page) {
     }
   });
 }
+
+test('a scene asked for before the rest of the assets is here waits for them', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  // The rest's download is held until the play button has been tapped.
+  let release;
+  const released = new Promise((done) => (release = done));
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/fingerfamily-later.data')) released.then(() => request.continue());
+    else request.continue();
+  });
+  await OpenGame(page);
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
+  await Sleep(800);
+  await Touch(page, Centre(await Snapshot(page), 'PlayButton'));
+  assert.ok((await FramesOver(page, 2000)) > 20, 'the menu stands still while the rest comes');
+  assert.equal(await page.evaluate(() => window.fingerFamily.later), false);
+  assert.deepEqual((await Trace(page)).filter(SceneEvent(kPlayScenes)), [], 'a play scene came before its files');
+  release();
+  const scene = await WaitForEvent(page, SceneEvent(kPlayScenes), 30, 'the play scene once its files came');
+  await Sleep(2000);
+  await AssertDrawn(page, 'play-after-the-rest-1280x800.png');
+  figures.sceneHeldForTheRest = scene.name;
+  const missing = (await Trace(page)).filter((e) => e.ev === 'log' && /Missing asset/.test(e.text));
+  assert.deepEqual(missing, [], 'a scene missed some of its files');
+  await context.close();
+});
 
 test("the parents' choice survives a reload", async () => {
   const context = await browser.createBrowserContext();

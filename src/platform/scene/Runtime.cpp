@@ -123,6 +123,12 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     return true;
 }
 
+bool Runtime::SceneArrived(const std::string& requested) const {
+    const std::string& name =
+        substitution && substitution->first == requested ? substitution->second : requested;
+    return FileArrived(assets->ScenePath(name));
+}
+
 bool Runtime::HasScene(const std::string& name) const {
     std::error_code ec;
     return !name.empty() && name.find('/') == std::string::npos &&
@@ -520,7 +526,7 @@ void Runtime::FrameTicks(Ticks length) {
     RunDestroys();
     prefs.Flush();
     for (auto& callback : frameEndCallbacks) callback();
-    if (pendingLoad) {
+    if (pendingLoad && SceneArrived(*pendingLoad)) {
         std::string name = *pendingLoad;
         pendingLoad.reset();
         BuildScene(name);

@@ -83,6 +83,15 @@ class Runtime {
     }
     // A scene given in code, used when no scene file of that name exists.
     void AddBuiltInScene(const std::string& name, nlohmann::json document);
+    // Whether a file of the asset folder is here yet: the browser's arrive while the game
+    // plays. A requested scene whose file is not here waits, the running scene playing on,
+    // and is built at the end of the first frame it is. Every file is here by default.
+    void SetFileArrived(std::function<bool(const std::filesystem::path&)> arrived) {
+        fileArrived = std::move(arrived);
+    }
+    bool FileArrived(const std::filesystem::path& file) const {
+        return !fileArrived || fileArrived(file);
+    }
 
     // Objects.
     ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -203,6 +212,8 @@ class Runtime {
     void RunOverlays();
     void PreparePreloaded();
     bool BuildScene(const std::string& requested, int fallbackDepth = 0);
+    // Whether the file of the scene a load asked for (or of the one substituted) is here.
+    bool SceneArrived(const std::string& requested) const;
     void DestroyNow(const ObjectRef& object);
     void DestroySubtree(SceneObject& object);
     void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
@@ -237,6 +248,7 @@ class Runtime {
     std::string sceneName;
     std::optional<std::string> pendingLoad;
     std::function<std::string(const std::string&)> loadRedirect;
+    std::function<bool(const std::filesystem::path&)> fileArrived;
     std::optional<std::pair<std::string, std::string>> substitution;
     std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;
