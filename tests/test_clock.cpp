@@ -3,6 +3,8 @@
 // the frame it names from whichever frame it was set.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,21 @@ TEST(GameClock, SecondsBecomeWholeMicrosecondsAndFramesWholeTicks) {
     // Frame k of the headless clock ends at k/60 s, read to the nearest microsecond.
     EXPECT_EQ(ToWholeMicrosecond(7 * kTicksPerSecond / 60), TicksFromSeconds(7.0 / 60.0));
     EXPECT_EQ(ToWholeMicrosecond(8 * kTicksPerSecond / 60), TicksFromSeconds(8.0 / 60.0));
+}
+
+TEST(GameClock, AbsurdTimesAreHeldToTheLongestAndNotANumberIsNone) {
+    EXPECT_EQ(TicksFromSeconds(1e30), kLongestTicks);
+    EXPECT_EQ(TicksFromSeconds(-1e30), -kLongestTicks);
+    EXPECT_EQ(TicksFromSeconds(std::nan("")), 0);
+    EXPECT_EQ(NearestTicks(std::numeric_limits<double>::infinity()), kLongestTicks);
+    // A tween that would last for ever moves on without overflowing the clock.
+    test::TestRuntime test;
+    auto object = test.Get().CreateObject("slow");
+    test.Get().Tweens().MoveTo(object, {1, 0, 0}, TweenArgs{.time = 1e30f, .ease = "linear"});
+    test.Run(1.0);
+    EXPECT_GE(object->Position().x, 0.0f);
+    EXPECT_LT(object->Position().x, 1e-6f);
+    EXPECT_EQ(test.Get().Tweens().Count(*object), 1);
 }
 
 }  // namespace

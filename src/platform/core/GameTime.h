@@ -13,13 +13,22 @@ namespace ff {
 using Ticks = std::int64_t;
 inline constexpr Ticks kTicksPerMicrosecond = 3;
 inline constexpr Ticks kTicksPerSecond = 1'000'000 * kTicksPerMicrosecond;
+// About twelve years, forever to a game: longer times (and a time that is not a
+// number at all, taken as none) are held to it, so that tick arithmetic never overflows.
+inline constexpr Ticks kLongestTicks = Ticks{1} << 50;
+
+inline Ticks HeldToLongest(double ticks) {
+    if (std::isnan(ticks)) return 0;
+    constexpr auto longest = static_cast<double>(kLongestTicks);
+    return std::llround(ticks < -longest ? -longest : ticks > longest ? longest : ticks);
+}
 
 // The one rule by which seconds become game time: to the nearest whole
 // microsecond. A decimal time (0.35 s) is then exact, and so is a float of up
 // to 16 s (5.3f is 0.19 us more than 5.3 s), so a wait that ends at a frame ends
 // on it. A time finer than that rounds: 1/60 s is 16667 us.
 inline Ticks TicksFromSeconds(double seconds) {
-    return std::llround(seconds * 1e6) * kTicksPerMicrosecond;
+    return HeldToLongest(std::round(seconds * 1e6) * kTicksPerMicrosecond);
 }
 
 // A moment given in seconds (a scripted touch, a snapshot) is reached by the
@@ -32,7 +41,7 @@ inline constexpr Ticks ToWholeMicrosecond(Ticks time) {
 // To the nearest tick: a frame's length, in which 1/60 s and whole microseconds
 // are exact, or a time read back from the clock's seconds.
 inline Ticks NearestTicks(double seconds) {
-    return std::llround(seconds * static_cast<double>(kTicksPerSecond));
+    return HeldToLongest(seconds * static_cast<double>(kTicksPerSecond));
 }
 
 inline constexpr double SecondsFromTicks(Ticks ticks) {

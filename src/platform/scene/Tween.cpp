@@ -57,6 +57,16 @@ glm::vec3 DegreesFromQuat(const glm::quat& q) {
     return glm::degrees(glm::eulerAngles(q));
 }
 
+// Exact to the tick: elapsed * PerTick(length) >= 1 holds from `length` on and not
+// before, since a product rounds monotonically and (length - 1) / length is far
+// below 1 - 2^-53 for any length up to kLongestTicks.
+double PerTick(Ticks length) {
+    if (length <= 0) return -1.0;
+    double perTick = 1.0 / static_cast<double>(length);
+    while (static_cast<double>(length) * perTick < 1.0) perTick = std::nextafter(perTick, 1.0);
+    return perTick;
+}
+
 template <class Part>
 void CollectFades(const SceneObject& root, float alpha, std::vector<FadeTarget>& out) {
     for (Part* part : root.GetInSubtree<Part>()) {
@@ -84,7 +94,8 @@ struct TweenSystem::Spec {
     }
 
     TweenArgs args;
-    glm::vec3 given;  // target, amount or start
+    Ticks length = 0;  // args.time on the clock; a loop's steps read it
+    glm::vec3 given;   // target, amount or start
     float valueFrom;
     float valueTo;
     std::string operation;
@@ -100,7 +111,9 @@ struct alignas(64) TweenSystem::Tween {
     }
 
     Ticks start = 0;
-    Ticks length = 0;
+    // 1 / length, rounded up where needed so that elapsed * perTick reaches 1 at
+    // exactly `length` ticks; negative for a tween of no length, which ends at once.
+    double perTick = -1.0;
     EaseFunction ease = nullptr;
     std::unique_ptr<Spec> spec;
     // Resolved when the tween starts: the values it runs between.
@@ -200,7 +213,8 @@ void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&
 void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
     const TweenArgs& args = spec.args;
     tween.start = clock + TicksFromSeconds(std::max(0.0f, args.delay));
-    tween.length = TicksFromSeconds(args.time);
+    const Ticks length = TicksFromSeconds(args.time);
+    tween.perTick = PerTick(length);
     tween.ease = EaseByName(args.ease);
     tween.from = tween.to = glm::vec3(0.0f);
     tween.kind = kind;
@@ -215,6 +229,7 @@ void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
         *tween.spec = std::move(spec);
     else
         tween.spec = std::make_unique<Spec>(std::move(spec));
+    tween.spec->length = length;
 }
 
 TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
@@ -310,16 +325,17 @@ void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now
         tween.started = true;
     }
 
-    const Ticks length = tween.length;
+    const double perTick = tween.perTick;
     const LoopType loop = tween.loop;
-    bool finished = length <= 0 || (loop == LoopType::None && elapsed >= length);
+    const double done = static_cast<double>(elapsed) * perTick;
+    bool finished = perTick < 0.0 || (loop == LoopType::None && done >= 1.0);
     float progress = 1.0f;
     if (!finished && loop == LoopType::None) {
-        progress = static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(length));
+        progress = static_cast<float>(done);
     } else if (!finished) {
+        const Ticks length = tween.spec->length;
         const Ticks cycles = elapsed / length;
-        progress =
-            static_cast<float>(static_cast<double>(elapsed % length) / static_cast<double>(length));
+        progress = static_cast<float>(static_cast<double>(elapsed % length) * perTick);
         if (loop == LoopType::PingPong && cycles % 2 == 1) progress = 1.0f - progress;
     }
     float eased = finished ? 1.0f : tween.ease(progress);
