@@ -75,3 +75,15 @@ HeardWithin() {
   done
   return 1
 }
+
+# HoldQuitChord: holds Ctrl+Alt+Q until the game ends (10 s at most) and fails unless
+# it ended, after at least 2 s of holding, with a clean exit.
+HoldQuitChord() {
+  xdotool keydown ctrl+alt+q
+  local start=$SECONDS
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  xdotool keyup ctrl+alt+q
+  if kill -0 "$game" 2>/dev/null; then echo "the held chord did not end the game"; exit 1; fi
+  ((SECONDS - start >= 2)) || { echo "the chord ended the game before it was held 3 s"; exit 1; }
+  wait "$game" || { echo "the game did not exit cleanly"; exit 1; }
+}

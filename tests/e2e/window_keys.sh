@@ -26,11 +26,5 @@ sleep 0.5
 kill -0 "$game" 2>/dev/null || { echo "key mashing ended the game"; exit 1; }
 if grep -q '"ev":"quit"' "$trace"; then echo "key mashing quit the game"; exit 1; fi
 
-xdotool keydown ctrl+alt+q
-start=$SECONDS
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-xdotool keyup ctrl+alt+q
-if kill -0 "$game" 2>/dev/null; then echo "the held chord did not end the game"; exit 1; fi
-((SECONDS - start >= 2)) || { echo "the chord ended the game before it was held 3 s"; exit 1; }
-wait "$game" || { echo "the game did not exit cleanly"; exit 1; }
+HoldQuitChord
 echo "mashing kept the game, the held chord ended it"

@@ -114,13 +114,7 @@ answers="$(grep -c '"clip":"fx/touch_twinkle"' "$trace" || true)"
 # At most four answers a second, whatever the scene's own touches add (none here).
 ((answers <= 4 * mashed + 4)) || { echo "$answers answers in $mashed s of mashing"; exit 1; }
 
-xdotool keydown ctrl+alt+q
-start=$SECONDS
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-xdotool keyup ctrl+alt+q
-if kill -0 "$game" 2>/dev/null; then echo "the held chord did not end the game"; exit 1; fi
-((SECONDS - start >= 2)) || { echo "the chord ended the game before it was held 3 s"; exit 1; }
-wait "$game" || { echo "the game did not exit cleanly"; exit 1; }
+HoldQuitChord
 game=""
 echo "away and back paused and resumed; $seeds seeds of mashing kept the game and its focus" \
   "($answers answers); the held chord ended it"

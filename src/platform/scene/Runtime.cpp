@@ -160,6 +160,15 @@ bool Runtime::HasTemplate(const std::string& templateName) const {
     return scenes->HasTemplate(templateName);
 }
 
+void Runtime::Adopt(const ObjectRef& copy, SceneObject* parent) {
+    copy->parent = parent;
+    if (parent)
+        parent->children.push_back(copy);
+    else
+        roots.push_back(copy);
+    ++structureVersion;
+}
+
 ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* parent) {
     ObjectRef copy;
     try {
@@ -169,12 +178,7 @@ ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* par
         return nullptr;
     }
     copy->SetName(copy->Name() + "(Clone)");
-    copy->parent = parent;
-    if (parent)
-        parent->children.push_back(copy);
-    else
-        roots.push_back(copy);
-    ++structureVersion;
+    Adopt(copy, parent);
     for (auto* b : copy->GetInSubtree<Behaviour>())
         if (b->Object().ActiveInHierarchy() && !b->awoken) {
             b->awoken = true;
@@ -197,12 +201,7 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
     }
     copy->SetName(original->Name() + "(Clone)");
     copy->activeSelf = original->activeSelf;
-    copy->parent = parent;
-    if (parent)
-        parent->children.push_back(copy);
-    else
-        roots.push_back(copy);
-    ++structureVersion;
+    Adopt(copy, parent);
     copy->SetPosition(original->Position());
     copy->SetRotation(original->Rotation());
     copy->localScale = original->localScale;

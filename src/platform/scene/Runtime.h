@@ -214,6 +214,8 @@ class Runtime {
     bool BuildScene(const std::string& requested, int fallbackDepth = 0);
     // Whether the file of the scene a load asked for (or of the one substituted) is here.
     bool SceneArrived(const std::string& requested) const;
+    // A fresh copy goes under its parent, or among the roots.
+    void Adopt(const ObjectRef& copy, SceneObject* parent);
     void DestroyNow(const ObjectRef& object);
     void DestroySubtree(SceneObject& object);
     void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;

@@ -4,8 +4,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 namespace ff {
 
 namespace {
@@ -23,23 +21,7 @@ EM_JS(int, OpenInBrowser, (const char* address), {
 });
 // clang-format on
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-    return text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool HasControlOrSpace(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte <= 0x20 || byte == 0x7f;
-    });
-}
-
 }  // namespace
-
-bool AddressOpener::IsWebAddress(const std::string& address) {
-    return (StartsWith(address, "http://") || StartsWith(address, "https://")) &&
-           !HasControlOrSpace(address);
-}
 
 bool AddressOpener::Open(const std::string& address) {
     if (!IsWebAddress(address)) return false;
