@@ -1,5 +1,5 @@
-// Runs one of the project's programs from a test, its output thrown away,
-// and returns its exit code (-1 when it could not start or did not exit).
+// Runs programs from a test, their output thrown away or kept in a file, and returns
+// their exit code (-1 when they could not start or did not exit).
 #pragma once
 
 #include <fcntl.h>
@@ -7,28 +7,36 @@
 #include <sys/wait.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
 
 namespace ff::test {
 
-inline int RunQuietly(const std::string& program, std::vector<std::string> args) {
-    args.insert(args.begin(), program);
+// Runs `args` (its first is the program, looked up on PATH unless it names a file) with
+// its standard output into `output`, its errors thrown away; the exit code, or -1.
+inline int RunWithOutput(std::vector<std::string> args, const std::string& output) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return -1;
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline int RunQuietly(const std::string& program, std::vector<std::string> args) {
+    args.insert(args.begin(), program);
+    return RunWithOutput(std::move(args), "/dev/null");
 }
 
 }  // namespace ff::test

@@ -1,15 +1,13 @@
 // The sung rhyme of each rhyme scene is baked from a cue sheet; each cue must
 // be sung when the scene's label shows the same line.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "RunQuietly.h"
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "platform/media/AssetStore.h"
@@ -60,20 +58,7 @@ int BakeLogged(const std::filesystem::path& sheet, const std::filesystem::path& 
                const std::filesystem::path& log) {
     std::vector<std::string> args = {FF_BAKER, "--out",   out.string(),  "--only",
                                      "songs",  "--songs", sheet.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::RunWithOutput(std::move(args), log.string());
 }
 
 struct DamagedTune {

@@ -4,10 +4,7 @@
 // its documented tolerance, and it is placed at the loudness centre of the samples it looked
 // at: aubio stamps a frame with its newest hop while its window reaches 2048 samples back, so
 // by its stamp alone a word's first frames would fall in the note before.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,20 +37,7 @@ struct Frame {
 
 // Runs a program with its output into `text`; false when it could not run or failed.
 bool RunInto(std::vector<std::string> args, const std::filesystem::path& text) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, text.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return test::RunWithOutput(std::move(args), text.string()) == 0;
 }
 
 // The clip's samples, as sox reads them (32-bit floats); empty when sox cannot run.
