@@ -6,4 +6,5 @@ cd "$(dirname "$0")/.."
 build="${FF_BUILD_DIR:-build}"
 bash scripts/install-deps.sh
 [[ -f "$build/compile_commands.json" ]] || cmake -S . -B "$build" >/dev/null
-run-clang-tidy -p "$build" -j "$(nproc)" -quiet "$PWD/src/"
+# The build is GCC's: clang does not know some of its warning options.
+run-clang-tidy -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option "$PWD/src/"
