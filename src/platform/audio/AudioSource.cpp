@@ -23,7 +23,7 @@ void AudioSource::Play() {
     }
     playStart = runtime.Time();
     if (auto* device = runtime.Audio()) voice = device->Play(*clip, MainVolume(), loop);
-    runtime.NotifyAudio(*this, clip->name, "play", MainVolume());
+    runtime.NotifyAudio(Runtime::EngineKey{}, *this, clip->name, "play", MainVolume());
 }
 
 void AudioSource::PlayOneShot(const ClipRef& oneShot, float scale) {
@@ -36,7 +36,7 @@ void AudioSource::PlayOneShot(const ClipRef& oneShot, float scale) {
     const float heard = volume * scale * (music ? runtime.Mix().music : runtime.Mix().sound);
     if (auto* device = runtime.Audio()) v = device->Play(*oneShot, heard, false);
     oneShots.push_back({v, now + oneShot->Length(), volume * scale, music});
-    runtime.NotifyAudio(*this, oneShot->name, "once", heard);
+    runtime.NotifyAudio(Runtime::EngineKey{}, *this, oneShot->name, "once", heard);
 }
 
 void AudioSource::Stop() {
@@ -45,7 +45,8 @@ void AudioSource::Stop() {
     voice = -1;
     bool wasPlaying = playStart >= 0.0;
     playStart = -1.0;
-    if (wasPlaying) runtime.NotifyAudio(*this, clip ? clip->name : "", "stop", volume);
+    if (wasPlaying)
+        runtime.NotifyAudio(Runtime::EngineKey{}, *this, clip ? clip->name : "", "stop", volume);
 }
 
 void AudioSource::StopAll() {

@@ -72,7 +72,7 @@ void TextLabel::SetAlignment(TextAlign a) {
 void TextLabel::Changed() {
     if (dirty || !HasOwner()) return;
     dirty = true;
-    GetRuntime().NotifyTextChanged(*this);
+    GetRuntime().NotifyTextChanged(Runtime::EngineKey{}, *this);
 }
 
 void Button::Click() {

@@ -40,22 +40,22 @@ bool Behaviour::Call(const std::string& name, float value) {
 }
 
 RoutineHandle Behaviour::StartRoutine(const std::string& name, Routine routine) {
-    return GetRuntime().StartRoutine(*this, name, std::move(routine));
+    return GetRuntime().StartRoutine(Runtime::EngineKey{}, *this, name, std::move(routine));
 }
 
 void Behaviour::StopRoutine(const std::string& name) {
-    GetRuntime().StopRoutine(*this, name);
+    GetRuntime().StopRoutine(Runtime::EngineKey{}, *this, name);
 }
 void Behaviour::StopAllRoutines() {
-    GetRuntime().StopAllRoutines(*this);
+    GetRuntime().StopAllRoutines(Runtime::EngineKey{}, *this);
 }
 
 void Behaviour::Invoke(const std::string& name, double delay) {
-    GetRuntime().ScheduleOperation(*this, name, delay);
+    GetRuntime().ScheduleOperation(Runtime::EngineKey{}, *this, name, delay);
 }
 
 void Behaviour::CancelInvoke(const std::string& name) {
-    GetRuntime().CancelOperation(*this, name);
+    GetRuntime().CancelOperation(Runtime::EngineKey{}, *this, name);
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const {

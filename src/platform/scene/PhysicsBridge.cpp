@@ -510,7 +510,8 @@ void PhysicsBridge::Impl::Report() {
     for (const Delivery& delivery : deliveries) {
         auto target = delivery.target.lock();
         if (target && !target->IsDestroyed())
-            runtime.SendCollision(*target, delivery.collision, delivery.enter);
+            runtime.SendCollision(Runtime::EngineKey{}, *target, delivery.collision,
+                                  delivery.enter);
     }
 }
 

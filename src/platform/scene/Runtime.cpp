@@ -230,11 +230,11 @@ void Runtime::KeepAcrossLoads(const ObjectRef& object) {
     object->keepAcrossLoads = true;
 }
 
-void Runtime::NotifyBecameRoot(const ObjectRef& object) {
+void Runtime::NotifyBecameRoot(EngineKey, const ObjectRef& object) {
     roots.push_back(object);
 }
 
-void Runtime::NotifyLeftRoots(SceneObject& object) {
+void Runtime::NotifyLeftRoots(EngineKey, SceneObject& object) {
     roots.erase(std::remove_if(roots.begin(), roots.end(),
                                [&](const ObjectRef& r) { return r.get() == &object; }),
                 roots.end());
@@ -252,7 +252,7 @@ void Runtime::DestroyNow(const ObjectRef& object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
         object->parent = nullptr;
     } else {
-        NotifyLeftRoots(*object);
+        NotifyLeftRoots(EngineKey{}, *object);
     }
     // Parts are released at the end of the frame, so a step that is running now
     // can still finish on them.
@@ -263,7 +263,7 @@ void Runtime::DestroySubtree(SceneObject& object) {
     for (auto& child : std::vector<ObjectRef>(object.children)) DestroySubtree(*child);
     for (auto& component : object.components) {
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
-            StopAllRoutines(*b);
+            StopAllRoutines(EngineKey{}, *b);
             if (b->awoken) {
                 try {
                     b->OnDestroy();
@@ -337,16 +337,17 @@ void Runtime::Quit() {
 
 // ---- notifications ------------------------------------------------------
 
-void Runtime::NotifyActiveChanged(SceneObject&) {
+void Runtime::NotifyActiveChanged(EngineKey, SceneObject&) {
     ++structureVersion;
 }
-void Runtime::NotifyAttached(Component& component) {
+void Runtime::NotifyAttached(EngineKey, Component& component) {
     ++structureVersion;
     if (dynamic_cast<Collider2D*>(&component) || dynamic_cast<Rigidbody2D*>(&component))
         ++physicsObjects;
 }
 
-void Runtime::SendCollision(SceneObject& object, const Collision& collision, bool began) {
+void Runtime::SendCollision(EngineKey, SceneObject& object, const Collision& collision,
+                            bool began) {
     for (auto* b : object.GetAll<Behaviour>()) {
         // A handler may destroy its own object; the others then hear nothing.
         if (object.IsDestroyed()) return;
@@ -362,12 +363,12 @@ void Runtime::SendCollision(SceneObject& object, const Collision& collision, boo
     }
 }
 
-void Runtime::NotifyTextChanged(TextLabel& label) {
+void Runtime::NotifyTextChanged(EngineKey, TextLabel& label) {
     dirtyLabels.push_back(label.Object().weak_from_this());
 }
 
-void Runtime::NotifyAudio(const AudioSource& source, const std::string& clip, const char* mode,
-                          float volume) {
+void Runtime::NotifyAudio(EngineKey, const AudioSource& source, const std::string& clip,
+                          const char* mode, float volume) {
     if (!trace) return;
     trace->Write(nowSeconds, {{"ev", "audio"},
                               {"object", source.Object().Name()},

@@ -166,24 +166,38 @@ class Runtime {
     void KeepScreenAwake() { host.KeepScreenAwake(); }
     void SetTrace(Trace* t) { trace = t; }
 
-    // Called by components and behaviours.
-    void ScheduleOperation(Behaviour& owner, const std::string& name, double delay);
-    void CancelOperation(const Behaviour& owner, const std::string& name);
+    // What a behaviour has scheduled or running (tests and behaviours read it).
     bool HasScheduledOperation(const Behaviour& owner, const std::string& name) const;
-    RoutineHandle StartRoutine(Behaviour& owner, const std::string& name, Routine routine);
-    void StopRoutine(const Behaviour& owner, const std::string& name);
-    void StopAllRoutines(const Behaviour& owner);
     int RoutineCount(const Behaviour& owner) const;
-    void NotifyActiveChanged(SceneObject& object);
+
+    // The bookkeeping the engine's own parts report to: scene objects, behaviours, the
+    // physics bridge, labels and audio sources. Only they can make the key, so the game's
+    // code reaches these through its behaviours and objects, never directly.
+    class EngineKey {
+        friend class Runtime;
+        friend class SceneObject;
+        friend class Behaviour;
+        friend class PhysicsBridge;
+        friend class TextLabel;
+        friend class AudioSource;
+        EngineKey() = default;
+    };
+    void ScheduleOperation(EngineKey, Behaviour& owner, const std::string& name, double delay);
+    void CancelOperation(EngineKey, const Behaviour& owner, const std::string& name);
+    RoutineHandle StartRoutine(EngineKey, Behaviour& owner, const std::string& name,
+                               Routine routine);
+    void StopRoutine(EngineKey, const Behaviour& owner, const std::string& name);
+    void StopAllRoutines(EngineKey, const Behaviour& owner);
+    void NotifyActiveChanged(EngineKey, SceneObject& object);
     // Hands a collision that began (or ended) to the object's started, switched-on behaviours.
-    void SendCollision(SceneObject& object, const Collision& collision, bool began);
-    void NotifyAttached(Component& component);
+    void SendCollision(EngineKey, SceneObject& object, const Collision& collision, bool began);
+    void NotifyAttached(EngineKey, Component& component);
     // The scene tree tells the runtime which objects stand at its top.
-    void NotifyBecameRoot(const ObjectRef& object);
-    void NotifyLeftRoots(SceneObject& object);
-    void NotifyTextChanged(class TextLabel& label);
-    void NotifyAudio(const class AudioSource& source, const std::string& clip, const char* mode,
-                     float volume);
+    void NotifyBecameRoot(EngineKey, const ObjectRef& object);
+    void NotifyLeftRoots(EngineKey, SceneObject& object);
+    void NotifyTextChanged(EngineKey, class TextLabel& label);
+    void NotifyAudio(EngineKey, const class AudioSource& source, const std::string& clip,
+                     const char* mode, float volume);
 
     // Observers of each frame's end (the command line's screenshots and snapshots).
     void OnFrameEnd(std::function<void()> callback) {

@@ -9,13 +9,14 @@ namespace ff {
 
 // ---- scheduled operations -----------------------------------------------
 
-void Runtime::ScheduleOperation(Behaviour& owner, const std::string& name, double delay) {
+void Runtime::ScheduleOperation(EngineKey, Behaviour& owner, const std::string& name,
+                                double delay) {
     scheduled.push_back(std::make_unique<Scheduled>(
         Scheduled{owner.Object().weak_from_this(), &owner, name,
                   clock + std::max<Ticks>(0, TicksFromSeconds(delay)), scheduleSequence++}));
 }
 
-void Runtime::CancelOperation(const Behaviour& owner, const std::string& name) {
+void Runtime::CancelOperation(EngineKey, const Behaviour& owner, const std::string& name) {
     std::erase_if(scheduled, [&](const auto& s) { return s->owner == &owner && s->name == name; });
     // Calls already taken as due this frame, and not yet run, are cancelled too.
     for (auto* s : duePass)
@@ -61,7 +62,8 @@ void Runtime::RunScheduled() {
 
 // ---- routines -----------------------------------------------------------
 
-RoutineHandle Runtime::StartRoutine(Behaviour& owner, const std::string& name, Routine routine) {
+RoutineHandle Runtime::StartRoutine(EngineKey, Behaviour& owner, const std::string& name,
+                                    Routine routine) {
     auto state = std::make_shared<RoutineState>();
     state->name = name;
     state->routine = std::move(routine);
@@ -96,12 +98,12 @@ void Runtime::ResumeRoutine(RunningRoutine& running) {
         state->waitFrame = inEndOfFrame ? frameIndex : frameIndex - 1;
 }
 
-void Runtime::StopRoutine(const Behaviour& owner, const std::string& name) {
+void Runtime::StopRoutine(EngineKey, const Behaviour& owner, const std::string& name) {
     for (auto& r : routines)
         if (r->owner == &owner && r->state->name == name) r->state->stopped = true;
 }
 
-void Runtime::StopAllRoutines(const Behaviour& owner) {
+void Runtime::StopAllRoutines(EngineKey, const Behaviour& owner) {
     for (auto& r : routines)
         if (r->owner == &owner) r->state->stopped = true;
 }

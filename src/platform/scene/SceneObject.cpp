@@ -35,7 +35,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
-    runtime.NotifyActiveChanged(*this);
+    runtime.NotifyActiveChanged(Runtime::EngineKey{}, *this);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -53,7 +53,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
         hasDrawing = true;
     Component& ref = *component;
     components.push_back(std::move(component));
-    runtime.NotifyAttached(ref);
+    runtime.NotifyAttached(Runtime::EngineKey{}, ref);
 }
 
 void SceneObject::MarkDestroyed() {
@@ -74,14 +74,14 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     } else {
-        runtime.NotifyLeftRoots(*this);
+        runtime.NotifyLeftRoots(Runtime::EngineKey{}, *this);
     }
     parent = newParent;
-    runtime.NotifyActiveChanged(*this);
+    runtime.NotifyActiveChanged(Runtime::EngineKey{}, *this);
     if (parent)
         parent->children.push_back(self);
     else
-        runtime.NotifyBecameRoot(self);
+        runtime.NotifyBecameRoot(Runtime::EngineKey{}, self);
 
     if (keepWorld) {
         SetPosition(worldPos);
