@@ -32,8 +32,7 @@ bool FileDecoder::DecodePicture(const std::string& file, Picture& picture,
         return false;
     }
     if (png.image.width > kMaxPictureSide || png.image.height > kMaxPictureSide) {
-        error = "cannot load picture " + file + ": larger than " + std::to_string(kMaxPictureSide) +
-                " pixels on a side";
+        error = PictureTooLarge(file);
         return false;
     }
     png.image.format = PNG_FORMAT_RGBA;

@@ -29,12 +29,12 @@ PngHeader PngSize(const std::string& file, int& width, int& height) {
     return PngHeader::Read;
 }
 
-std::string TooLarge(const std::string& file) {
+}  // namespace
+
+std::string PictureTooLarge(const std::string& file) {
     return "cannot load picture " + file + ": larger than " + std::to_string(kMaxPictureSide) +
            " pixels on a side";
 }
-
-}  // namespace
 
 std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& decoder,
                                      const std::string& file, const std::string& name,
@@ -44,7 +44,7 @@ std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& 
     int width = 0, height = 0;
     const PngHeader header = PngSize(file, width, height);
     if (header == PngHeader::TooLarge) {
-        error = TooLarge(file);
+        error = PictureTooLarge(file);
         return nullptr;
     }
     if (header == PngHeader::Read) {
@@ -65,7 +65,7 @@ std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& 
     }
     if (!decoder->DecodePicture(file, *picture, error)) return nullptr;
     if (picture->width > kMaxPictureSide || picture->height > kMaxPictureSide) {
-        error = TooLarge(file);
+        error = PictureTooLarge(file);
         return nullptr;
     }
     return picture;

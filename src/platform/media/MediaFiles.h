@@ -14,6 +14,9 @@ namespace ff {
 // 2048 pixels wide, and a file that claims more is damaged or not ours.
 inline constexpr int kMaxPictureSide = 8192;
 
+// The message for a picture over kMaxPictureSide, from the header or the decoder.
+std::string PictureTooLarge(const std::string& file);
+
 std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& decoder,
                                      const std::string& file, const std::string& name,
                                      std::string& error);

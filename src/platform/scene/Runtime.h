@@ -269,8 +269,9 @@ class Runtime {
     std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;
     std::vector<std::unique_ptr<Scheduled>> scheduled;
-    // The calls of the pass running now that have not run yet.
-    std::vector<Scheduled*> duePass;
+    // The calls of the pass running now; those from duePassNext on have not run yet.
+    std::vector<std::unique_ptr<Scheduled>> duePass;
+    std::size_t duePassNext = 0;
     std::vector<std::unique_ptr<RunningRoutine>> routines;
     std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
     std::vector<std::weak_ptr<SceneObject>> dirtyLabels;

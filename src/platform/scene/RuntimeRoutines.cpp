@@ -19,8 +19,8 @@ void Runtime::ScheduleOperation(EngineKey, Behaviour& owner, const std::string& 
 void Runtime::CancelOperation(EngineKey, const Behaviour& owner, const std::string& name) {
     std::erase_if(scheduled, [&](const auto& s) { return s->owner == &owner && s->name == name; });
     // Calls already taken as due this frame, and not yet run, are cancelled too.
-    for (auto* s : duePass)
-        if (s->owner == &owner && s->name == name) s->cancelled = true;
+    for (auto i = duePassNext; i < duePass.size(); ++i)
+        if (duePass[i]->owner == &owner && duePass[i]->name == name) duePass[i]->cancelled = true;
 }
 
 bool Runtime::HasScheduledOperation(const Behaviour& owner, const std::string& name) const {
@@ -29,23 +29,22 @@ bool Runtime::HasScheduledOperation(const Behaviour& owner, const std::string& n
     };
     return std::any_of(scheduled.begin(), scheduled.end(),
                        [&](const auto& s) { return matches(*s); }) ||
-           std::any_of(duePass.begin(), duePass.end(), [&](const auto* s) { return matches(*s); });
+           std::any_of(duePass.begin() + static_cast<std::ptrdiff_t>(duePassNext), duePass.end(),
+                       [&](const auto& s) { return matches(*s); });
 }
 
 void Runtime::RunScheduled() {
     // Calls due this frame, earliest first; calls they schedule wait for a later frame.
-    std::vector<std::unique_ptr<Scheduled>> due;
+    duePass.clear();
     for (auto& s : scheduled)
-        if (s->due <= clock) due.push_back(std::move(s));
+        if (s->due <= clock) duePass.push_back(std::move(s));
     std::erase_if(scheduled, [](const auto& s) { return !s; });
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(duePass.begin(), duePass.end(), [](const auto& a, const auto& b) {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;
     });
-    duePass.clear();
-    for (auto& s : due) duePass.push_back(s.get());
-    for (auto& s : due) {
-        // Run calls leave the pass's list, so they no longer count as scheduled.
-        duePass.erase(duePass.begin());
+    // A call that has run no longer counts as scheduled.
+    for (duePassNext = 0; duePassNext < duePass.size();) {
+        const auto& s = duePass[duePassNext++];
         auto object = s->object.lock();
         if (s->cancelled || !object || object->IsDestroyed()) continue;
         try {
@@ -58,6 +57,7 @@ void Runtime::RunScheduled() {
         }
     }
     duePass.clear();
+    duePassNext = 0;
 }
 
 // ---- routines -----------------------------------------------------------
