@@ -93,6 +93,17 @@ int main(int argc, char** argv) {
                  "a window instead of full screen (default: full screen)");
     app.add_option("--size", size,
                    "the screen in pixels, WxH (default: 1280x720, full screen fills the screen)");
+    std::string renderer = "auto";
+    app.add_option("--renderer", renderer,
+                   "auto, gl or software: what draws the window (default: auto, the game's own "
+                   "rasterizer where the only GL is a software one, else gl, SDL's renderer)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                if (text == "auto" || text == "gl" || text == "software") return {};
+                return "--renderer wants auto, gl or software, not " + text;
+            },
+            ""))
+        ->type_name("KIND");
     app.add_flag("--mute", options.mute,
                  "no sound (default: music and sounds as the settings say)");
     app.add_option("--date", date, "the device's local date, YYYY-MM-DD (default: today)");
@@ -114,6 +125,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (duration >= 0) options.duration = duration;
+    if (renderer == "gl") options.drawing = ff::WindowDrawing::kSdlRenderer;
+    if (renderer == "software") options.drawing = ff::WindowDrawing::kRaster;
     if (!seed.empty()) std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
     if (!size.empty()) {
         std::pair<int, int> wh;

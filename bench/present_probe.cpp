@@ -1,6 +1,7 @@
 // A preloaded library (LD_PRELOAD) that notes when a program presents a frame
 // through SDL, for measuring launch times from outside: after each
-// SDL_RenderPresent it appends the time (CLOCK_REALTIME, seconds) to the file
+// SDL_RenderPresent or SDL_UpdateWindowSurface (a window drawn without an SDL
+// renderer) it appends the time (CLOCK_REALTIME, seconds) to the file
 // named by FF_PRESENT_LOG. With FF_PRESENT_WAIT_FILE and FF_PRESENT_WAIT_TEXT
 // set, it notes only presents made once that file (a trace) holds that text,
 // such as the line of the scene being loaded. It keeps no state of its own.
@@ -16,6 +17,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace {
 
@@ -50,4 +52,12 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
     if (real) real(renderer);
     NotePresent();
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+    using Update = int (*)(SDL_Window*);
+    auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface"));
+    const int result = real ? real(window) : -1;
+    NotePresent();
+    return result;
 }

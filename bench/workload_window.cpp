@@ -16,7 +16,7 @@ namespace ff {
 struct WorkloadWindow::Parts {
     // Declared in this order so that the renderer goes before the window it draws in.
     std::unique_ptr<SdlHost> host;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<Renderer> renderer;
 };
 
 std::unique_ptr<WorkloadWindow> WorkloadWindow::Open(std::string& error) {
@@ -24,9 +24,11 @@ std::unique_ptr<WorkloadWindow> WorkloadWindow::Open(std::string& error) {
     // environment, so a run never waits for the display whatever the shell says.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "0", SDL_HINT_OVERRIDE);
     auto parts = std::make_unique<Parts>();
-    parts->host = CreateSdlHost(false, {kWidth, kHeight}, error);
+    // Drawn as the game draws: by the rasterizer where the only GL is a software one.
+    parts->host = CreateSdlHost(false, {kWidth, kHeight}, error, WindowDrawing::kAutomatic);
     if (!parts->host) return nullptr;
-    parts->renderer = CreateWindowRenderer(*parts->host);
+    parts->renderer = CreateHostRenderer(*parts->host, error);
+    if (!parts->renderer) return nullptr;
     return std::unique_ptr<WorkloadWindow>(new WorkloadWindow(std::move(parts)));
 }
 
@@ -45,12 +47,14 @@ bool WorkloadWindow::PumpEvents() {
 }
 
 std::string WorkloadWindow::Describe() const {
+    const glm::ivec2 size = parts->host->Canvas()->OutputSize();
+    std::string vsync = "off";
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(parts->host->Renderer(), &info) != 0) return "an unknown renderer";
-    const glm::ivec2 size = parts->renderer->OutputSize();
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    return "a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window by SDL's " +
-           info.name + " renderer, vsync " + (vsync ? "on" : "off") + ", no frame cap";
+    if (parts->host->Renderer() && SDL_GetRendererInfo(parts->host->Renderer(), &info) == 0 &&
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0)
+        vsync = "on";
+    return "a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window by " +
+           DescribeDrawing(*parts->host, *parts->renderer) + ", vsync " + vsync + ", no frame cap";
 }
 
 #else

@@ -97,7 +97,7 @@ std::array<glm::vec2, 4> Square(glm::vec2 topLeft, float side) {
 }
 
 // Saves the renderer's last frame and loads it back.
-std::shared_ptr<Picture> Shot(SdlRenderer& renderer, const std::string& file) {
+std::shared_ptr<Picture> Shot(Renderer& renderer, const std::string& file) {
     EXPECT_TRUE(renderer.SavePng(file));
     std::string error;
     auto picture = LoadPicture(std::make_shared<SdlDecoder>(), file, "shot", error);
@@ -695,6 +695,101 @@ TEST_F(SdlHostTest, OpensAWindowAndReadsBackPresentedFrames) {
 
 TEST_F(SdlHostTest, TheRendererMayOutliveTheHost) {
     auto renderer = CreateWindowRenderer(*host);
+    host.reset();
+    renderer->BeginFrame(kSky);
+    renderer->EndFrame();
+}
+
+// ---- A window drawn by the rasterizer (dummy video driver) -----------------
+
+class RasterWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        host = CreateSdlHost(false, {320, 240}, error, WindowDrawing::kRaster);
+        if (!host) GTEST_SKIP() << "no video: " << error;
+        ASSERT_EQ(host->Renderer(), nullptr);
+        renderer = CreateHostRenderer(*host, error);
+        ASSERT_TRUE(renderer) << error;
+    }
+    ScopedHint driver{SDL_HINT_VIDEODRIVER, "dummy"};
+    std::unique_ptr<SdlHost> host;
+    std::unique_ptr<Renderer> renderer;
+    ScratchDir dir;
+};
+
+TEST_F(RasterWindowTest, DrawsPicturesTextAndRectanglesAsTheSdlRendererDoes) {
+    std::string error;
+    auto offscreen = CreateOffscreenRenderer({320, 240}, error);
+    ASSERT_TRUE(offscreen) << error;
+    auto red = Solid(2, 2, {255, 0, 0, 255});
+    auto glass = Solid(4, 4, {0, 0, 255, 128});
+    for (Renderer* r : {renderer.get(), static_cast<Renderer*>(offscreen.get())}) {
+        r->BeginFrame(kSky);
+        r->DrawPicture(*red, Square({100, 100}, 50), Color{});
+        r->DrawPicture(*glass, Square({140, 100}, 40), Color{});
+        r->FillRect({10, 200}, {30, 20}, Color{0, 1, 0, 1});
+        r->DrawText("Hi", 30, {10, 10}, Color{1, 1, 1, 1}, Color{0, 0, 0, 1});
+        r->EndFrame();
+    }
+    auto shot = Shot(*renderer, dir.File("raster.png"));
+    auto reference = Shot(*offscreen, dir.File("sdl.png"));
+    ASSERT_TRUE(shot && reference);
+    ASSERT_EQ(shot->width, 320);
+    ASSERT_EQ(shot->height, 240);
+    ExpectColor(At(*shot, 120, 125), {255, 0, 0, 255}, 0, "opaque picture");
+    ExpectColor(At(*shot, 145, 125), {128, 0, 127, 255}, 2, "see-through over the picture");
+    ExpectColor(At(*shot, 20, 210), {0, 255, 0, 255}, 0, "rectangle");
+    ExpectColor(At(*shot, 300, 200), kSkyBytes, 0, "cleared");
+    // Text and every edge within a step of SDL's own drawing.
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const Rgba a = At(*shot, x, y), b = At(*reference, x, y);
+            for (int c = 0; c < 3; ++c) differing += std::abs(a[c] - b[c]) > 40;
+        }
+    EXPECT_LT(differing, 320 * 240 / 100);
+}
+
+TEST_F(RasterWindowTest, TellsWhenTheWindowStillShowsTheLastFrame) {
+    EXPECT_FALSE(renderer->ShowsLastFrame()) << "nothing drawn yet";
+    renderer->BeginFrame(kSky);
+    renderer->EndFrame();
+    EXPECT_TRUE(renderer->ShowsLastFrame());
+    renderer->CaptureNextFrame();
+    EXPECT_FALSE(renderer->ShowsLastFrame()) << "a frame to be saved is drawn";
+    renderer->BeginFrame(kSky);
+    renderer->EndFrame();
+    EXPECT_TRUE(renderer->ShowsLastFrame());
+    host->Canvas()->NoteWindowChange();
+    EXPECT_FALSE(renderer->ShowsLastFrame()) << "an uncovered or resized window";
+}
+
+TEST_F(RasterWindowTest, APictureDrawnOrPreparedLetsItsPixelsGoAndFollowsItsLifetime) {
+    auto picture = Solid(2, 2, {255, 0, 0, 255});
+    picture->loader = [](std::vector<std::uint32_t>& pixels, std::string&) {
+        pixels.assign(4, Pack({0, 255, 0, 255}));
+        return true;
+    };
+    renderer->PreparePicture(*picture);
+    EXPECT_TRUE(picture->rgba.empty()) << "the image holds them; the file can give them again";
+    renderer->BeginFrame(kSky);
+    renderer->DrawPicture(*picture, Square({0, 0}, 20), Color{});
+    renderer->EndFrame();
+    auto shot = Shot(*renderer, dir.File("prepared.png"));
+    ASSERT_TRUE(shot);
+    ExpectColor(At(*shot, 10, 10), {255, 0, 0, 255}, 0, "made before the pixels went");
+    picture.reset();
+    auto green = Solid(2, 2, {0, 255, 0, 255});
+    renderer->BeginFrame(kSky);
+    renderer->DrawPicture(*green, Square({0, 0}, 20), Color{});
+    renderer->EndFrame();
+    shot = Shot(*renderer, dir.File("second.png"));
+    ASSERT_TRUE(shot);
+    ExpectColor(At(*shot, 10, 10), {0, 255, 0, 255}, 0, "a new picture shows its own pixels");
+}
+
+TEST_F(RasterWindowTest, TheRendererMayOutliveTheHost) {
     host.reset();
     renderer->BeginFrame(kSky);
     renderer->EndFrame();

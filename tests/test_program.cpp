@@ -98,7 +98,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
     EXPECT_EQ(RunProgram({"--help"}), 0);
     const std::string help = ProgramOutput("--help");
     for (const char* option : {"--help", "--version", "--headless", "--duration", "--seed",
-                               "--windowed", "--size", "--mute", "--date", "--prefs", "--scene",
+                               "--windowed", "--size", "--renderer", "--mute", "--date", "--prefs", "--scene",
                                "--input", "--screenshot", "--snapshot", "--trace", "--assets"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Every option line but help's and version's says what happens without it: a default in
@@ -114,7 +114,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
                     std::regex_search(line, std::regex("=\\S")))
             << line;
     }
-    EXPECT_EQ(options, 16);
+    EXPECT_EQ(options, 17);
     EXPECT_NE(help.find("N=1"), std::string::npos) << help;
 }
 

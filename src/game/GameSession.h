@@ -15,6 +15,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/sdl/WindowDrawing.h"
 
 namespace ff {
 
@@ -37,6 +38,7 @@ struct SessionOptions {
     bool headless = true;
     bool windowed = false;
     bool mute = false;
+    WindowDrawing drawing = WindowDrawing::kAutomatic;
     std::optional<double> duration;
     std::uint64_t seed = 1;
     std::optional<std::pair<int, int>> size;  // screen pixels

@@ -12,11 +12,13 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# StartGame PROGRAM ARGS...: the game in a 1280x720 window, writing the trace.
+# StartGame PROGRAM ARGS...: the game in a 1280x720 window, writing the trace; drawn by
+# what FF_WINDOW_RENDERER names (gl, software), else as the game picks.
 StartGame() {
   local program="$1"
   shift
-  "$program" --windowed --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" "$@" &
+  "$program" --windowed --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" \
+    ${FF_WINDOW_RENDERER:+--renderer "$FF_WINDOW_RENDERER"} "$@" &
   game=$!
   window=""
   # A sanitizer build on a busy machine can take many seconds to open its window.
@@ -86,4 +88,37 @@ HoldQuitChord() {
   if kill -0 "$game" 2>/dev/null; then echo "the held chord did not end the game"; exit 1; fi
   ((SECONDS - start >= 2)) || { echo "the chord ended the game before it was held 3 s"; exit 1; }
   wait "$game" || { echo "the game did not exit cleanly"; exit 1; }
+}
+
+# DistinctColours FILE: how many colours an 8-bit RGB or RGBA PNG (the game's own
+# screenshots) holds; a window drawn with nothing, or one flat colour, has one or two.
+DistinctColours() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+pos, chunks, header = 8, [], None
+while pos < len(data):
+    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + length]
+    if kind == b"IHDR":
+        header = struct.unpack(">IIBBBBB", body)
+    elif kind == b"IDAT":
+        chunks.append(body)
+    pos += 12 + length
+width, height, depth, colour = header[:4]
+size = {2: 3, 6: 4}[colour]
+raw, stride, rows, previous = zlib.decompress(b"".join(chunks)), width * size, [], bytearray(width * size)
+for y in range(height):
+    kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - size] if i >= size else 0
+        b, c = previous[i], previous[i - size] if i >= size else 0
+        p = a + b - c
+        predictor = [0, a, b, (a + b) // 2,
+                     a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c][kind]
+        line[i] = (line[i] + predictor) & 0xFF
+    rows.append(bytes(line))
+    previous = line
+print(len({row[i:i + 3] for row in rows[::4] for i in range(0, stride, size * 4)}))
+PY
 }

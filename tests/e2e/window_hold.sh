@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# In a real window under Xvfb: a short click on the parents' settings button does
+# In a real window under Xvfb: the menu is drawn in the window, a short click on the parents' settings button does
 # nothing, a 2-s press opens the adult check, and the asked numbers clicked in order
 # open the panel (its click sound shows in the trace).
 set -euo pipefail
 program="$1"
 source "$(dirname "$0")/window.sh"
-StartGame "$program" --duration 20
+StartGame "$program" --duration 20 --screenshot "4:$work/menu.png"
 # Start-up, then the menu (a slow machine or a sanitizer build takes longer).
 for _ in $(seq 200); do
   grep -q '"ev":"scene","name":"menu"' "$trace" 2>/dev/null && break
@@ -13,6 +13,10 @@ for _ in $(seq 200); do
 done
 grep -q '"ev":"scene","name":"menu"' "$trace" || { echo "the menu never came"; exit 1; }
 sleep 0.5
+# What the window showed of the menu, read back from where it was drawn.
+for _ in $(seq 100); do [[ -s "$work/menu.png" ]] && break; sleep 0.1; done
+colours="$(DistinctColours "$work/menu.png")"
+if ((colours < 100)); then echo "the menu's screenshot holds only $colours colours"; exit 1; fi
 opened() { grep -c '"clip":"click"' "$trace" || true; }
 # The settings button sits in the top right corner, 22 px in, 92 px wide at 720 px.
 xdotool mousemove --window "$window" 1212 68

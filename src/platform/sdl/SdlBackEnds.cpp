@@ -11,12 +11,24 @@
 namespace ff {
 
 std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mute,
-                                       std::vector<std::string>& notes, std::string& error) {
+                                       std::vector<std::string>& notes, std::string& error,
+                                       WindowDrawing drawing) {
     ReturnLargeBlocksWhenFreed();
-    auto host = CreateSdlHost(fullScreen, size, error);
+    auto host = CreateSdlHost(fullScreen, size, error, drawing);
     if (!host) return std::nullopt;
+    std::string why;
+    auto renderer = CreateHostRenderer(*host, why);
+    if (!renderer) {
+        // A window whose surface the rasterizer cannot draw on: made again for SDL's renderer.
+        notes.push_back("The rasterizer cannot draw here (" + why + "): SDL draws instead");
+        host.reset();
+        host = CreateSdlHost(fullScreen, size, error, WindowDrawing::kSdlRenderer);
+        if (!host) return std::nullopt;
+        renderer = CreateWindowRenderer(*host);
+    }
+    notes.push_back("Drawing with " + DescribeDrawing(*host, *renderer));
     SdlWindow window;
-    window.renderer = std::make_unique<SdlRenderer>(host->Canvas());
+    window.renderer = std::move(renderer);
     window.host = std::move(host);
     if (!mute) {
         std::string audioError;

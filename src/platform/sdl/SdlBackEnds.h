@@ -11,6 +11,7 @@
 
 #include "platform/core/Backend.h"
 #include "platform/media/MediaDecoder.h"
+#include "platform/sdl/WindowDrawing.h"
 
 namespace ff {
 
@@ -22,8 +23,11 @@ struct SdlWindow {
 
 // Opens the window (full screen or not) and, unless muted, the sound card; a sound card
 // that cannot be opened leaves the game silent and says why in `notes`.
+// Frames are drawn as `drawing` asks (left automatic: by the software rasterizer when
+// the only GL here is a software one); the notes say which.
 std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mute,
-                                       std::vector<std::string>& notes, std::string& error);
+                                       std::vector<std::string>& notes, std::string& error,
+                                       WindowDrawing drawing = WindowDrawing::kAutomatic);
 std::unique_ptr<Renderer> OpenSdlOffscreenRenderer(glm::ivec2 size, std::string& error);
 std::shared_ptr<const MediaDecoder> SdlMediaDecoder();
 void WriteSdlLog(const std::string& line);

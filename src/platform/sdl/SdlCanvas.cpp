@@ -36,6 +36,20 @@ std::shared_ptr<SdlCanvas> SdlCanvas::ForWindow(SdlSubsystem video, WindowPtr wi
     return canvas;
 }
 
+std::shared_ptr<SdlCanvas> SdlCanvas::ForRasterWindow(SdlSubsystem video, WindowPtr window,
+                                                      std::string& error) {
+    if (!window) {
+        error = "no window to draw on";
+        return nullptr;
+    }
+    // The window's surface in the X server's shared memory, not a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto canvas = std::make_shared<SdlCanvas>(Key{});
+    canvas->video = std::move(video);
+    canvas->window = std::move(window);
+    return canvas;
+}
+
 std::shared_ptr<SdlCanvas> SdlCanvas::Offscreen(glm::ivec2 size, std::string& error) {
     if (size.x <= 0 || size.y <= 0) {
         error = "offscreen size must be positive";
@@ -59,6 +73,10 @@ std::shared_ptr<SdlCanvas> SdlCanvas::Offscreen(glm::ivec2 size, std::string& er
 
 glm::ivec2 SdlCanvas::OutputSize() const {
     glm::ivec2 size{0};
+    if (!renderer) {
+        if (window) SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
+        return size;
+    }
     if (SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y) != 0) return {0, 0};
     return size;
 }

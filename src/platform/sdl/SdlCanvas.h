@@ -20,13 +20,17 @@ class SdlCanvas {
     // the system has one, software otherwise. `video` keeps the subsystem up.
     static std::shared_ptr<SdlCanvas> ForWindow(SdlSubsystem video, WindowPtr window,
                                                 std::string& error);
+    // Takes over a window without an SDL renderer: frames are drawn into the window's
+    // own surface (RasterRenderer), so no GL driver is ever loaded.
+    static std::shared_ptr<SdlCanvas> ForRasterWindow(SdlSubsystem video, WindowPtr window,
+                                                      std::string& error);
     // A software renderer drawing into a surface of `size` pixels.
     static std::shared_ptr<SdlCanvas> Offscreen(glm::ivec2 size, std::string& error);
 
     explicit SdlCanvas(Key) {}
 
-    SDL_Renderer* Renderer() const { return renderer.get(); }
-    SDL_Window* Window() const { return window.get(); }  // null offscreen
+    SDL_Renderer* Renderer() const { return renderer.get(); }  // null for a raster window
+    SDL_Window* Window() const { return window.get(); }        // null offscreen
     bool IsOffscreen() const { return surface != nullptr; }
     // The size of the drawing in pixels (more than the window's size on high-DPI screens).
     glm::ivec2 OutputSize() const;

@@ -14,6 +14,7 @@
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WindowDrawing.h"
 
 namespace ff {
 
@@ -40,12 +41,13 @@ class SdlHost : public Host {
 
     bool Fullscreen() const { return fullscreen; }
     SDL_Window* Window() const { return canvas->Window(); }
+    // Null when frames are drawn by the rasterizer.
     SDL_Renderer* Renderer() const { return canvas->Renderer(); }
-    // What an SdlRenderer for this window is built on.
+    // What the window's renderer is built on.
     const std::shared_ptr<SdlCanvas>& Canvas() const { return canvas; }
 
   private:
-    friend std::unique_ptr<SdlHost> CreateSdlHost(bool, glm::ivec2, std::string&);
+    friend std::unique_ptr<SdlHost> CreateSdlHost(bool, glm::ivec2, std::string&, WindowDrawing);
 
     // Whether the event ends the run.
     bool IsQuit(const SDL_Event& event) const;
@@ -66,9 +68,16 @@ class SdlHost : public Host {
 
 // Opens the window, full screen on the desktop's resolution or `size` pixels
 // large; null with the reason in `error` when there is no display.
-std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error);
+std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error,
+                                       WindowDrawing drawing = WindowDrawing::kSdlRenderer);
 
-// A renderer drawing into the host's window.
+// An SDL renderer drawing into the host's window (one made with kSdlRenderer).
 std::unique_ptr<SdlRenderer> CreateWindowRenderer(const SdlHost& host);
+// The renderer the host's window was made for: the rasterizer when it has no SDL
+// renderer. Null, with the reason, when the window's surface cannot be drawn on.
+std::unique_ptr<Renderer> CreateHostRenderer(const SdlHost& host, std::string& error);
+// What draws the host's frames, for the log: "SDL's opengl renderer", "the software
+// rasterizer on 8 threads".
+std::string DescribeDrawing(const SdlHost& host, const Renderer& renderer);
 
 }  // namespace ff

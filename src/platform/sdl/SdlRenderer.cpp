@@ -21,18 +21,6 @@ SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-// The text cache's key: the text and everything that changes its pixels.
-std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline) {
-    std::string key = text;
-    key.push_back('\0');
-    char extra[sizeof pixelSize + 2 * sizeof(SDL_Color)];
-    std::memcpy(extra, &pixelSize, sizeof pixelSize);
-    std::memcpy(extra + sizeof pixelSize, &fill, sizeof fill);
-    std::memcpy(extra + sizeof pixelSize + sizeof fill, &outline, sizeof outline);
-    key.append(extra, sizeof extra);
-    return key;
-}
-
 // Switches an opaque picture's texture to blending for one draw with a tint
 // that is not opaque; SDL notes the mode with each queued draw.
 class BlendWhileSeeThrough {

@@ -2,9 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace ff {
+
+std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline) {
+    std::string key = text;
+    key.push_back('\0');
+    char extra[sizeof pixelSize + 2 * sizeof(SDL_Color)];
+    std::memcpy(extra, &pixelSize, sizeof pixelSize);
+    std::memcpy(extra + sizeof pixelSize, &fill, sizeof fill);
+    std::memcpy(extra + sizeof pixelSize + sizeof fill, &outline, sizeof outline);
+    key.append(extra, sizeof extra);
+    return key;
+}
 
 namespace {
 

@@ -13,6 +13,9 @@
 
 namespace ff {
 
+// A cache's key for rendered text: the text and everything that changes its pixels.
+std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline);
+
 class TextPainter {
   public:
     // Font files in order of preference; the first that exists is used.

@@ -1,0 +1,44 @@
+#include "platform/render/RasterImage.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ff {
+
+namespace {
+
+std::uint8_t Premultiply(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+}  // namespace
+
+bool PixelLayout::Valid() const {
+    std::array<int, 4> shifts{red, green, blue, Alpha()};
+    std::sort(shifts.begin(), shifts.end());
+    return shifts == std::array<int, 4>{0, 8, 16, 24};
+}
+
+RasterImage RasterImage::FromRgba(const std::uint8_t* rgba, int width, int height, int pitch,
+                                  PixelLayout layout) {
+    RasterImage image;
+    if (!rgba || width <= 0 || height <= 0 || pitch < width * 4) return image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    bool opaque = true;
+    std::uint32_t* out = image.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < width; ++x, in += 4) {
+            const std::uint8_t a = in[3];
+            opaque = opaque && a == 255;
+            *out++ =
+                layout.Pack(Premultiply(in[0], a), Premultiply(in[1], a), Premultiply(in[2], a), a);
+        }
+    }
+    image.opaque = opaque;
+    return image;
+}
+
+}  // namespace ff
