@@ -9,6 +9,8 @@
 #include "PngWrite.h"
 #include "TestRuntime.h"
 #include "platform/media/AssetStore.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Behaviour.h"
 
 namespace ff::test {
 namespace {
@@ -45,7 +47,11 @@ class NotingScreen : public Renderer {
     glm::vec2 MeasureText(const std::string&, int size) override { return {size, size}; }
     void EndFrame() override {}
     bool SavePng(const std::string&) override { return false; }
-    void PreparePicture(const Picture& picture) override { prepared.insert(picture.name); }
+    // Marks the picture as a back end does that has made it a texture.
+    void PreparePicture(const Picture& picture) override {
+        prepared.insert(picture.name);
+        if (!picture.texture) picture.texture = std::make_shared<int>();
+    }
 
     std::set<std::string> drawn, prepared;
 };
@@ -148,6 +154,40 @@ INSTANTIATE_TEST_SUITE_P(
         for (char c : std::string(info.param.what)) name += std::isalnum(c) ? c : '_';
         return name;
     });
+
+// Shows another picture from its start, as a scene's controller picks a background.
+class Reskin : public Behaviour {
+  public:
+    const char* TypeName() const override { return "Reskin"; }
+    void Start() override {
+        Object().Get<SpriteRenderer>()->sprite =
+            GetRuntime().Assets().PictureOrNothing("pics/ball");
+    }
+};
+
+TEST(Preload, APictureReadAheadThatTheStartedSceneNoLongerShowsIsLetGo) {
+    PreloadRun run({kCamera,
+                    {{"name", "Back"},
+                     {"sprite", {{"picture", "pics/back"}}},
+                     {"behaviours", {{{"type", "Reskin"}}}}}});
+    run.registry.Add<Reskin>("Reskin");
+    run.PreloadNext();
+    std::string error;
+    // Watched without being held: holding it would keep it.
+    const std::weak_ptr<const Picture> back = run.runtime->Assets().GetPicture("pics/back", error);
+    ASSERT_FALSE(back.expired()) << error;
+    EXPECT_TRUE(run.screen.prepared.count("pics/back"));
+    EXPECT_FALSE(back.lock()->rgba.empty());
+    EXPECT_TRUE(back.lock()->texture);
+
+    run.runtime->LoadScene("next");
+    run.Frames(2);
+    EXPECT_EQ(run.screen.drawn, std::set<std::string>{"pics/ball"});
+    EXPECT_TRUE(back.lock()->rgba.empty()) << "the replaced picture keeps its pixels";
+    EXPECT_FALSE(back.lock()->texture) << "the replaced picture keeps its texture";
+    // Shown again later, it is read again.
+    EXPECT_EQ(back.lock()->Pixels().size(), 64u * 48u);
+}
 
 TEST(Preload, AMissingOrDamagedPictureIsReportedWhenUsedAsWithoutReadingAhead) {
     const nlohmann::json objects = {kCamera,

@@ -94,6 +94,16 @@ void AssetStore::Preload(const std::vector<std::string>& names, std::size_t larg
     preloader.Request(wanted);
 }
 
+void AssetStore::LetGoOfUnheld(const std::vector<std::string>& names) {
+    for (const auto& name : names) {
+        const auto it = pictures.find(name);
+        if (it == pictures.end() || !it->second || it->second.use_count() > 1) continue;
+        it->second->ReleasePixels();
+        // A new token: the renderer's texture of the old one is freed.
+        it->second->texture.reset();
+    }
+}
+
 std::vector<Sprite> AssetStore::TakePreloaded(std::size_t pixelBudget) {
     // Collected only once the last are handed out, so that the pixels read ahead
     // wait (and the reading waits for them) within the preloader's bound.

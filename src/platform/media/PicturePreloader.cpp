@@ -6,8 +6,9 @@ namespace {
 
 // The pixels read ahead that may wait to be collected: beyond them the worker
 // waits, since the owner hands only so many a frame to the back end, and
-// pictures read far ahead of that would all be in memory at once (16 MiB).
-constexpr std::size_t kMostWaitingPixels = 4u * 1024u * 1024u;
+// pictures read far ahead of that would all be in memory at once (4 MiB, and
+// the one picture being read).
+constexpr std::size_t kMostWaitingPixels = 1024u * 1024u;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace ff {
 
@@ -37,6 +38,26 @@ RasterImage RasterImage::FromRgba(const std::uint8_t* rgba, int width, int heigh
                 layout.Pack(Premultiply(in[0], a), Premultiply(in[1], a), Premultiply(in[2], a), a);
         }
     }
+    image.opaque = opaque;
+    return image;
+}
+
+RasterImage RasterImage::FromRgbaPixels(std::vector<std::uint32_t>&& rgba, int width, int height,
+                                        PixelLayout layout) {
+    RasterImage image;
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height)
+        return image;
+    bool opaque = true;
+    for (std::uint32_t& pixel : rgba) {
+        std::uint8_t bytes[4];
+        std::memcpy(bytes, &pixel, sizeof bytes);
+        opaque = opaque && bytes[3] == 255;
+        pixel = layout.Pack(Premultiply(bytes[0], bytes[3]), Premultiply(bytes[1], bytes[3]),
+                            Premultiply(bytes[2], bytes[3]), bytes[3]);
+    }
+    image.width = width;
+    image.height = height;
+    image.pixels = std::move(rgba);
     image.opaque = opaque;
     return image;
 }

@@ -32,6 +32,10 @@ struct RasterImage {
     // From straight-alpha bytes R, G, B, A in memory order, `pitch` bytes a row.
     static RasterImage FromRgba(const std::uint8_t* rgba, int width, int height, int pitch,
                                 PixelLayout layout);
+    // The same from `width` * `height` such pixels held as 32-bit words, turned into
+    // the image's own in place, so a large picture is never held twice.
+    static RasterImage FromRgbaPixels(std::vector<std::uint32_t>&& rgba, int width, int height,
+                                      PixelLayout layout);
     std::size_t Bytes() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 

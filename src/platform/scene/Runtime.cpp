@@ -119,6 +119,7 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
         for (auto* source : root->GetInSubtree<AudioSource>())
             if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
     RunStarts();
+    LetGoOfUnusedReadAhead();
     FlushLabels();  // the labels a scene starts with belong to the moment it was loaded
     return true;
 }

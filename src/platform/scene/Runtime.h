@@ -225,6 +225,7 @@ class Runtime {
     void StepEffects();
     void RunOverlays();
     void PreparePreloaded();
+    void LetGoOfUnusedReadAhead();
     bool BuildScene(const std::string& requested, int fallbackDepth = 0);
     // Whether the file of the scene a load asked for (or of the one substituted) is here.
     bool SceneArrived(const std::string& requested) const;
@@ -266,6 +267,8 @@ class Runtime {
     std::function<std::string(const std::string&)> loadRedirect;
     std::function<bool(const std::filesystem::path&)> fileArrived;
     std::optional<std::pair<std::string, std::string>> substitution;
+    // The scene last read ahead and the pictures of its parts.
+    std::optional<std::pair<std::string, std::vector<std::string>>> readAhead;
     std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;
     std::vector<std::unique_ptr<Scheduled>> scheduled;

@@ -27,6 +27,15 @@ void Runtime::PreloadScene(const std::string& requested) {
     }
     assets->Preload(named.parts);
     assets->Preload(named.fields, kLargestFieldPicture);
+    readAhead.emplace(name, std::move(named.parts));
+}
+
+void Runtime::LetGoOfUnusedReadAhead() {
+    // Once the scene's behaviours have started, a part's picture they replaced (a
+    // background chosen by the season) would hold its pixels and texture for nothing.
+    if (!readAhead || readAhead->first != sceneName) return;
+    assets->LetGoOfUnheld(readAhead->second);
+    readAhead.reset();
 }
 
 void Runtime::PreparePreloaded() {

@@ -4,12 +4,6 @@ namespace ff {
 
 namespace {
 
-SurfacePtr WrapPixels(const Picture& picture) {
-    return SurfacePtr{SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(picture.rgba.data()), picture.width, picture.height, 32,
-        picture.width * 4, SDL_PIXELFORMAT_RGBA32)};
-}
-
 // Whether every pixel of an RGBA32 surface has an alpha of 255.
 bool AllOpaque(const SDL_Surface& surface) {
     const auto* row = static_cast<const std::uint8_t*>(surface.pixels);
@@ -21,13 +15,19 @@ bool AllOpaque(const SDL_Surface& surface) {
 
 }  // namespace
 
+SurfacePtr WrapRgba(const std::uint32_t* pixels, glm::ivec2 size) {
+    return SurfacePtr{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), size.x,
+                                                         size.y, 32, size.x * 4,
+                                                         SDL_PIXELFORMAT_RGBA32)};
+}
+
 SurfacePtr FittedPixels(const Picture& picture, glm::ivec2 size, std::string& error) {
     const size_t pixels = static_cast<size_t>(picture.width) * picture.height;
     if (picture.width <= 0 || picture.height <= 0 || picture.Pixels().size() != pixels) {
         error = "picture " + picture.name + " has no pixels to draw";
         return nullptr;
     }
-    SurfacePtr source = WrapPixels(picture);
+    SurfacePtr source = WrapRgba(picture.rgba.data(), {picture.width, picture.height});
     if (!source || size == glm::ivec2(picture.width, picture.height)) return source;
     SurfacePtr scaled{
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32)};

@@ -12,6 +12,8 @@
 
 namespace ff {
 
+// `size` pixels of RGBA32 (bytes R, G, B, A) at `pixels`, as a surface that borrows them.
+SurfacePtr WrapRgba(const std::uint32_t* pixels, glm::ivec2 size);
 // A picture's pixels as an RGBA32 surface of `size`: the picture's own, or a copy
 // scaled down to it, after which the picture's own pixels (which its file can give
 // again) go. Null with `error` set when the picture has no pixels.

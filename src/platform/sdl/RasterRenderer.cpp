@@ -102,10 +102,30 @@ RasterRenderer::Image RasterRenderer::ImageOf(const Picture& picture) {
 
 RasterRenderer::Image RasterRenderer::Make(const Picture& picture, glm::ivec2 size,
                                            std::string& error) const {
-    SurfacePtr pixels = FittedPixels(picture, size, error);
-    if (!pixels) return nullptr;
-    Image image = ImageFromSurface(*pixels, raster.Layout());
-    if (!image) error = "cannot make an image of picture " + picture.name;
+    const glm::ivec2 own(picture.width, picture.height);
+    if (own.x <= 0 || own.y <= 0 ||
+        picture.Pixels().size() != static_cast<std::size_t>(own.x) * own.y) {
+        error = "picture " + picture.name + " has no pixels to draw";
+        return nullptr;
+    }
+    // Scaled down straight into the image's own buffer, and the picture's pixels
+    // go before the image is made of it.
+    std::vector<std::uint32_t> pixels;
+    if (size != own) {
+        pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+        SurfacePtr from = WrapRgba(picture.rgba.data(), own), to = WrapRgba(pixels.data(), size);
+        if (from && to && SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) == 0)
+            picture.ReleaseDrawnPixels();
+        else
+            size = own;
+    }
+    if (size == own) pixels = picture.rgba;
+    auto image = std::make_shared<RasterImage>(
+        RasterImage::FromRgbaPixels(std::move(pixels), size.x, size.y, raster.Layout()));
+    if (image->pixels.empty()) {
+        error = "cannot make an image of picture " + picture.name;
+        return nullptr;
+    }
     return image;
 }
 
