@@ -177,7 +177,7 @@ std::unique_ptr<Renderer> CreateHostRenderer(const SdlHost& host, std::string& e
 #endif
 }
 
-std::string DescribeDrawing(const SdlHost& host, const Renderer& renderer) {
+std::string DescribeDrawing(const SdlHost& host, [[maybe_unused]] const Renderer& renderer) {
 #ifndef __EMSCRIPTEN__
     if (const auto* raster = dynamic_cast<const RasterRenderer*>(&renderer))
         return "the software rasterizer on " + std::to_string(raster->Threads()) + " threads";

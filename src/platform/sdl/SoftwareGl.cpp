@@ -10,7 +10,7 @@ namespace ff {
 
 namespace {
 
-bool AskedForSoftware() {
+[[maybe_unused]] bool AskedForSoftware() {
     const char* value = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
     if (!value || !*value) return false;
     const std::string text = value;
