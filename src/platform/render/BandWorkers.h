@@ -20,8 +20,8 @@ class BandWorkers {
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
 
-    // Calls `job` once for every band from 0 to bands - 1 and returns when all are done.
-    void Run(int bands, const std::function<void(int)>& job);
+    // Calls `work` once for every band from 0 to bands - 1 and returns when all are done.
+    void Run(int bands, const std::function<void(int)>& work);
     int Threads() const { return static_cast<int>(workers.size()) + 1; }
 
   private:
