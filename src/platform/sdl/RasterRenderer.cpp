@@ -1,14 +1,12 @@
 #include "platform/sdl/RasterRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <thread>
 
 #include "platform/core/GameArea.h"
 #include "platform/sdl/PictureTextures.h"
+#include "platform/sdl/RendererShared.h"
 
 namespace ff {
 
@@ -16,14 +14,6 @@ namespace {
 
 // Beyond this many threads a frame's bands are too few to share out.
 constexpr unsigned kMostThreads = 16;
-
-Uint8 ToByte(float component) {
-    return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
-}
-
-SDL_Color ToSdl(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
 
 int ShiftOf(Uint32 mask) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -163,15 +153,9 @@ const RasterRenderer::TextImage& RasterRenderer::TextFor(const std::string& text
 void RasterRenderer::DrawText(const std::string& text, int pixelSize, glm::vec2 topLeft,
                               Color color, Color outline) {
     if (text.empty() || pixelSize <= 0) return;
-    if (!painter.Ready() && !reportedFont) {
-        reportedFont = true;
-        Report("no font for text: none of the font files exists");
-    }
-    // A fading label keeps its image: the common opacity is applied when drawing.
-    const float opacity = std::clamp(std::max(color.a, outline.a), 0.0f, 1.0f);
+    painter.ReportIfNotReady([this](const std::string& message) { Report(message); });
+    const float opacity = TakeTextOpacity(color, outline);
     if (opacity <= 0.0f) return;
-    color.a /= opacity;
-    outline.a /= opacity;
     const TextImage& made = TextFor(text, pixelSize, ToSdl(color), ToSdl(outline));
     if (!made.image) return;
     const glm::vec2 at(static_cast<float>(std::lround(topLeft.x) - made.inset),
@@ -224,18 +208,11 @@ bool RasterRenderer::SavePng(const std::string& path) {
     if (!drewFrame || path.empty() || !surface) return false;
     // The window's own pixel format has no alpha, or an alpha left at 255 by the drawing.
     SurfacePtr pixels{SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0)};
-    if (!pixels) return false;
-    const auto parent = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    return IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+    return pixels && SaveFramePng(*pixels, path);
 }
 
 void RasterRenderer::Report(const std::string& message) {
-    if (errorSink)
-        errorSink(message);
-    else
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "%s", message.c_str());
+    ReportDrawingProblem(errorSink, message);
 }
 
 }  // namespace ff

@@ -70,7 +70,6 @@ class RasterRenderer : public Renderer {
     glm::ivec2 presentedSize{0};
     bool drewFrame = false;
     bool captureNext = false;
-    bool reportedFont = false;
     bool reportedSurface = false;
 };
 

@@ -1,25 +1,15 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 
 #include "platform/core/GameArea.h"
+#include "platform/sdl/RendererShared.h"
 
 namespace ff {
 
 namespace {
-
-Uint8 ToByte(float component) {
-    return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
-}
-
-SDL_Color ToSdl(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
 
 // Switches an opaque picture's texture to blending for one draw with a tint
 // that is not opaque; SDL notes the mode with each queued draw.
@@ -201,15 +191,9 @@ const SdlRenderer::TextTexture& SdlRenderer::TextFor(const std::string& text, in
 void SdlRenderer::DrawText(const std::string& text, int pixelSize, glm::vec2 topLeft, Color color,
                            Color outline) {
     if (text.empty() || pixelSize <= 0) return;
-    if (!painter.Ready() && !reportedFont) {
-        reportedFont = true;
-        Report("no font for text: none of the font files exists");
-    }
-    // A fading label keeps its texture: the common opacity is applied when drawing.
-    const float opacity = std::clamp(std::max(color.a, outline.a), 0.0f, 1.0f);
+    painter.ReportIfNotReady([this](const std::string& message) { Report(message); });
+    const float opacity = TakeTextOpacity(color, outline);
     if (opacity <= 0.0f) return;
-    color.a /= opacity;
-    outline.a /= opacity;
     const TextTexture& made = TextFor(text, pixelSize, ToSdl(color), ToSdl(outline));
     if (!made.texture) return;
     SDL_SetTextureAlphaMod(made.texture.get(), ToByte(opacity));
@@ -265,18 +249,11 @@ SurfacePtr SdlRenderer::ReadFrame() {
 bool SdlRenderer::SavePng(const std::string& path) {
     if (!drewFrame || path.empty()) return false;
     SurfacePtr pixels = ReadFrame();
-    if (!pixels) return false;
-    const auto parent = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    return IMG_SavePNG(pixels.get(), path.c_str()) == 0;
+    return pixels && SaveFramePng(*pixels, path);
 }
 
 void SdlRenderer::Report(const std::string& message) {
-    if (errorSink)
-        errorSink(message);
-    else
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "%s", message.c_str());
+    ReportDrawingProblem(errorSink, message);
 }
 
 std::unique_ptr<SdlRenderer> CreateOffscreenRenderer(glm::ivec2 size, std::string& error) {

@@ -77,7 +77,6 @@ class SdlRenderer : public Renderer {
     glm::ivec2 presentedSize{0};
     bool drewFrame = false;
     bool captureNext = false;
-    bool reportedFont = false;
 };
 
 // A renderer drawing into a surface of `size` pixels: works without any video driver.

@@ -9,9 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace ff {
+
+// A colour component of 0 to 1 as a byte, and a colour as SDL's.
+Uint8 ToByte(float component);
+SDL_Color ToSdl(Color c);
+
+// Takes the common opacity of a text's fill and outline out of both and returns it, so a
+// fading label keeps the pixels cached for it and is drawn at that opacity instead.
+float TakeTextOpacity(Color& fill, Color& outline);
 
 // A cache's key for rendered text: the text and everything that changes its pixels.
 std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline);
@@ -25,6 +34,13 @@ class TextPainter {
 
     // False when SDL_ttf did not start or no font file exists; then nothing is drawn.
     bool Ready() const { return ttf.Ok() && !fontFile.empty(); }
+    // When the painter is not ready, says so through `report` the first time only.
+    template <typename Report>
+    void ReportIfNotReady(Report&& report) {
+        if (Ready() || reportedNotReady) return;
+        reportedNotReady = true;
+        report("no font for text: none of the font files exists");
+    }
     const std::string& FontFile() const { return fontFile; }
 
     // Pixels of outline around the letters for text of that size.
@@ -42,6 +58,7 @@ class TextPainter {
     Rendered Render(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline);
 
   private:
+    bool reportedNotReady = false;
     TTF_Font* Font(int pixelSize, int outline);
     glm::vec2 MeasureNow(const std::string& text, int pixelSize);
     SurfacePtr RenderLine(const std::string& line, int pixelSize, SDL_Color fill, SDL_Color outline,
