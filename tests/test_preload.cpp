@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "PngWrite.h"
 #include "TestRuntime.h"
 #include "platform/media/AssetStore.h"
+#include "platform/media/PicturePreloader.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
 
@@ -187,6 +189,58 @@ TEST(Preload, APictureReadAheadThatTheStartedSceneNoLongerShowsIsLetGo) {
     EXPECT_FALSE(back.lock()->texture) << "the replaced picture keeps its texture";
     // Shown again later, it is read again.
     EXPECT_EQ(back.lock()->Pixels().size(), 64u * 48u);
+}
+
+TEST(Preload, APictureReadAheadThatArrivesAfterItsSceneStartedWithoutItIsNotPrepared) {
+    PreloadRun run({kCamera,
+                    {{"name", "Back"},
+                     {"sprite", {{"picture", "pics/back"}}},
+                     {"behaviours", {{{"type", "Reskin"}}}}}});
+    run.registry.Add<Reskin>("Reskin");
+    run.runtime->PreloadScene("next");
+    run.runtime->Assets().WaitForPreloads();  // read, not yet handed to the screen
+    ASSERT_TRUE(run.runtime->LoadSceneNow("next"));
+    run.Frames(3);
+    EXPECT_EQ(run.runtime->Assets().PendingPreloads(), 0u);
+    EXPECT_FALSE(run.screen.prepared.count("pics/back")) << "prepared for nothing";
+    std::string error;
+    EXPECT_TRUE(run.runtime->Assets().GetPicture("pics/back", error)->rgba.empty());
+    EXPECT_EQ(run.screen.drawn, std::set<std::string>{"pics/ball"});
+}
+
+TEST(Preload, AQueuedReadOfAPictureNothingHoldsIsCancelled) {
+    std::atomic<bool> open{false};
+    std::map<std::string, std::atomic<int>> reads;
+    auto make = [&](const std::string& name, bool gated) {
+        auto picture = std::make_shared<Picture>();
+        picture->name = name;
+        picture->width = picture->height = 2;
+        picture->loader = [&, name, gated](std::vector<std::uint32_t>& pixels, std::string&) {
+            ++reads[name];
+            while (gated && !open) std::this_thread::yield();
+            pixels.assign(4, 0xFF0000FFu);
+            return true;
+        };
+        return Sprite(picture);
+    };
+    reads["reading"];
+    reads["unheld"];
+    reads["held"];
+    // The store's own references, and a sprite's.
+    std::vector<Sprite> store{make("reading", true), make("unheld", false), make("held", false)};
+    const Sprite onScreen = store[2];
+    PicturePreloader preloader;
+    preloader.Request(store);
+    while (reads["reading"] == 0) std::this_thread::yield();
+
+    preloader.CancelUnheld({"reading", "unheld", "held"});
+    open = true;
+    preloader.WaitIdle();
+    std::set<std::string> adopted;
+    for (const Sprite& picture : preloader.Collect()) adopted.insert(picture->name);
+    EXPECT_EQ(adopted, (std::set<std::string>{"reading", "held"}));
+    EXPECT_EQ(reads["unheld"], 0) << "a cancelled picture was read";
+    EXPECT_EQ(preloader.Pending(), 0u);
 }
 
 TEST(Preload, AMissingOrDamagedPictureIsReportedWhenUsedAsWithoutReadingAhead) {

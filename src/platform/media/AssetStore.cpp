@@ -94,7 +94,8 @@ void AssetStore::Preload(const std::vector<std::string>& names, std::size_t larg
     preloader.Request(wanted);
 }
 
-void AssetStore::LetGoOfUnheld(const std::vector<std::string>& names) {
+void AssetStore::LetGoOfUnheld(const std::set<std::string>& names) {
+    preloader.CancelUnheld(names);
     for (const auto& name : names) {
         const auto it = pictures.find(name);
         if (it == pictures.end() || !it->second || it->second.use_count() > 1) continue;

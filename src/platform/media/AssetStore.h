@@ -48,9 +48,9 @@ class AssetStore {
     // Pictures of more than `largest` pixels are passed over too.
     void Preload(const std::vector<std::string>& names, std::size_t largest = SIZE_MAX);
     // Of these pictures, those that nothing holds but the store (read ahead for a
-    // scene whose behaviours then chose others) drop their pixels and what the back
-    // end made of them; a later use reads them again.
-    void LetGoOfUnheld(const std::vector<std::string>& names);
+    // scene whose behaviours then chose others) are no longer read ahead and drop
+    // their pixels and what the back end made of them; a later use reads them again.
+    void LetGoOfUnheld(const std::set<std::string>& names);
     // Pictures whose pixels were read ahead since the last call, for the back end
     // to prepare: at least one while any is ready, and more until their pixels
     // reach `pixelBudget`. The rest wait for the next call.

@@ -74,6 +74,17 @@ std::vector<Sprite> PicturePreloader::Collect() {
     return adopted;
 }
 
+void PicturePreloader::CancelUnheld(const std::set<std::string>& names) {
+    std::lock_guard lock(mutex);
+    std::erase_if(queue, [&](const Job& job) {
+        // Held by the store and this job alone.
+        if (!names.count(job.picture->name) || job.picture.use_count() > 2) return false;
+        inFlight.erase(job.picture.get());
+        return true;
+    });
+    if (queue.empty() && !reading) idle.notify_all();
+}
+
 void PicturePreloader::WaitIdle() {
     std::unique_lock lock(mutex);
     ++waitingForIdle;

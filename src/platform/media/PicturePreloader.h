@@ -36,6 +36,9 @@ class PicturePreloader {
     // that took them. A picture that could not be read is left as it was: its
     // own first use reads it again and reports why it cannot.
     std::vector<Sprite> Collect();
+    // Takes the pictures of these names that nothing holds but the store out of the
+    // queue, if they are still waiting to be read; one being read is read to the end.
+    void CancelUnheld(const std::set<std::string>& names);
     // Blocks until nothing is queued or being read (start-up, tests).
     void WaitIdle();
     std::size_t Pending();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,9 @@ class Runtime {
     std::optional<std::pair<std::string, std::string>> substitution;
     // The scene last read ahead and the pictures of its parts.
     std::optional<std::pair<std::string, std::vector<std::string>>> readAhead;
+    // The parts' pictures of the read-ahead scene once it has started: one that arrives
+    // late and that nothing holds is not prepared.
+    std::set<std::string> startedParts;
     std::map<std::string, std::string> fallbacks;
     std::vector<ObjectRef> roots;
     std::vector<std::unique_ptr<Scheduled>> scheduled;

@@ -28,19 +28,27 @@ void Runtime::PreloadScene(const std::string& requested) {
     assets->Preload(named.parts);
     assets->Preload(named.fields, kLargestFieldPicture);
     readAhead.emplace(name, std::move(named.parts));
+    startedParts.clear();
 }
 
 void Runtime::LetGoOfUnusedReadAhead() {
     // Once the scene's behaviours have started, a part's picture they replaced (a
     // background chosen by the season) would hold its pixels and texture for nothing.
     if (!readAhead || readAhead->first != sceneName) return;
-    assets->LetGoOfUnheld(readAhead->second);
+    startedParts = {readAhead->second.begin(), readAhead->second.end()};
+    assets->LetGoOfUnheld(startedParts);
     readAhead.reset();
 }
 
 void Runtime::PreparePreloaded() {
-    for (const Sprite& picture : assets->TakePreloaded(kPreparedPixelsPerFrame))
+    for (const Sprite& picture : assets->TakePreloaded(kPreparedPixelsPerFrame)) {
+        // Read after its scene had started without showing it: held here and by the store only.
+        if (startedParts.count(picture->name) && picture.use_count() <= 2) {
+            picture->ReleasePixels();
+            continue;
+        }
         if (renderer) renderer->PreparePicture(*picture);
+    }
 }
 
 }  // namespace ff

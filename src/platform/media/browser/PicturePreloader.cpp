@@ -39,6 +39,15 @@ std::vector<Sprite> PicturePreloader::Collect() {
     return adopted;
 }
 
+void PicturePreloader::CancelUnheld(const std::set<std::string>& names) {
+    std::erase_if(queue, [&](const Job& job) {
+        // Held by the store and this job alone.
+        if (!names.count(job.picture->name) || job.picture.use_count() > 2) return false;
+        inFlight.erase(job.picture.get());
+        return true;
+    });
+}
+
 void PicturePreloader::WaitIdle() {
     // What is read here is handed out by the next Collect, as the worker's would be.
     std::vector<Sprite> adopted = Collect();
