@@ -97,9 +97,10 @@ TEST(Program, PrintsTheBuildsVersion) {
 TEST(Program, HelpGivesEveryOptionWithItsDefault) {
     EXPECT_EQ(RunProgram({"--help"}), 0);
     const std::string help = ProgramOutput("--help");
-    for (const char* option : {"--help", "--version", "--headless", "--duration", "--seed",
-                               "--windowed", "--size", "--renderer", "--mute", "--date", "--prefs", "--scene",
-                               "--input", "--screenshot", "--snapshot", "--trace", "--assets"})
+    for (const char* option :
+         {"--help", "--version", "--headless", "--duration", "--seed", "--windowed", "--size",
+          "--renderer", "--mute", "--date", "--prefs", "--scene", "--input", "--screenshot",
+          "--snapshot", "--trace", "--assets"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Every option line but help's and version's says what happens without it: a default in
     // the text, or the value CLI11 shows after "=".

@@ -156,7 +156,8 @@ bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& err
 #endif
     }
 #ifdef FF_HAVE_SDL
-    auto window = OpenSdlWindow(!options.windowed, size, options.mute, notes, error, options.drawing);
+    auto window =
+        OpenSdlWindow(!options.windowed, size, options.mute, notes, error, options.drawing);
     if (!window) return false;
     host = std::move(window->host);
     renderer = std::move(window->renderer);
