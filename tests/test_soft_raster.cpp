@@ -241,6 +241,23 @@ TEST(SoftRaster, APictureAtItsOwnSizeShowsItsPixelsBlendedOverTheClearColour) {
     }
 }
 
+TEST(SoftRaster, ATargetSmallerThanTheFrameIsDrawnInPartAndNeverPast) {
+    // The window shrank between the frame's start and its drawing.
+    SoftRaster raster(2);
+    const RasterImage white = Image(1, 1, {0xFFFFFFFF});
+    const std::uint32_t guard = 0x12345678;
+    std::vector<std::uint32_t> pixels(20 * 12, guard);
+    raster.Begin({40, 30}, kBlack);
+    raster.Picture(white, Box({0, 0}, {40, 30}), Color{});
+    raster.Rect({0, 0}, {40, 30}, Color{1, 0, 0, 0.5f});
+    raster.Draw({pixels.data(), 16, 10, 20});  // 16x10 pixels of rows 20 apart
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool drawn = x < 16 && y < 10;
+            ASSERT_EQ(pixels[y * 20 + x] == guard, !drawn) << x << "," << y;
+        }
+}
+
 TEST(SoftRaster, ManyThreadsDrawWhatOneDraws) {
     Random random(7);
     std::vector<RasterImage> images;

@@ -310,7 +310,8 @@ void SoftRaster::DrawRows(const RasterTarget& target, const Command& command, in
         int first = 0, end = 0;
         if (!SpanAt(command.corners, command.cornerCount, centreY, first, end)) continue;
         first = std::max(first, command.bounds.x);
-        end = std::min(end, command.bounds.z);
+        // A target smaller than the frame (a window resized meanwhile) is drawn in part.
+        end = std::min({end, command.bounds.z, target.width});
         if (first >= end) continue;
         std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + first;
         const int count = end - first;
