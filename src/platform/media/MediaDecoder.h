@@ -2,7 +2,10 @@
 // 16-bit mono 44100 Hz samples. Each back end brings its own; the engine only asks.
 #pragma once
 
+#include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
@@ -20,6 +23,13 @@ class MediaDecoder {
     // Fills the picture's size and pixels; false with a message on failure.
     virtual bool DecodePicture(const std::string& file, Picture& picture,
                                std::string& error) const = 0;
+    // The picture read straight at `size`, smaller than its own, without holding it
+    // whole. False when this decoder cannot (the caller then reads it whole and scales
+    // it), or when the file cannot be read (the whole reading then says why).
+    virtual bool DecodePictureFitted(const std::string& /*file*/, glm::ivec2 /*size*/,
+                                     std::vector<std::uint32_t>& /*pixels*/) const {
+        return false;
+    }
     // Fills the clip's samples at kClipRate and kClipChannels; false with a message on failure.
     virtual bool DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const = 0;
 };

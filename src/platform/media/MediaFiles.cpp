@@ -61,6 +61,12 @@ std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& 
             pixels = std::move(decoded.rgba);
             return true;
         };
+        picture->fittedLoader = [decoder, file, width, height](int w, int h,
+                                                               std::vector<std::uint32_t>& pixels) {
+            return w > 0 && h > 0 && w <= width && h <= height &&
+                   decoder->DecodePictureFitted(file, {w, h}, pixels) &&
+                   pixels.size() == static_cast<std::size_t>(w) * h;
+        };
         return picture;
     }
     if (!decoder->DecodePicture(file, *picture, error)) return nullptr;

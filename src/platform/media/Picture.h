@@ -24,6 +24,9 @@ struct Picture {
     // the catalogue lists hundreds of pictures and a run shows only some of them.
     // On failure it says why, and the picture draws nothing from then on.
     mutable std::function<bool(std::vector<std::uint32_t>&, std::string&)> loader;
+    // Reads the pixels straight at a smaller size, for a back end that draws the
+    // picture smaller than its own; false when it cannot (the pixels are then read whole).
+    mutable std::function<bool(int, int, std::vector<std::uint32_t>&)> fittedLoader;
     // Told once why the pixels could not be read.
     mutable std::function<void(const std::string&)> onFailure;
     // Opaque handle the render back end attaches on first draw.

@@ -93,6 +93,15 @@ RasterRenderer::Image RasterRenderer::ImageOf(const Picture& picture) {
 RasterRenderer::Image RasterRenderer::Make(const Picture& picture, glm::ivec2 size,
                                            std::string& error) const {
     const glm::ivec2 own(picture.width, picture.height);
+    std::vector<std::uint32_t> pixels;
+    // Not yet read, it is read straight at the size it is drawn at.
+    if (size != own && picture.rgba.empty() && picture.fittedLoader &&
+        picture.fittedLoader(size.x, size.y, pixels)) {
+        auto image = std::make_shared<RasterImage>(
+            RasterImage::FromRgbaPixels(std::move(pixels), size.x, size.y, raster.Layout()));
+        if (!image->pixels.empty()) return image;
+        pixels.clear();
+    }
     if (own.x <= 0 || own.y <= 0 ||
         picture.Pixels().size() != static_cast<std::size_t>(own.x) * own.y) {
         error = "picture " + picture.name + " has no pixels to draw";
@@ -100,7 +109,6 @@ RasterRenderer::Image RasterRenderer::Make(const Picture& picture, glm::ivec2 si
     }
     // Scaled down straight into the image's own buffer, and the picture's pixels
     // go before the image is made of it.
-    std::vector<std::uint32_t> pixels;
     if (size != own) {
         pixels.resize(static_cast<std::size_t>(size.x) * size.y);
         SurfacePtr from = WrapRgba(picture.rgba.data(), own), to = WrapRgba(pixels.data(), size);

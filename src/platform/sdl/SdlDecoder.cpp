@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "platform/sdl/AudioConvert.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/sdl/PngFitted.h"
+#endif
 #include "platform/sdl/SdlHandles.h"
 
 namespace ff {
@@ -115,6 +118,19 @@ bool SdlDecoder::DecodeClip(const std::string& file, AudioClip& clip, std::strin
         return false;
     }
     return true;
+}
+
+bool SdlDecoder::DecodePictureFitted(const std::string& file, glm::ivec2 size,
+                                     std::vector<std::uint32_t>& pixels) const {
+#ifdef __EMSCRIPTEN__
+    (void)file;
+    (void)size;
+    (void)pixels;
+    return false;
+#else
+    std::string ignored;  // the whole picture's reading reports what is wrong
+    return ReadPngFitted(file, size, pixels, ignored);
+#endif
 }
 
 }  // namespace ff

@@ -11,6 +11,9 @@ class SdlDecoder : public MediaDecoder {
     bool DecodePicture(const std::string& file, Picture& picture,
                        std::string& error) const override;
     bool DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const override;
+    // PNG files, a row at a time (not in the browser, whose SDL_image reads them).
+    bool DecodePictureFitted(const std::string& file, glm::ivec2 size,
+                             std::vector<std::uint32_t>& pixels) const override;
 };
 
 }  // namespace ff
