@@ -167,12 +167,19 @@ class Reskin : public Behaviour {
     }
 };
 
+// A next scene whose background part is replaced as it starts.
+struct ReskinnedRun : PreloadRun {
+    ReskinnedRun()
+        : PreloadRun({kCamera,
+                      {{"name", "Back"},
+                       {"sprite", {{"picture", "pics/back"}}},
+                       {"behaviours", {{{"type", "Reskin"}}}}}}) {
+        registry.Add<Reskin>("Reskin");
+    }
+};
+
 TEST(Preload, APictureReadAheadThatTheStartedSceneNoLongerShowsIsLetGo) {
-    PreloadRun run({kCamera,
-                    {{"name", "Back"},
-                     {"sprite", {{"picture", "pics/back"}}},
-                     {"behaviours", {{{"type", "Reskin"}}}}}});
-    run.registry.Add<Reskin>("Reskin");
+    ReskinnedRun run;
     run.PreloadNext();
     std::string error;
     // Watched without being held: holding it would keep it.
@@ -192,11 +199,7 @@ TEST(Preload, APictureReadAheadThatTheStartedSceneNoLongerShowsIsLetGo) {
 }
 
 TEST(Preload, APictureReadAheadThatArrivesAfterItsSceneStartedWithoutItIsNotPrepared) {
-    PreloadRun run({kCamera,
-                    {{"name", "Back"},
-                     {"sprite", {{"picture", "pics/back"}}},
-                     {"behaviours", {{{"type", "Reskin"}}}}}});
-    run.registry.Add<Reskin>("Reskin");
+    ReskinnedRun run;
     run.runtime->PreloadScene("next");
     run.runtime->Assets().WaitForPreloads();  // read, not yet handed to the screen
     ASSERT_TRUE(run.runtime->LoadSceneNow("next"));
