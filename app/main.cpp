@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
         ->type_name("KIND");
     app.add_flag("--mute", options.mute,
                  "no sound (default: music and sounds as the settings say)");
-    app.add_option("--date", date, "the device's local date, YYYY-MM-DD (default: today)");
+    app.add_option("--date", date,
+                   "the device's local date, YYYY-MM-DD (at noon), or date and time, "
+                   "YYYY-MM-DDTHH:MM:SS (default: now)");
     app.add_option("--prefs", prefs,
                    "the preference file to use (default: "
                    "$XDG_CONFIG_HOME/fingerfamily/preferences.json)");
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
                    "game time of a snapshot in the trace (default: none)");
     app.add_option("--trace", trace,
                    "write the trace (JSON lines) to this file (default: no trace)");
+    app.add_flag(
+        "--debug-log", options.debugLog,
+        "print the developers' diagnostic lines too (default: only notes a user can act on)");
     app.add_option("--assets", assets,
                    "the asset directory (default: assets next to the program, or "
                    "../share/fingerfamily/assets from it)");

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ScratchDir.h"
 #include "game/GameSession.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
@@ -17,25 +19,9 @@
 
 namespace ff::test {
 
-// A scratch directory removed when the test ends.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        path = std::filesystem::temp_directory_path() /
-               ("ff-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    const std::filesystem::path& Path() const { return path; }
-
-  private:
-    inline static int counter = 0;
-    std::filesystem::path path;
-};
+// The moment every test's game sees unless the test is about the calendar (the build's
+// FF_TEST_DATE): a day of no season, so nothing a test checks hangs on the day it runs.
+inline constexpr const char* kTestDate = FF_TEST_DATE;
 
 // A runtime with no window, no sound, preferences in memory and whatever
 // behaviours the test registers; scenes are written by the test.
@@ -53,6 +39,7 @@ class TestRuntime {
             config.mute = true;
             config.decoder = std::make_shared<FileDecoder>();
             runtime = std::make_unique<Runtime>(config, registry, host, nullptr, nullptr, prefs);
+            runtime->SetCalendar(std::make_unique<FixedCalendar>(*ParseLocalDate(kTestDate)));
             runtime->GetLog().Capture(true);
         }
         return *runtime;
@@ -86,6 +73,7 @@ class TestGame {
   public:
     explicit TestGame(SessionOptions options = {}) {
         options.headless = true;
+        if (!options.date) options.date = kTestDate;
         options.memoryPrefs = !options.prefs.has_value();
         options.assetDir = FF_ASSET_DIR;
         options.captureLog = true;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "PngWrite.h"
+#include "ScratchDir.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Calendar.h"
 #include "platform/headless/FileDecoder.h"
@@ -37,25 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using Rgba = std::array<int, 4>;
 
-// A directory of this test's own, removed afterwards.
-class ScratchDir {
-  public:
-    ScratchDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = fs::temp_directory_path() /
-               ("ff_backends_" + std::to_string(getpid()) + "_" + info->name());
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-
-  private:
-    fs::path path;
-};
+using test::ScratchDir;
 
 // Sets an SDL hint for one test and clears it afterwards.
 class ScopedHint {
@@ -1056,6 +1039,42 @@ TEST(Calendar, GivesTheLocalTimeOrTheFixedDate) {
     EXPECT_EQ(fixed.tm_mday, 24);
 }
 
+TEST(Calendar, ADateGivenForARunIsARealMomentOrNothing) {
+    struct Case {
+        const char* text;
+        const char* read;  // as strftime's "%F %T %w %j"; null: refused
+    };
+    const Case cases[] = {
+        {"2026-03-14", "2026-03-14 12:00:00 6 073"},
+        {"2026-12-31T23:59:59", "2026-12-31 23:59:59 4 365"},
+        {"2028-02-29T00:00", "2028-02-29 00:00:00 2 060"},
+        {"2027-01-01T00:00:00", "2027-01-01 00:00:00 5 001"},
+        {"2026-02-29", nullptr},
+        {"2026-04-31", nullptr},
+        {"2026-13-01", nullptr},
+        {"2026-00-10", nullptr},
+        {"1899-12-31", nullptr},
+        {"2026-03-14T24:00", nullptr},
+        {"2026-03-14T12:60", nullptr},
+        {"2026-03-14 12:00", nullptr},
+        {"2026-3-14", nullptr},
+        {"2026-03-14T12", nullptr},
+        {"2026-03-14T12:00:00Z", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto date = ParseLocalDate(c.text);
+        if (!c.read) {
+            EXPECT_FALSE(date) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(date) << c.text;
+        char text[40];
+        std::strftime(text, sizeof text, "%F %T %w %j", &*date);
+        EXPECT_STREQ(text, c.read) << c.text;
+    }
+}
+
 TEST(LruCache, ForgetsTheLeastRecentlyUsed) {
     LruCache<std::string, int> cache(2);
     cache.Insert("a", 1);
@@ -1078,7 +1097,8 @@ namespace ff {
 namespace {
 
 TEST(LazyPictures, TheSizeComesFromTheHeaderAndThePixelsWhenFirstNeeded) {
-    const auto file = std::filesystem::temp_directory_path() / "ff-lazy-picture.png";
+    const test::ScratchDir dir;
+    const auto file = dir.Path() / "lazy-picture.png";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 200));
     ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0);

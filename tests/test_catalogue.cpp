@@ -17,6 +17,7 @@
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/Season.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/media/Picture.h"
@@ -543,15 +544,30 @@ class ScopedTimeZone {
     std::optional<std::string> saved;
 };
 
-TEST(SeasonClock, MonthIsTakenInLocalTime) {
-    const std::time_t newYearUtc0430 = 1704083400;  // 2024-01-01 04:30 UTC
-    {
-        ScopedTimeZone zone("EST5");  // 2023-12-31 23:30 local
-        EXPECT_EQ(LocalMonth(newYearUtc0430), 12);
-    }
-    {
-        ScopedTimeZone zone("UTC0");
-        EXPECT_EQ(LocalMonth(newYearUtc0430), 1);
+// The device's moment as the season reads it, across the edges of months and years, a leap
+// day and both daylight-saving changes (a POSIX zone, so no zone files are needed).
+TEST(SeasonClock, TheLocalDateHoldsAcrossMonthEndsLeapDaysAndDaylightSaving) {
+    constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+    struct Case {
+        const char* zone;
+        std::time_t utc;
+        const char* local;  // YYYY-MM-DD hh:mm:ss
+    };
+    const Case cases[] = {
+        {"UTC0", 1775001599, "2026-03-31 23:59:59"},  {"UTC0", 1775001600, "2026-04-01 00:00:00"},
+        {"UTC0", 1798761599, "2026-12-31 23:59:59"},  {"UTC0", 1798761600, "2027-01-01 00:00:00"},
+        {"UTC0", 1835395199, "2028-02-28 23:59:59"},  {"UTC0", 1835395200, "2028-02-29 00:00:00"},
+        {"UTC0", 1835481600, "2028-03-01 00:00:00"},  {"EST5", 1704083400, "2023-12-31 23:30:00"},
+        {kBerlin, 1774745999, "2026-03-29 01:59:59"}, {kBerlin, 1774746000, "2026-03-29 03:00:00"},
+        {kBerlin, 1774994399, "2026-03-31 23:59:59"}, {kBerlin, 1774994400, "2026-04-01 00:00:00"},
+        {kBerlin, 1792889999, "2026-10-25 02:59:59"}, {kBerlin, 1792890000, "2026-10-25 02:00:00"},
+    };
+    for (const auto& c : cases) {
+        ScopedTimeZone zone(c.zone);
+        const std::tm local = LocalTime(c.utc);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        EXPECT_STREQ(text, c.local) << c.zone << " " << c.utc;
     }
 }
 

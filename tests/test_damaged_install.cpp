@@ -115,6 +115,7 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         options.headless = true;
         options.memoryPrefs = true;
         options.captureLog = true;
+        options.date = test::kTestDate;
         options.assetDir = assets.Root();
         // A frame is drawn, so pictures read at their first draw are read.
         options.screenshots.push_back({0.5, assets.Root().parent_path() / "shot.png"});
@@ -175,6 +176,7 @@ TEST(DamagedInstall, AListOneEntryShortIsRefusedBeforeAnythingIsMade) {
         options.headless = true;
         options.memoryPrefs = true;
         options.captureLog = true;
+        options.date = test::kTestDate;
         options.assetDir = assets.Root();
         options.scene = scene;
         GameSession session(options);

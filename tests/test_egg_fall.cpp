@@ -158,7 +158,8 @@ TEST(EggFallTest, ATapCracksTheEggThrowsItsShellAndTheMemberStepsOutToBeCarried)
     EXPECT_EQ(egg->Get<SpriteRenderer>()->sprite, breakable.character);
     ASSERT_EQ(breakable.Pieces().size(), 3u);
     std::vector<ObjectRef> pieces = breakable.Pieces();
-    for (const ObjectRef& piece : pieces) EXPECT_TRUE(Near(piece->Position(), rest, 0.25f));
+    // One frame of the strongest throw (three times the speed) carries a piece about 0.3.
+    for (const ObjectRef& piece : pieces) EXPECT_TRUE(Near(piece->Position(), rest, 0.4f));
     run.Send(InputEvent::Kind::Up, rest);
     // A second tap, and a second finger, change nothing.
     run.TapEgg(egg);

@@ -139,6 +139,7 @@ struct WindowRun {
         options.mute = !given;
         options.memoryPrefs = true;
         options.captureLog = true;
+        options.date = test::kTestDate;
         options.assetDir = FF_ASSET_DIR;
         options.duration = duration;
         options.frameClock = time.Clock();

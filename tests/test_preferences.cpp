@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
@@ -38,15 +39,9 @@ using ::testing::HasSubstr;
 class PreferenceFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = fs::temp_directory_path() /
-                    ("ff_prefs_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(directory);
-        fs::create_directories(directory);
         file = directory / "preferences.json";
         log.Capture(true);
     }
-    void TearDown() override { fs::remove_all(directory); }
 
     void WriteFile(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
 
@@ -64,7 +59,8 @@ class PreferenceFileTest : public ::testing::Test {
         return names;
     }
 
-    fs::path directory;
+    test::ScratchDir scratch;
+    fs::path directory = scratch.Path();
     fs::path file;
     Log log;
 };

@@ -2,6 +2,7 @@
 // command lines are refused with a message instead of a start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -13,14 +14,18 @@
 namespace ff {
 namespace {
 
+// Every run sees the tests' date unless the command line names its own.
 int RunProgram(std::vector<std::string> args) {
+    if (std::find(args.begin(), args.end(), "--date") == args.end())
+        args.insert(args.begin(), {"--date", test::kTestDate});
     return test::RunQuietly(FF_PROGRAM, std::move(args));
 }
 
-// The program's standard output, for the command lines that only print.
-std::string ProgramOutput(const std::string& args) {
+// The program's standard output, for the command lines that only print, or its log (its
+// standard error) with `redirect` "2>&1 >/dev/null".
+std::string ProgramOutput(const std::string& args, const std::string& redirect = "2>/dev/null") {
     std::string text;
-    FILE* pipe = popen((std::string("'") + FF_PROGRAM + "' " + args + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen((std::string("'") + FF_PROGRAM + "' " + args + " " + redirect).c_str(), "r");
     if (!pipe) return text;
     char buffer[4096];
     for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
@@ -57,6 +62,9 @@ TEST(Program, RefusesABadCommandLine) {
         {"--headless", "--size", "wide"},
         {"--headless", "--screenshot", "later.png"},
         {"--headless", "--date", "2026-13-40"},
+        {"--headless", "--date", "2026-02-29"},
+        {"--headless", "--date", "2026-03-14T24:00"},
+        {"--headless", "--date", "2026-03-14 12:00"},
         {"--headless", "--no-such-option"},
         {"--headless", "--input", (dir.Path() / "missing.txt").string()},
         {"--headless", "--input", dir.Path().string()},
@@ -89,6 +97,22 @@ TEST(Program, AnUnknownSceneIsLoggedAndTheMenuComesInstead) {
     EXPECT_NE(text.find("{\"ev\":\"scene\",\"name\":\"menu\""), std::string::npos) << text;
 }
 
+// The console shows what a parent can act on; the developers' diagnostics (the theme
+// filter, the catalogue's counts) only when asked for.
+TEST(Program, TheLogShowsNotesAndTheDiagnosticsOnlyWhenAsked) {
+    test::ScratchDir dir;
+    const auto prefs = dir.Path() / "prefs.json";
+    std::ofstream(prefs) << "{ damaged";
+    const std::string run = std::string("--headless --duration 1 --date ") + test::kTestDate +
+                            " --prefs '" + prefs.string() + "'";
+    const std::string filter = "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"";
+    const std::string plain = ProgramOutput(run, "2>&1 >/dev/null");
+    EXPECT_NE(plain.find("not valid JSON"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find(filter), std::string::npos) << plain;
+    const std::string debug = ProgramOutput(run + " --debug-log", "2>&1 >/dev/null");
+    EXPECT_NE(debug.find(filter), std::string::npos) << debug;
+}
+
 TEST(Program, PrintsTheBuildsVersion) {
     EXPECT_EQ(RunProgram({"--version"}), 0);
     EXPECT_EQ(ProgramOutput("--version"), std::string(FF_VERSION) + "\n");
@@ -100,7 +124,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
     for (const char* option :
          {"--help", "--version", "--headless", "--duration", "--seed", "--windowed", "--size",
           "--renderer", "--mute", "--date", "--prefs", "--scene", "--input", "--screenshot",
-          "--snapshot", "--trace", "--assets"})
+          "--snapshot", "--trace", "--debug-log", "--assets"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Every option line but help's and version's says what happens without it: a default in
     // the text, or the value CLI11 shows after "=".
@@ -115,7 +139,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
                     std::regex_search(line, std::regex("=\\S")))
             << line;
     }
-    EXPECT_EQ(options, 17);
+    EXPECT_EQ(options, 18);
     EXPECT_NE(help.find("N=1"), std::string::npos) << help;
 }
 

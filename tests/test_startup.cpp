@@ -77,11 +77,21 @@ struct SeasonCase {
 };
 
 TEST_F(StartupTest, TheDeviceMonthSetsTheSeason) {
-    const SeasonCase cases[] = {
-        {"2026-12-31", true, true, false},   {"2027-01-15", false, true, false},
-        {"2026-10-01", false, false, true},  {"2026-11-30", false, false, true},
-        {"2026-07-04", false, false, false},
+    std::vector<SeasonCase> cases;
+    // Every month on its 15th, then the edges of months and years and a leap day.
+    static const std::string days[12] = {"2026-01-15", "2026-02-15", "2026-03-15", "2026-04-15",
+                                         "2026-05-15", "2026-06-15", "2026-07-15", "2026-08-15",
+                                         "2026-09-15", "2026-10-15", "2026-11-15", "2026-12-15"};
+    for (int month = 1; month <= 12; ++month)
+        cases.push_back({days[month - 1].c_str(), month == 12, month == 12 || month == 1,
+                         month == 10 || month == 11});
+    const SeasonCase edges[] = {
+        {"2026-09-30T23:59:59", false, false, false}, {"2026-10-01T00:00:00", false, false, true},
+        {"2026-11-30T23:59:59", false, false, true},  {"2026-12-01T00:00:00", true, true, false},
+        {"2026-12-31T23:59:59", true, true, false},   {"2027-01-01T00:00:00", false, true, false},
+        {"2027-01-31T23:59:59", false, true, false},  {"2028-02-29T12:00:00", false, false, false},
     };
+    cases.insert(cases.end(), std::begin(edges), std::end(edges));
     for (const auto& c : cases) {
         DataFeed::ResetForTests();
         SessionOptions options;

@@ -63,7 +63,7 @@ std::vector<std::string> DAL::getData_ssr(const std::string& whereClause) {
 void DAL::GetUnmarkedCount(Log& log) {
     const std::string filter =
         DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=" + BoolText(true);
-    log.Write(std::to_string(Matches(filter).size()));
+    log.Debug(std::to_string(Matches(filter).size()));
 }
 
 std::string DAL::UnseenFilter() {
@@ -75,7 +75,7 @@ DataRow* DAL::DrawUnseenSet(Log& log, Random& random) {
     const std::string filter = UnseenFilter();
     DataRow* row = getSingleDataRow(filter, random);
     if (!row) {
-        log.Write("All Images Displayed..");
+        log.Debug("All Images Displayed..");
         ResetMarkedRows("1=1");
         row = getSingleDataRow(filter, random);
     }

@@ -71,7 +71,7 @@ void DataFeed::ClearDataTable() {
 
 void DataFeed::CheckForNullValues(int index, Log& log) {
     if (index < 0 || static_cast<std::size_t>(index) >= data_table.ColumnCount()) {
-        log.Write("No column on Index: " + std::to_string(index));
+        log.Debug("No column on Index: " + std::to_string(index));
         return;
     }
     const auto column = static_cast<std::size_t>(index);
@@ -79,10 +79,10 @@ void DataFeed::CheckForNullValues(int index, Log& log) {
     for (const DataRow* row : data_table.Select("1=1")) {
         if (!row->IsNull(column)) continue;
         found = true;
-        log.Write("Null value on Index:  " + std::to_string(index) + ": " +
+        log.Debug("Null value on Index:  " + std::to_string(index) + ": " +
                   UpperText(row->GetText(kFamilyNameColumn)));
     }
-    if (!found) log.Write("No Invalid Data Found On Index: " + std::to_string(index));
+    if (!found) log.Debug("No Invalid Data Found On Index: " + std::to_string(index));
 }
 
 void DataFeed::ResetForTests() {

@@ -5,19 +5,13 @@
 
 namespace ff {
 
-int LocalMonth(std::time_t moment) {
-    std::tm local{};
-    if (!localtime_r(&moment, &local)) return 0;
-    return local.tm_mon + 1;
-}
-
 void ApplySeason(int month, Log& log) {
     switch (month) {
         case 10:
         case 11:
             // Halloween months change nothing but the log; winter keeps its value.
             DataFeed::christmas = false;
-            log.Write("halloween month...");
+            log.Debug("halloween month...");
             break;
         case 12:
             DataFeed::christmas = true;

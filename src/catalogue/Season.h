@@ -2,14 +2,9 @@
 // Christmas snow in December, winter snow in December and January.
 #pragma once
 
-#include <ctime>
-
 namespace ff {
 
 class Log;
-
-// The month (1 to 12) of a moment in the device's local time zone.
-int LocalMonth(std::time_t moment);
 
 // Sets DataFeed::christmas and DataFeed::winter for a month from 1 to 12.
 void ApplySeason(int month, Log& log);

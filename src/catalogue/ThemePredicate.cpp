@@ -34,7 +34,7 @@ std::string BuildThemePredicate(Log& log) {
         text.erase(text.rfind(','));
     }
     DataFeed::predicate = text;
-    log.Write(DataFeed::predicate);
+    log.Debug(DataFeed::predicate);
     return DataFeed::predicate;
 }
 

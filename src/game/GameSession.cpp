@@ -1,7 +1,6 @@
 #include "game/GameSession.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "game/GameBehaviours.h"
 #include "menu/FallbackMenu.h"
@@ -29,16 +28,6 @@ constexpr Ticks kHeadlessFrame = kTicksPerSecond / 60;
 constexpr double kAwayRate = 10.0;
 
 }  // namespace
-
-bool ParseDate(const std::string& text, int& year, int& month, int& day) {
-    char dash1 = 0, dash2 = 0;
-    std::istringstream in(text);
-    if (!(in >> year >> dash1 >> month >> dash2 >> day) || dash1 != '-' || dash2 != '-')
-        return false;
-    std::string rest;
-    if (in >> rest) return false;
-    return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
 
 GameSession::GameSession(SessionOptions opts)
     : options(std::move(opts)), pacer(options.frameClock.value_or(FrameClock::System())) {
@@ -75,7 +64,9 @@ bool GameSession::Start(std::string& error) {
     runtime =
         std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
     if (options.captureLog) runtime->GetLog().Capture(true);
-    runtime->GetLog().AddSink(logSink);
+    // The console shows the notes; a developer asks for the diagnostics too.
+    runtime->GetLog().AddSink(logSink,
+                              options.debugLog ? Log::Lines::kAll : Log::Lines::kNotesOnly);
     prefs->SetLog(runtime->GetLog());
 
     if (options.trace) {
@@ -89,17 +80,12 @@ bool GameSession::Start(std::string& error) {
     for (auto& line : early) runtime->GetLog().Write(line);
 
     if (options.date) {
-        int y = 0, m = 0, d = 0;
-        if (!ParseDate(*options.date, y, m, d)) {
-            error = "--date wants YYYY-MM-DD, not " + *options.date;
+        const auto date = ParseLocalDate(*options.date);
+        if (!date) {
+            error = "--date wants YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, not " + *options.date;
             return false;
         }
-        std::tm date{};
-        date.tm_year = y - 1900;
-        date.tm_mon = m - 1;
-        date.tm_mday = d;
-        date.tm_hour = 12;
-        runtime->SetCalendar(std::make_unique<FixedCalendar>(date));
+        runtime->SetCalendar(std::make_unique<FixedCalendar>(*date));
     }
     // A damaged install still reaches a menu that plays.
     runtime->AddBuiltInScene(kFallbackMenuScene, FallbackMenuScene());

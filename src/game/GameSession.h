@@ -42,10 +42,11 @@ struct SessionOptions {
     std::optional<double> duration;
     std::uint64_t seed = 1;
     std::optional<std::pair<int, int>> size;  // screen pixels
-    std::optional<std::string> date;          // YYYY-MM-DD
+    std::optional<std::string> date;          // YYYY-MM-DD[THH:MM[:SS]]
     std::optional<std::filesystem::path> prefs;
     bool memoryPrefs = false;          // tests: keep preferences in memory only
     bool captureLog = false;           // tests: keep every log line for reading back
+    bool debugLog = false;             // the developers' diagnostics on the console too
     std::optional<std::string> scene;  // loaded in place of "menu"
     std::optional<std::filesystem::path> input;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
@@ -60,8 +61,6 @@ struct SessionOptions {
     // After each save of the preference file (the browser keeps it in its own storage).
     std::function<void()> preferencesSaved;
 };
-
-bool ParseDate(const std::string& text, int& year, int& month, int& day);
 
 class GameSession {
   public:

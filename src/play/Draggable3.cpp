@@ -59,7 +59,7 @@ void Draggable3::OnTouchUp() {
         SnapMe();
         return;
     }
-    GetRuntime().GetLog().Write(PositionText(initialPosition));
+    GetRuntime().GetLog().Debug(PositionText(initialPosition));
     ReleasedAway();
 }
 

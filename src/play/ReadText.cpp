@@ -64,7 +64,7 @@ void ReadText::Update() {
         log.Write("ReadText: could not fetch " + address + ": " + result->error);
         return;
     }
-    for (const std::string& piece : SplitAtCommas(result->text)) log.Write(piece);
+    for (const std::string& piece : SplitAtCommas(result->text)) log.Debug(piece);
 }
 
 }  // namespace ff

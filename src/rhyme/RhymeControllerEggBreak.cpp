@@ -57,7 +57,7 @@ void RhymeControllerEggBreak::Fields(FieldBinder& binder) {
 }
 
 void RhymeControllerEggBreak::OnSetDrawn(const std::string& lowerCategory) {
-    GetRuntime().GetLog().Write(lowerCategory);
+    GetRuntime().GetLog().Debug(lowerCategory);
 }
 
 void RhymeControllerEggBreak::OnCharactersReady() {

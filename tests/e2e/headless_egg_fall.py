@@ -5,12 +5,15 @@ The trace shows the eggs landing 0.4 s apart, the hint shaking an egg until the
 first break and never after, every egg's shell gone 5 s after its break, and the
 next play scene 18 s after the fifth snap."""
 import json
+import os
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 program = sys.argv[1]
+# ctest gives every test one date, so the run does not hang on today's.
+DATE = ["--date", os.environ["FF_TEST_DATE"]] if "FF_TEST_DATE" in os.environ else []
 MEMBERS = ["dad", "mom", "bro", "sis", "baby"]
 FIRST_TAP = 8.0  # after two hints
 PER_MEMBER = 1.5
@@ -18,7 +21,7 @@ PER_MEMBER = 1.5
 
 def run(work, name, *args):
     trace = work / (name + ".jsonl")
-    subprocess.run([program, "--headless", "--seed", "11", "--prefs", str(work / "prefs.json"),
+    subprocess.run([program, "--headless", "--seed", "11", *DATE, "--prefs", str(work / "prefs.json"),
                     "--trace", str(trace), *args], check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
     return [json.loads(line) for line in trace.read_text().splitlines()]

@@ -42,7 +42,7 @@ fi
 mkdir -p "$scratch/elsewhere"
 cd "$scratch/elsewhere"
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" "$usr/bin/fingerfamily" --headless \
-  --duration 1 --trace "$scratch/trace.jsonl" >"$scratch/out.txt" 2>&1 ||
+  ${FF_TEST_DATE:+--date "$FF_TEST_DATE"} --duration 1 --trace "$scratch/trace.jsonl" >"$scratch/out.txt" 2>&1 ||
   { cat "$scratch/out.txt"; fail "the installed program failed"; }
 grep -q '"ev":"scene","name":"menu"' "$scratch/trace.jsonl" || fail "the menu never came"
 if grep -q 'Cannot load' "$scratch/trace.jsonl"; then

@@ -12,12 +12,13 @@ for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# StartGame PROGRAM ARGS...: the game in a 1280x720 window, writing the trace; drawn by
+# StartGame PROGRAM ARGS...: the game in a 1280x720 window on the tests' date, writing the trace; drawn by
 # what FF_WINDOW_RENDERER names (gl, software), else as the game picks.
 StartGame() {
   local program="$1"
   shift
   "$program" --windowed --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" \
+    ${FF_TEST_DATE:+--date "$FF_TEST_DATE"} \
     ${FF_WINDOW_RENDERER:+--renderer "$FF_WINDOW_RENDERER"} "$@" &
   game=$!
   window=""

@@ -26,7 +26,8 @@ int RunTasks(const TaskList& tasks, AssetLog& log, unsigned threads) {
         }
     };
     std::vector<std::jthread> pool;
-    unsigned count = std::max(1u, threads);
+    const unsigned count =
+        std::clamp<unsigned>(static_cast<unsigned>(tasks.size()), 1u, std::max(1u, threads));
     for (unsigned t = 0; t < count; ++t) pool.emplace_back(worker);
     pool.clear();
     return failures.load();

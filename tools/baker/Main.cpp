@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "BakeTask.h"
 #include "ContactSheet.h"
@@ -16,6 +15,7 @@
 #include "Icons.h"
 #include "ParentTasks.h"
 #include "ToyTasks.h"
+#include "platform/core/UsableCpus.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     add("toys", ToyTasks());
     add("icons", IconTasks());
     add("sounds", SoundTasks());
-    int failures = RunTasks(tasks, log, std::thread::hardware_concurrency());
+    int failures = RunTasks(tasks, log, static_cast<unsigned>(ff::UsableCpus()));
     if (options.only.empty()) log.WriteManifest();
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

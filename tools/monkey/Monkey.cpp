@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ToddlerHands.h"
@@ -43,6 +44,7 @@ struct Options {
     std::uint64_t seed = 1;
     int width = 1280, height = 720;
     std::string assets;
+    std::optional<std::string> date;  // the game's calendar; none: the device's
     double stuckSeconds = 600.0;
     double growthMiB = kDefaultGrowthMiB;
 };
@@ -54,6 +56,7 @@ std::unique_ptr<ff::GameSession> StartGame(const Options& o, std::uint64_t seed)
     options.seed = seed;
     options.size = std::make_pair(o.width, o.height);
     options.assetDir = o.assets;
+    options.date = o.date;
     auto session = std::make_unique<ff::GameSession>(options);
     std::string error;
     if (!session->Start(error)) {
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "seed of the game and of the hands");
     app.add_option("--size", size, "screen WxH in pixels");
     app.add_option("--assets", o.assets, "the built asset folder")->required();
+    app.add_option("--date", o.date, "the game's date, YYYY-MM-DD[THH:MM:SS] (default: now)");
     app.add_option("--stuck", o.stuckSeconds, "game seconds one scene may last at most");
     app.add_option("--growth", o.growthMiB, "MiB memory may grow after the first hour");
     CLI11_PARSE(app, argc, argv);

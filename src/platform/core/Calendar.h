@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
+#include <string_view>
 
 namespace ff {
 
@@ -25,5 +27,12 @@ class FixedCalendar : public Calendar {
   private:
     std::tm date;
 };
+
+// A moment in the device's local time zone (TZ), daylight saving included.
+std::tm LocalTime(std::time_t moment);
+
+// A local date and time from "YYYY-MM-DD" (noon) or "YYYY-MM-DDTHH:MM[:SS]"; none when it
+// is no real moment (31 February, 24:00, a year before 1900).
+std::optional<std::tm> ParseLocalDate(std::string_view text);
 
 }  // namespace ff

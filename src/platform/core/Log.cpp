@@ -5,8 +5,17 @@
 namespace ff {
 
 void Log::Write(const std::string& line) {
+    Send(line, false);
+}
+
+void Log::Debug(const std::string& line) {
+    Send(line, true);
+}
+
+void Log::Send(const std::string& line, bool debug) {
     if (capture) lines.push_back(line);
-    for (auto& sink : sinks) sink(line);
+    for (auto& attached : sinks)
+        if (!debug || attached.lines == Lines::kAll) attached.sink(line);
 }
 
 bool Log::Contains(const std::string& line) const {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "platform/core/GameArea.h"
+#include "platform/core/UsableCpus.h"
 #include "platform/sdl/PictureTextures.h"
 #include "platform/sdl/RendererShared.h"
 
@@ -13,7 +13,7 @@ namespace ff {
 namespace {
 
 // Beyond this many threads a frame's bands are too few to share out.
-constexpr unsigned kMostThreads = 16;
+constexpr int kMostThreads = 16;
 
 int ShiftOf(Uint32 mask) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -59,9 +59,10 @@ std::unique_ptr<RasterRenderer> RasterRenderer::Create(std::shared_ptr<SdlCanvas
                 SDL_GetPixelFormatName(surface->format->format) + ", not 32 bits a pixel";
         return nullptr;
     }
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
-    return std::make_unique<RasterRenderer>(Key{}, std::move(canvas), layout,
-                                            static_cast<int>(threads));
+    // No more threads than the process may run at once, nor than the frame has bands.
+    const int bands = (surface->h + SoftRaster::kBandRows - 1) / SoftRaster::kBandRows;
+    const int threads = std::clamp(std::min(UsableCpus(), bands), 1, kMostThreads);
+    return std::make_unique<RasterRenderer>(Key{}, std::move(canvas), layout, threads);
 }
 
 RasterRenderer::RasterRenderer(Key, std::shared_ptr<SdlCanvas> canvas, PixelLayout layout,

@@ -7,6 +7,7 @@
 
 #include "platform/media/MediaDecoder.h"
 #include "platform/sdl/AudioConvert.h"
+#include "platform/sdl/QuietAlsa.h"
 
 namespace ff {
 
@@ -146,6 +147,7 @@ bool SdlAudio::IsPlaying(int voice) const {
 }
 
 std::unique_ptr<SdlAudio> OpenSdlAudio(std::string& error) {
+    QuietAlsa();
     SdlSubsystem audio(SDL_INIT_AUDIO);
     if (!audio.Ok()) {
         error = std::string("no audio device, the game runs silently: ") + SDL_GetError();
