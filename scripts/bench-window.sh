@@ -7,7 +7,7 @@
 #   - launch time from exec to the first presented frame of the menu (and of the
 #     trivial program's first frame);
 #   - peak memory of the game in a 1920x1080 window in each scene.
-# A measuring tool run by hand, not by CI. Needs scripts/install-deps.sh first.
+# A measuring tool run by hand, not by CI; it installs what it needs (install-deps.sh --bench).
 #
 #   scripts/bench-window.sh [--rounds N] [--build DIR] [--no-build] [--scene-seconds S] [--out FILE]
 #
@@ -49,9 +49,7 @@ while (($#)); do
   esac
 done
 
-for tool in Xvfb godot3-runner python3 /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "bench-window.sh: $tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
-done
+bash "$root/scripts/install-deps.sh" --bench
 
 if ((rebuild)); then
   echo "== building in $build"

@@ -6,7 +6,7 @@
 # flags Debian builds its own packages with (dpkg-buildflags). Then lintian checks the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --package
 build="${FF_BUILD_DIR:-build-package}"
 # CMake reads CXXFLAGS and LDFLAGS when it first configures a folder; it has no CPPFLAGS.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

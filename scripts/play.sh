@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Only the game and its assets: the tests and benchmarks need packages of their own.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_BUILD_TESTS=OFF -DFF_BUILD_BENCH=OFF >/dev/null
 cmake --build build --target fingerfamily -j"$(nproc)"
 exec build/fingerfamily "$@"

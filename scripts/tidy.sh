@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${FF_BUILD_DIR:-build}"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --lint
 [[ -f "$build/compile_commands.json" ]] || cmake -S . -B "$build" >/dev/null
 # The build is GCC's: clang does not know some of its warning options.
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option "$PWD/src/"

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunQuietly.h"
-#include "TestRuntime.h"
+#include "ScratchDir.h"
 
 namespace ff {
 namespace {
@@ -104,31 +104,12 @@ std::vector<NoteResult> Measure(const nlohmann::json& notes, const std::vector<F
     return results;
 }
 
-// Each scene's song is baked once, alone (its sheet and the tunes), with its stems beside it; a
-// run of one test bakes only its own scene.
+// Each scene's dry voice and its notes, as the build's bake wrote them beside the assets.
 class SungPitch : public ::testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override {
-        scene = GetParam();
-        auto& dir = baked[scene];
-        if (!dir) {
-            dir = std::make_unique<test::ScratchDir>();
-            std::ifstream in(std::string(FF_SOURCE_ASSETS) + "/songs.json");
-            const auto sheets = nlohmann::json::parse(in);
-            nlohmann::json one = {{"tunes", sheets.at("tunes")}, {scene, sheets.at(scene)}};
-            std::ofstream(dir->Path() / "songs.json") << one.dump();
-            bakeCode[scene] = test::RunQuietly(
-                FF_BAKER, {"--out", (dir->Path() / "out").string(), "--only", "songs", "--songs",
-                           (dir->Path() / "songs.json").string(), "--stems", dir->Path().string()});
-        }
-        stems = dir->Path();
-        ASSERT_EQ(bakeCode[scene], 0);
-    }
-    static void TearDownTestSuite() { baked.clear(); }
-    static inline std::map<std::string, std::unique_ptr<test::ScratchDir>> baked;
-    static inline std::map<std::string, int> bakeCode;
+    void SetUp() override { scene = GetParam(); }
     std::string scene;
-    std::filesystem::path stems;
+    const std::filesystem::path stems = FF_SONG_STEMS;
 };
 
 TEST_P(SungPitch, EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
@@ -136,7 +117,8 @@ TEST_P(SungPitch, EveryNoteIsWithin25CentsForMostOfItsVoicedLength) {
     ASSERT_TRUE(in) << "the baker wrote no notes for " << scene;
     const auto notes = nlohmann::json::parse(in);
     ASSERT_FALSE(notes.empty());
-    const auto frames = TrackWithAubio(stems / ("voice_" + scene + ".wav"), stems);
+    const test::ScratchDir scratch;
+    const auto frames = TrackWithAubio(stems / ("voice_" + scene + ".wav"), scratch.Path());
     ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
     std::vector<NoteResult> results = Measure(notes, frames);
     for (const NoteResult& r : results)
