@@ -8,12 +8,10 @@
 #   clean_install.sh PACKAGE.deb            by hand, on a package that scripts/package.sh made
 #   clean_install.sh --build CMAKE BUILD    packages the build folder with cpack first (ctest)
 #
-# The chroot is made once by debootstrap, from the Debian mirror this machine's apt uses, and
-# kept in FF_CHROOT_CACHE (default: clean-install/ in the build folder, or beside the package)
-# with the packages apt downloads; each run works on an overlay of it, so the cache stays clean.
-# Skips (77) without root, debootstrap or a reachable mirror.
+# The chroot (debian_chroot.sh) is kept in FF_CHROOT_CACHE (default: clean-install/ in the
+# build folder, or beside the package). Skips (77) without root, debootstrap or a reachable
+# mirror.
 set -euo pipefail
-suite=bookworm
 here="$(cd "$(dirname "$0")" && pwd)"
 
 skip() {
@@ -24,6 +22,8 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
+
+source "$here/debian_chroot.sh"
 
 # The chroot half runs in a mount namespace of its own (below), so that every mount ends with it.
 if [[ ${1:-} == --inside ]]; then
@@ -49,39 +49,13 @@ fi
 start=$SECONDS
 
 # lintian's errors and warnings are faults; its overrides (share/lintian/overrides) say why.
-command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh installs it)"
+command -v lintian >/dev/null || fail "lintian is missing (scripts/install-deps.sh --package installs it)"
 lintian --fail-on error,warning --display-info "$deb" >"$scratch/lintian.txt" 2>&1 ||
   { cat "$scratch/lintian.txt"; fail "lintian"; }
 echo "lintian passed in $((SECONDS - start)) s"
 sed 's/^/  /' "$scratch/lintian.txt"
 
-[[ $(id -u) == 0 ]] || skip "a chroot needs root"
-command -v debootstrap >/dev/null || skip "debootstrap is missing"
-command -v unshare >/dev/null || skip "unshare is missing"
-# The chroot's apt sources are this machine's entries for the suite, its updates and security.
-apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
-  sort -u | awk -v suite="$suite" '$2 == suite || index($2, suite "-") == 1 { sub("/$", "", $1); print "deb " $0 }' \
-  >"$scratch/sources.list"
-mirror=$(awk -v suite="$suite" '$3 == suite { print $2; exit }' "$scratch/sources.list")
-[[ -n $mirror ]] || skip "this machine's apt has no Debian $suite sources to copy"
-timeout 20 python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=15)' \
-  "$mirror/dists/$suite/Release" 2>/dev/null || skip "cannot reach the Debian mirror $mirror"
-
-mkdir -p "$cache/archives/partial"
-base="$cache/$suite"
-if [[ ! -f "$cache/$suite.made" ]]; then
-  echo "making the $suite chroot in $base (once)"
-  rm -rf "$base"
-  debootstrap --variant=minbase "$suite" "$base" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-    { tail -20 "$cache/debootstrap.log"; fail "debootstrap"; }
-  cp "$scratch/sources.list" "$base/etc/apt/sources.list"
-  # Nothing a package installs starts a service in the chroot.
-  printf '#!/bin/sh\nexit 101\n' >"$base/usr/sbin/policy-rc.d"
-  chmod 755 "$base/usr/sbin/policy-rc.d"
-  useradd --root "$base" --create-home --shell /bin/bash parent
-  date >"$cache/$suite.made"
-  echo "chroot made in $((SECONDS - start)) s"
-fi
+MakeChroot "$cache" "$scratch"
 
 run=$(mktemp -d "$cache/run.XXXXXX")
 trap 'rm -rf "$scratch" "$run"' EXIT

@@ -4,26 +4,10 @@ deb="$2"
 base="$3"
 run="$4"
 archives="$5"
-root="$run/root"
-mkdir -p "$run/upper" "$run/work" "$root"
-if ! mount -t overlay overlay -o "lowerdir=$base,upperdir=$run/upper,workdir=$run/work" "$root" \
-  2>/dev/null; then
-  echo "no overlay mount here: copying the chroot"
-  cp -a "$base/." "$root/"
-fi
-mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount -t tmpfs tmpfs "$root/tmp"
-mount --bind "$archives" "$root/var/cache/apt/archives"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
+MountChroot "$base" "$run" "$archives"
 cp "$deb" "$root/tmp/"
 package_file="/tmp/$(basename "$deb")"
 
-# InChroot COMMAND...: as root in the chroot, with a clean environment.
-InChroot() {
-  chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive "$@"
-}
 # AsParent SCRIPT: the script in a login shell of the chroot's user, as a desktop session runs.
 AsParent() {
   InChroot su - parent -c "$1"
