@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "game/GameSession.h"
+#include "game/InputScript.h"
+#include "platform/core/Calendar.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ std::filesystem::path AssetDirNextTo(const char* argv0) {
     return beside;
 }
 
+constexpr int kSmallestSide = 16, kLargestSide = 16384;
+
 bool ParseSize(const std::string& text, std::pair<int, int>& size) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -33,9 +38,24 @@ bool ParseSize(const std::string& text, std::pair<int, int>& size) {
         for (char c : digits)
             if (c < '0' || c > '9') return false;
         out = std::stoi(digits);
-        return out >= 16;
+        return out >= kSmallestSide && out <= kLargestSide;
     };
     return number(text.substr(0, x), size.first) && number(text.substr(x + 1), size.second);
+}
+
+// A folder the game can play from: one with its scene files.
+std::string AssetFolderProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
+    if (!std::filesystem::is_directory(folder / "scenes", ec))
+        return folder.string() + " holds no game assets (no scenes folder)";
+    return {};
+}
+
+// A CLI11 check from a function that returns what is wrong with a value, or nothing.
+CLI::Validator Check(std::function<std::string(const std::string&)> problem,
+                     const std::string& name) {
+    return CLI::Validator(std::move(problem), name);
 }
 
 bool ParseScreenshot(const std::string& text, std::pair<double, std::filesystem::path>& shot) {
@@ -71,7 +91,7 @@ int main(int argc, char** argv) {
                 char* end = nullptr;
                 const double value = std::strtod(text.c_str(), &end);
                 if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value <= 0)
-                    return "--duration wants a positive number of seconds, not " + text;
+                    return "wants a positive number of seconds, not " + text;
                 return {};
             },
             "SECONDS"));
@@ -84,15 +104,24 @@ int main(int argc, char** argv) {
                 const char* end = text.data() + text.size();
                 const auto [stop, failure] = std::from_chars(text.data(), end, value);
                 if (text.empty() || failure != std::errc() || stop != end)
-                    return "--seed wants a whole number from 0 to 18446744073709551615, not " +
-                           text;
+                    return "wants a whole number from 0 to 18446744073709551615, not " + text;
                 return {};
             },
             "N"));
     app.add_flag("--windowed", options.windowed,
                  "a window instead of full screen (default: full screen)");
     app.add_option("--size", size,
-                   "the screen in pixels, WxH (default: 1280x720, full screen fills the screen)");
+                   "the screen in pixels, WxH, each from 16 to 16384 (default: 1280x720, full "
+                   "screen fills the screen)")
+        ->check(Check(
+            [](const std::string& text) -> std::string {
+                std::pair<int, int> wh;
+                if (ParseSize(text, wh)) return {};
+                return "wants WxH with each side from " + std::to_string(kSmallestSide) + " to " +
+                       std::to_string(kLargestSide) + " pixels, e.g. 1280x720, not " + text;
+            },
+            ""))
+        ->type_name("WxH");
     std::string renderer = "auto";
     app.add_option("--renderer", renderer,
                    "auto, gl or software: what draws the window (default: auto, the game's own "
@@ -100,7 +129,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 if (text == "auto" || text == "gl" || text == "software") return {};
-                return "--renderer wants auto, gl or software, not " + text;
+                return "wants auto, gl or software, not " + text;
             },
             ""))
         ->type_name("KIND");
@@ -108,26 +137,70 @@ int main(int argc, char** argv) {
                  "no sound (default: music and sounds as the settings say)");
     app.add_option("--date", date,
                    "the device's local date, YYYY-MM-DD (at noon), or date and time, "
-                   "YYYY-MM-DDTHH:MM:SS (default: now)");
+                   "YYYY-MM-DDTHH:MM:SS (default: now)")
+        ->check(Check(
+            [](const std::string& text) -> std::string {
+                if (ff::ParseLocalDate(text)) return {};
+                return "wants a real day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, not " + text;
+            },
+            ""))
+        ->type_name("DATE");
     app.add_option("--prefs", prefs,
                    "the preference file to use (default: "
                    "$XDG_CONFIG_HOME/fingerfamily/preferences.json)");
     app.add_option("--scene", scene, "the scene to load in place of the menu (default: the menu)");
     app.add_option("--input", input,
-                   "scripted touches: lines of \"T down|move|up X Y\" (default: none)");
+                   "scripted touches: lines of \"T down|move|up X Y\" (default: none)")
+        ->check(Check(
+            [](const std::string& text) -> std::string {
+                try {
+                    ff::ParseInputScript(text);
+                } catch (const std::exception& e) {
+                    return e.what();
+                }
+                return {};
+            },
+            ""))
+        ->type_name("FILE");
     app.add_option("--screenshot", screenshots,
-                   "T:FILE, the frame at game time T as a PNG (default: none)");
+                   "T:FILE, the frame at game time T as a PNG (default: none)")
+        ->check(Check(
+            [](const std::string& text) -> std::string {
+                std::pair<double, std::filesystem::path> shot;
+                if (ParseScreenshot(text, shot)) return {};
+                return "wants T:FILE, e.g. 2.5:menu.png, not " + text;
+            },
+            ""))
+        ->type_name("T:FILE");
     app.add_option("--snapshot", options.snapshots,
                    "game time of a snapshot in the trace (default: none)");
     app.add_option("--trace", trace,
-                   "write the trace (JSON lines) to this file (default: no trace)");
+                   "write the trace (JSON lines) to this file (default: no trace)")
+        ->check(Check(
+            [](const std::string& text) -> std::string {
+                std::error_code ec;
+                const auto folder = std::filesystem::absolute(text, ec).parent_path();
+                if (!ec && std::filesystem::is_directory(folder, ec)) return {};
+                return "no folder " + folder.string() + " to write " + text + " in";
+            },
+            ""))
+        ->type_name("FILE");
     app.add_flag(
         "--debug-log", options.debugLog,
         "print the developers' diagnostic lines too (default: only notes a user can act on)");
     app.add_option("--assets", assets,
                    "the asset directory (default: assets next to the program, or "
-                   "../share/fingerfamily/assets from it)");
-    CLI11_PARSE(app, argc, argv);
+                   "../share/fingerfamily/assets from it)")
+        ->check(Check(
+            [](const std::string& text) -> std::string { return AssetFolderProblem(text); }, ""))
+        ->type_name("DIR");
+    // Every wrong option ends the program with status 2, as command-line programs do.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int printed = app.exit(e);
+        return printed == 0 ? 0 : 2;
+    }
 
     if (duration >= 0) options.duration = duration;
     if (renderer == "gl") options.drawing = ff::WindowDrawing::kSdlRenderer;
@@ -135,18 +208,12 @@ int main(int argc, char** argv) {
     if (!seed.empty()) std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
     if (!size.empty()) {
         std::pair<int, int> wh;
-        if (!ParseSize(size, wh)) {
-            std::cerr << "--size wants WxH, e.g. 1280x720\n";
-            return 2;
-        }
+        ParseSize(size, wh);
         options.size = wh;
     }
     for (auto& text : screenshots) {
         std::pair<double, std::filesystem::path> shot;
-        if (!ParseScreenshot(text, shot)) {
-            std::cerr << "--screenshot wants T:FILE, e.g. 2.5:menu.png\n";
-            return 2;
-        }
+        ParseScreenshot(text, shot);
         options.screenshots.push_back(shot);
     }
     if (!date.empty()) options.date = date;
@@ -155,6 +222,11 @@ int main(int argc, char** argv) {
     if (!input.empty()) options.input = input;
     if (!trace.empty()) options.trace = trace;
     options.assetDir = assets.empty() ? AssetDirNextTo(argv[0]) : std::filesystem::path(assets);
+    if (const std::string problem = AssetFolderProblem(options.assetDir); !problem.empty()) {
+        std::cerr << "fingerfamily: the game's assets are missing: " << problem
+                  << " (give their folder with --assets)\n";
+        return 2;
+    }
 
     ff::GameSession session(options);
     std::string error;

@@ -15,8 +15,9 @@ extern char** environ;
 namespace ff::test {
 
 // Runs `args` (its first is the program, looked up on PATH unless it names a file) with
-// its standard output into `output`, its errors thrown away; the exit code, or -1.
-inline int RunWithOutput(std::vector<std::string> args, const std::string& output) {
+// its standard output into `output` and its errors into `errors`; the exit code, or -1.
+inline int RunWithOutput(std::vector<std::string> args, const std::string& output,
+                         const std::string& errors = "/dev/null") {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -24,7 +25,8 @@ inline int RunWithOutput(std::vector<std::string> args, const std::string& outpu
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -56,34 +56,56 @@ TEST(Program, TheSameSeedGivesTheSameTraceEveryTime) {
     EXPECT_EQ(traces[0], traces[1]);
 }
 
-TEST(Program, RefusesABadCommandLine) {
+// Every wrong option ends the program before it starts, with status 2 and a message that
+// names the option.
+TEST(Program, RefusesABadCommandLineWithStatusTwoNamingTheOption) {
     test::ScratchDir dir;
-    const std::vector<std::vector<std::string>> bad = {
-        {"--headless", "--size", "wide"},
-        {"--headless", "--screenshot", "later.png"},
-        {"--headless", "--date", "2026-13-40"},
-        {"--headless", "--date", "2026-02-29"},
-        {"--headless", "--date", "2026-03-14T24:00"},
-        {"--headless", "--date", "2026-03-14 12:00"},
-        {"--headless", "--no-such-option"},
-        {"--headless", "--input", (dir.Path() / "missing.txt").string()},
-        {"--headless", "--input", dir.Path().string()},
-        {"--headless", "--input", "/dev/zero"},
-        {"--headless", "--seed", "-1"},
-        {"--headless", "--seed", "18446744073709551616"},
-        {"--headless", "--seed", "7x"},
+    std::ofstream(dir.File("bad-input.txt")) << "1.0 wave 10 10\n";
+    std::filesystem::create_directories(dir.Path() / "empty-assets");
+    struct Case {
+        std::vector<std::string> args;
+        const char* named;  // what the message names
     };
-    for (const auto& args : bad) {
-        std::vector<std::string> all = args;
-        all.insert(all.end(), {"--duration", "0.5", "--prefs", (dir.Path() / "p.json").string()});
-        EXPECT_NE(RunProgram(all), 0) << args[1] << " " << args[2];
+    const Case cases[] = {
+        {{"--size", "wide"}, "--size"},
+        {{"--size", "8x8"}, "--size"},
+        {{"--size", "20000x720"}, "--size"},
+        {{"--screenshot", "later.png"}, "--screenshot"},
+        {{"--screenshot", "-1:shot.png"}, "--screenshot"},
+        {{"--date", "2026-13-40"}, "--date"},
+        {{"--date", "2026-02-29"}, "--date"},
+        {{"--date", "2026-03-14T24:00"}, "--date"},
+        {{"--date", "2026-03-14 12:00"}, "--date"},
+        {{"--no-such-option"}, "--no-such-option"},
+        {{"--input", dir.File("missing.txt")}, "--input"},
+        {{"--input", dir.Path().string()}, "--input"},
+        {{"--input", "/dev/zero"}, "--input"},
+        {{"--input", dir.File("bad-input.txt")}, "--input"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "7x"}, "--seed"},
+        {{"--seed"}, "--seed"},
+        {{"--renderer", "vulkan"}, "--renderer"},
+        {{"--trace", dir.File("no-folder/trace.jsonl")}, "--trace"},
+        {{"--assets", dir.File("no-such-folder")}, "--assets"},
+        {{"--assets", (dir.Path() / "empty-assets").string()}, "--assets"},
+        {{"--assets", "/"}, "--assets"},
+        // A run that could never end.
+        {{"--duration", "-1"}, "--duration"},
+        {{"--duration", "-0.001"}, "--duration"},
+        {{"--duration", "0"}, "--duration"},
+        {{"--duration", "nan"}, "--duration"},
+        {{"--duration", "inf"}, "--duration"},
+        {{"--duration", "soon"}, "--duration"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> all = {FF_PROGRAM, "--headless", "--prefs", dir.File("p.json")};
+        all.insert(all.end(), c.args.begin(), c.args.end());
+        if (c.args[0] != "--duration") all.insert(all.end(), {"--duration", "0.5"});
+        EXPECT_EQ(test::RunWithOutput(all, "/dev/null", dir.File("errors.txt")), 2) << c.args[0];
+        EXPECT_NE(ReadAll(dir.File("errors.txt")).find(c.named), std::string::npos)
+            << c.args[0] << ": " << ReadAll(dir.File("errors.txt"));
     }
-    // A run that could never end is refused too.
-    for (const char* duration : {"-1", "-0.001", "0", "nan", "inf", "soon"})
-        EXPECT_NE(RunProgram({"--headless", "--duration", duration, "--prefs",
-                              (dir.Path() / "p.json").string()}),
-                  0)
-            << duration;
 }
 
 TEST(Program, AnUnknownSceneIsLoggedAndTheMenuComesInstead) {
