@@ -105,6 +105,37 @@ TEST_F(StartupTest, TheDeviceMonthSetsTheSeason) {
     }
 }
 
+// What the child sees of the season: snow over the rhyme in December and January, and over
+// the matching scene at Christmas only.
+TEST_F(StartupTest, TheSeasonShowsAsSnowInTheScenes) {
+    struct Case {
+        const char* date;
+        bool rhymeSnow;
+        bool matchingSnow;
+    };
+    const Case cases[] = {
+        {"2026-12-24T18:00:00", true, true},
+        {"2027-01-01T00:00:00", true, false},
+        {"2026-03-15T12:00:00", false, false},
+        {"2026-10-31T23:59:59", false, false},
+    };
+    for (const auto& c : cases)
+        for (const auto& [scene, snow] :
+             {std::pair{"rhyme", c.rhymeSnow}, {"scene2", c.matchingSnow}}) {
+            DataFeed::ResetForTests();
+            SessionOptions options;
+            options.date = c.date;
+            options.scene = scene;
+            test::TestGame game(options);
+            ASSERT_TRUE(game.Start()) << game.startError;
+            ASSERT_TRUE(game.RunUntilScene(scene)) << c.date;
+            game.Run(0.5);
+            // Only what is active can be found: snow that is not falling is not there.
+            const bool snowing = game.Get().Find("SnowFlakes") != nullptr;
+            EXPECT_EQ(snowing, snow) << c.date << " " << scene;
+        }
+}
+
 TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) {
     test::ScratchDir dir;
     auto prefsFile = dir.Path() / "config" / "preferences.json";
