@@ -204,7 +204,8 @@ void Singer::Rehearse(unsigned threads) {
     };
     {
         std::vector<std::jthread> pool;
-        for (unsigned t = 0; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
+        const auto count = std::clamp<size_t>(sung.size(), 1, std::max(1u, threads));
+        for (size_t t = 0; t < count; ++t) pool.emplace_back(worker);
     }
     for (size_t i = 0; i < sung.size(); ++i)
         if (!sung[i].samples.empty())

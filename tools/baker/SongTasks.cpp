@@ -16,13 +16,12 @@
 #include "Synth.h"
 #include "TuneSheet.h"
 #include "Voice.h"
+#include "platform/core/UsableCpus.h"
 
 namespace ff::baker {
 
 namespace {
 
-// Rubber Band and the pitch tracker run in this process, so words are sung side by side.
-constexpr unsigned kSingingThreads = 6;
 // The voices against the band: a little below the spoken song's, so the band carries the
 // instrumental bars between the lines.
 constexpr float kVoiceLevel = 0.65f;
@@ -38,7 +37,9 @@ struct SungLines {
 SungLines Sing(const std::vector<Phrase>& phrases, double seconds) {
     Singer singer;
     for (const Phrase& phrase : phrases) singer.Learn(phrase.tune.sung, phrase.beatSeconds);
-    singer.Rehearse(kSingingThreads);
+    // Rubber Band and the pitch tracker run in this process, so words are sung side by side
+    // on as many threads as the process may use.
+    singer.Rehearse(static_cast<unsigned>(UsableCpus()));
     SungLines lines;
     for (const Phrase& phrase : phrases) {
         if (LyricWords(phrase.text).empty()) continue;
