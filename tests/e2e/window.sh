@@ -24,11 +24,16 @@ StartGame() {
   window=""
   # A sanitizer build on a busy machine can take many seconds to open its window.
   for _ in $(seq 600); do
-    window="$(xdotool search --name "Finger Family" 2>/dev/null | head -1 || true)"
+    window="$(xdotool search --pid "$game" --name "Finger Family" 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && return 0
+    if ! kill -0 "$game" 2>/dev/null; then
+      wait "$game" && status=0 || status=$?
+      echo "the game ended (status $status) before its window was found"
+      exit 1
+    fi
     sleep 0.1
   done
-  echo "no game window"
+  echo "no game window on $DISPLAY: $(xdotool search --name . getwindowname %@ 2>&1 | head -5 | tr '\n' ';')"
   exit 1
 }
 
