@@ -145,19 +145,34 @@ TEST_F(PreferenceFileTest, OnlyAPlainFileOfSensibleSizeIsRead) {
     }
 }
 
-// A save cut short leaves its temporary file; the next start clears old ones
-// and leaves the settings and anything else in the folder alone.
+// A save cut short leaves its temporary file; the next start clears those not written in
+// the last minute, whichever side of it (a clock set back dates them later than now), and
+// leaves the settings and anything else in the folder alone.
 TEST_F(PreferenceFileTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
+    struct Case {
+        const char* name;
+        std::chrono::seconds writtenFromNow;
+        bool removed;
+    };
+    using std::chrono::hours;
+    using std::chrono::seconds;
+    const std::vector<Case> cases = {
+        {"preferences.json.tmp.Ab12Cd", -hours(1), true},
+        {"preferences.json.tmp.Fu7ure", hours(1), true},
+        {"preferences.json.tmp.Yrs4ed", hours(24 * 365 * 20), true},
+        {"preferences.json.tmp.Zz99Yy", seconds(0), false},  // another copy's save under way
+        {"preferences.json.tmp.Xx88Ww", seconds(20), false},
+        {"notes.txt", -hours(1), false},
+        {"preferences.json.damaged", -hours(1), false},
+    };
     WriteFile(R"({"CAKEPOP": 0})");
-    const fs::path stale = directory / "preferences.json.tmp.Ab12Cd";
-    const fs::path fresh = directory / "preferences.json.tmp.Zz99Yy";
-    const fs::path other = directory / "notes.txt";
-    for (const auto& path : {stale, fresh, other}) std::ofstream(path) << "{";
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& c : cases) {
+        std::ofstream(directory / c.name) << "{";
+        fs::last_write_time(directory / c.name, now + c.writtenFromNow);
+    }
     PreferenceStore store(file, log);
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));  // perhaps another copy's save in progress
-    EXPECT_TRUE(fs::exists(other));
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(directory / c.name), !c.removed) << c.name;
     EXPECT_EQ(store.GetInt("CAKEPOP", 1), 0);
 }
 
