@@ -1,8 +1,10 @@
 #include "platform/core/FileReplace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -84,6 +86,19 @@ std::optional<std::string> Replace(const fs::path& target, const ContentWriter& 
     return std::nullopt;
 }
 
+std::optional<std::string> CopyAll(int from, const fs::path& source, int to,
+                                   const fs::path& where) {
+    std::array<char, 64 * 1024> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return "cannot read " + source.string() + ": " + SystemError(errno);
+        if (got == 0) return std::nullopt;
+        if (!WriteAll(to, buffer.data(), static_cast<std::size_t>(got)))
+            return "cannot write " + where.string() + ": " + SystemError(errno);
+    }
+}
+
 bool IsLeftOver(const fs::file_time_type written, const fs::file_time_type now) {
     return written < now - kFreshTemporary || written > now + kFreshTemporary;
 }
@@ -94,6 +109,18 @@ std::optional<std::string> ReplaceFile(const fs::path& target, const std::string
     return Replace(target, [&text](int fd, const fs::path& where) -> std::optional<std::string> {
         if (WriteAll(fd, text.data(), text.size())) return std::nullopt;
         return "cannot write " + where.string() + ": " + SystemError(errno);
+    });
+}
+
+std::optional<std::string> ReplaceFileWithCopy(const fs::path& target, const fs::path& source) {
+    // O_NONBLOCK keeps a pipe put in the file's place from holding the open.
+    FileDescriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (from.Get() < 0) return "cannot open " + source.string() + ": " + SystemError(errno);
+    struct stat info {};
+    if (::fstat(from.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return source.string() + " is not a regular file";
+    return Replace(target, [&](int to, const fs::path& where) {
+        return CopyAll(from.Get(), source, to, where);
     });
 }
 

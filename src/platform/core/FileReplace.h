@@ -8,9 +8,12 @@
 
 namespace ff {
 
-// Returns the problem, or nothing once the new file is in place.
+// Each returns the problem, or nothing once the new file is in place.
 std::optional<std::string> ReplaceFile(const std::filesystem::path& target,
                                        const std::string& text);
+// The new content is a copy of `source`, which is read as it is (any length).
+std::optional<std::string> ReplaceFileWithCopy(const std::filesystem::path& target,
+                                               const std::filesystem::path& source);
 
 // Removes the temporary files of replacements of `target` cut short (the program killed
 // mid-write). Those written in the last minute may belong to a replacement under way in
