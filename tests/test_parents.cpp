@@ -443,7 +443,7 @@ struct StoredCase {
     const char* logLine;  // a part of a line expected in the log, or empty
 };
 
-TEST_F(ParentsTest, MissingOrStrangeValuesKeepTodaysBehaviour) {
+TEST_F(ParentsTest, MissingOrStrangeValuesPlayAsTheDefaults) {
     const std::vector<StoredCase> cases = {
         {json::object(), true, true, 0, ""},
         {{{"CAKEPOP", 1}, {"HALLOWEEN", 0}, {"LOLLIPOP", 1}, {"ICECREAM", 1}, {"GENERAL", 1}},
@@ -452,7 +452,8 @@ TEST_F(ParentsTest, MissingOrStrangeValuesKeepTodaysBehaviour) {
          0,
          ""},
         {{{"SOUND", 0}, {"PLAYMINUTES", 45}}, true, false, 45, ""},
-        {{{"MUSIC", 2}, {"PLAYMINUTES", 17}}, false, true, 0, "17 minutes is not one of"},
+        {{{"MUSIC", 2}, {"PLAYMINUTES", 17}}, true, true, 0, "17 minutes is not one of"},
+        {{{"MUSIC", 2}, {"SOUND", -1}}, true, true, 0, "\"MUSIC\" is 2, which is neither on"},
         {{{"PLAYMINUTES", -15}}, true, true, 0, "-15 minutes is not one of"},
     };
     for (const auto& c : cases) {

@@ -410,7 +410,7 @@ TEST_F(ThemeTest, KeysAreTheStoredNames) {
 
 TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
     PreferenceStore store(file, log);
-    SharedPrefSettings::GetSharedPrefs(store);
+    SharedPrefSettings::GetSharedPrefs(store, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, true, true, true, true));
     const std::string all = R"("cakepop","halloween","lollipop","icecream","general")";
     EXPECT_EQ(BuildThemePredicate(log), all);
@@ -418,11 +418,22 @@ TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
     EXPECT_THAT(log.Lines(), ElementsAre(all));
 }
 
-TEST_F(ThemeTest, OnlyAStoredOneCountsAsOn) {
+// A stored 1 is on and 0 off; any other value is logged and read as on, and stays in the
+// file until a parent changes that theme.
+TEST_F(ThemeTest, StrangeValuesReadAsOnAndStayUntilChanged) {
     WriteFile(R"({"CAKEPOP": 2, "HALLOWEEN": 0, "LOLLIPOP": 1, "ICECREAM": -1})");
     PreferenceStore store(file, log);
-    SharedPrefSettings::GetSharedPrefs(store);
-    EXPECT_THAT(Toggles(), ElementsAre(false, false, true, false, true));  // GENERAL is missing
+    SharedPrefSettings::GetSharedPrefs(store, log);
+    EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, true));  // GENERAL is missing
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("\"CAKEPOP\" is 2, which is neither on (1) nor off (0)"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("\"ICECREAM\" is -1"));
+
+    DataFeed::includeIceCream = false;
+    SharedPrefSettings::SetSharedPrefs(store);
+    EXPECT_EQ(store.GetInt("CAKEPOP", 9), 2);
+    EXPECT_EQ(store.GetInt("ICECREAM", 9), 0);
+    EXPECT_EQ(store.GetInt("GENERAL", 9), 1);
 }
 
 TEST_F(ThemeTest, PredicateFromToggles) {
@@ -463,7 +474,7 @@ TEST_F(ThemeTest, NoThemeOnStoresZerosAndFallsBackToGeneral) {
     }
     DataFeed::ResetForTests();
     PreferenceStore nextRun(file, log);
-    SharedPrefSettings::GetSharedPrefs(nextRun);
+    SharedPrefSettings::GetSharedPrefs(nextRun, log);
     EXPECT_THAT(Toggles(), ElementsAre(false, false, false, false, false));
     EXPECT_EQ(BuildThemePredicate(log), R"("general")");
 }
@@ -477,7 +488,7 @@ TEST_F(ThemeTest, StoredChoiceSurvivesARestart) {
     }
     DataFeed::ResetForTests();
     PreferenceStore nextRun(file, log);
-    SharedPrefSettings::GetSharedPrefs(nextRun);
+    SharedPrefSettings::GetSharedPrefs(nextRun, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, false));
 }
 
