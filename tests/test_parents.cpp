@@ -1,12 +1,16 @@
 // The parents' side: holds that show their ring and stop when the finger slides off,
 // the adult check before every parents' door, the music and sound switches, the
-// play-time limit with its goodnight scene, and the menu's family in the chosen themes.
+// play-time limit with its goodnight scene, the menu's family in the chosen themes, and
+// a damaged settings file, whose readable choices outlive the next save.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <set>
+#include <string>
 
 #include "ParentsRun.h"
 #include "TestRuntime.h"
@@ -443,7 +447,7 @@ struct StoredCase {
     const char* logLine;  // a part of a line expected in the log, or empty
 };
 
-TEST_F(ParentsTest, MissingOrStrangeValuesKeepTodaysBehaviour) {
+TEST_F(ParentsTest, MissingOrStrangeValuesPlayAsTheDefaults) {
     const std::vector<StoredCase> cases = {
         {json::object(), true, true, 0, ""},
         {{{"CAKEPOP", 1}, {"HALLOWEEN", 0}, {"LOLLIPOP", 1}, {"ICECREAM", 1}, {"GENERAL", 1}},
@@ -452,7 +456,8 @@ TEST_F(ParentsTest, MissingOrStrangeValuesKeepTodaysBehaviour) {
          0,
          ""},
         {{{"SOUND", 0}, {"PLAYMINUTES", 45}}, true, false, 45, ""},
-        {{{"MUSIC", 2}, {"PLAYMINUTES", 17}}, false, true, 0, "17 minutes is not one of"},
+        {{{"MUSIC", 2}, {"PLAYMINUTES", 17}}, true, true, 0, "17 minutes is not one of"},
+        {{{"MUSIC", 2}, {"SOUND", -1}}, true, true, 0, "\"MUSIC\" is 2, which is neither on"},
         {{{"PLAYMINUTES", -15}}, true, true, 0, "-15 minutes is not one of"},
     };
     for (const auto& c : cases) {
@@ -469,6 +474,87 @@ TEST_F(ParentsTest, MissingOrStrangeValuesKeepTodaysBehaviour) {
         EXPECT_EQ(game->Get().Mix(), (AudioMix{c.music, c.sound})) << c.file;
         if (*c.logLine) {
             EXPECT_TRUE(LogMentions(*game, c.logLine)) << c.file;
+        }
+    }
+}
+
+// What a damaged settings file still holds, the music switch it leaves, and whether the
+// file is kept beside it as damaged (a value that is none of the choices is kept in the file).
+struct DamagedCase {
+    const char* name;
+    std::string text;
+    json kept;  // after the save
+    bool music;
+    bool copied;
+};
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each file: the game starts, a parent turns the sound off, and the save keeps every choice
+// the file still held, with the damaged file kept whole beside it.
+TEST_F(ParentsTest, ADamagedSettingsFileKeepsEveryReadableChoiceThroughASave) {
+    std::string overLong = R"({"CAKEPOP": 0, "MUSIC": 0)";
+    overLong.resize(64 * 1024, ' ');
+    overLong += "}";
+    const std::vector<DamagedCase> cases = {
+        {"a huge number",
+         R"({"CAKEPOP": 0, "HALLOWEEN": 1e400, "LOLLIPOP": 0, "MUSIC": 0})",
+         {{"CAKEPOP", 0}, {"HALLOWEEN", 1}, {"LOLLIPOP", 0}, {"MUSIC", 0}},
+         false,
+         true},
+        {"a string",
+         R"({"CAKEPOP": "0", "ICECREAM": 0, "MUSIC": 0})",
+         {{"CAKEPOP", 1}, {"ICECREAM", 0}, {"MUSIC", 0}},
+         false,
+         true},
+        {"a value out of range",
+         R"({"MUSIC": 2, "PLAYMINUTES": 17, "LOLLIPOP": 0})",
+         {{"MUSIC", 2}, {"PLAYMINUTES", 17}, {"LOLLIPOP", 0}},
+         true,
+         false},
+        {"a cut-off file",
+         R"({"CAKEPOP": 0, "MUSIC": 0, "HALLOW)",
+         {{"CAKEPOP", 0}, {"MUSIC", 0}, {"HALLOWEEN", 1}},
+         false,
+         true},
+        {"an over-long file", overLong, {{"CAKEPOP", 0}, {"MUSIC", 0}}, false, true},
+        {"a file of zeros", std::string(4096, '\0'), {{"CAKEPOP", 1}, {"MUSIC", 1}}, true, true},
+        {"duplicate keys",
+         R"({"MUSIC": 1, "GENERAL": 0, "MUSIC": 0})",
+         {{"MUSIC", 0}, {"GENERAL", 0}},
+         false,
+         true},
+    };
+    for (const auto& c : cases) {
+        DataFeed::ResetForTests();
+        test::ScratchDir dir;
+        const auto file = dir.Path() / "preferences.json";
+        const auto damaged = dir.Path() / "preferences.json.damaged";
+        std::ofstream(file, std::ios::binary) << c.text;
+        {
+            SessionOptions options;
+            options.prefs = file;
+            auto game = Menu(options);
+            EXPECT_EQ(game->Get().Mix().music, c.music) << c.name;
+            EXPECT_EQ(LogMentions(*game, "kept as " + damaged.string()), c.copied) << c.name;
+            OpenSettings(*game);
+            test::TapNamed(*game, "soundUI");
+            test::TapNamed(*game, "SettingsDone");
+            EXPECT_FALSE(game->Get().Mix().sound) << c.name;
+        }
+        std::ifstream in(file);
+        const json stored = json::parse(in, nullptr, false);
+        ASSERT_TRUE(stored.is_object()) << c.name;
+        EXPECT_EQ(stored.value("SOUND", -1), 0) << c.name;
+        for (const auto& [key, value] : c.kept.items())
+            EXPECT_EQ(stored.value(key, -1), value) << c.name << " " << key;
+        if (c.copied) {
+            EXPECT_EQ(ReadBytes(damaged), c.text) << c.name;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(damaged)) << c.name;
         }
     }
 }

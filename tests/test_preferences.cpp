@@ -34,6 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 // A fresh directory per test, removed afterwards.
 class PreferenceFileTest : public ::testing::Test {
@@ -45,8 +46,9 @@ class PreferenceFileTest : public ::testing::Test {
 
     void WriteFile(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
 
-    std::string ReadFile() const {
-        std::ifstream in(file, std::ios::binary);
+    std::string ReadFile() const { return ReadFile(file); }
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -74,17 +76,24 @@ TEST_F(PreferenceFileTest, MissingFileIsSilentlyEmpty) {
     EXPECT_FALSE(fs::exists(file));
 }
 
-TEST_F(PreferenceFileTest, DamagedFilesReadAsMissingKeysWithOneLine) {
+// Each damaged file reads as the keys that can still be read, with one line naming the file,
+// and is kept whole beside it.
+TEST_F(PreferenceFileTest, DamagedFilesKeepWhatCanStillBeReadWithOneLine) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         std::vector<std::string> missing;
         std::vector<std::pair<std::string, int>> kept;
     };
+    const std::string overLong = R"({"CAKEPOP": 0)" + std::string(1 << 20, ' ') + "}";
     const std::vector<Case> cases = {
         {"garbage", "\x01\x02 not json at all", {"CAKEPOP", "GENERAL"}, {}},
         {"empty", "", {"CAKEPOP"}, {}},
-        {"truncated", R"({"CAKEPOP": 1, "HALLOWEEN": 0, "GEN)", {"CAKEPOP", "HALLOWEEN"}, {}},
+        {"cut off",
+         R"({"CAKEPOP": 1, "HALLOWEEN": 0, "GEN)",
+         {"GENERAL", "GEN"},
+         {{"CAKEPOP", 1}, {"HALLOWEEN", 0}}},
+        {"cut off after a key", R"({"CAKEPOP": 0, "GENERAL": )", {"GENERAL"}, {{"CAKEPOP", 0}}},
         {"array", "[1, 0, 1]", {"CAKEPOP"}, {}},
         {"number", "1", {"CAKEPOP"}, {}},
         {"strings", R"({"CAKEPOP": "1", "GENERAL": 0})", {"CAKEPOP"}, {{"GENERAL", 0}}},
@@ -96,29 +105,60 @@ TEST_F(PreferenceFileTest, DamagedFilesReadAsMissingKeysWithOneLine) {
          R"({"CAKEPOP": 123456789012345678901234567890, "ICECREAM": 0})",
          {"CAKEPOP"},
          {{"ICECREAM", 0}}},
+        {"beyond a double",
+         R"({"CAKEPOP": 0, "HALLOWEEN": 1e400, "LOLLIPOP": 0})",
+         {"HALLOWEEN"},
+         {{"CAKEPOP", 0}, {"LOLLIPOP", 0}}},
         {"reals and others",
          R"({"CAKEPOP": 1.5, "HALLOWEEN": true, "LOLLIPOP": null, "ICECREAM": [1], "GENERAL": 1e40})",
          {"CAKEPOP", "HALLOWEEN", "LOLLIPOP", "ICECREAM", "GENERAL"},
          {}},
+        {"nested",
+         R"({"CAKEPOP": {"HALLOWEEN": 0}, "ICECREAM": [0, {"LOLLIPOP": 0}], "GENERAL": 0})",
+         {"CAKEPOP", "HALLOWEEN", "ICECREAM", "LOLLIPOP"},
+         {{"GENERAL", 0}}},
+        {"repeated keys",
+         R"({"CAKEPOP": 1, "GENERAL": 0, "CAKEPOP": 0, "GENERAL": "x"})",
+         {},
+         {{"CAKEPOP", 0}, {"GENERAL", 0}}},
+        {"zeros over the start",
+         std::string(9, '\0') + R"(: 1, "HALLOWEEN": 0, "GENERAL": 0})",
+         {"CAKEPOP"},
+         {{"HALLOWEEN", 0}, {"GENERAL", 0}}},
+        {"zeros", std::string(4096, '\0'), {"CAKEPOP"}, {}},
+        {"a line of garbage inside",
+         "{\"CAKEPOP\": 0,\n#!%,\n \"GENERAL\": 0}",
+         {},
+         {{"CAKEPOP", 0}, {"GENERAL", 0}}},
+        {"a missing comma",
+         R"({"CAKEPOP": 0 "HALLOWEEN": 0, "GENERAL": 0})",
+         {"HALLOWEEN"},
+         {{"CAKEPOP", 0}, {"GENERAL", 0}}},
+        {"something after", R"({"CAKEPOP": 0} {"GENERAL": 0})", {"GENERAL"}, {{"CAKEPOP", 0}}},
+        {"over-long", overLong, {}, {{"CAKEPOP", 0}}},
     };
     for (const auto& c : cases) {
+        fs::remove(file.string() + ".damaged");
         WriteFile(c.text);
         Log caseLog;
         caseLog.Capture(true);
         PreferenceStore store(file, caseLog);
         ASSERT_EQ(caseLog.Lines().size(), 1u) << c.name;
-        EXPECT_THAT(caseLog.Lines()[0], HasSubstr(file.string())) << c.name;
+        EXPECT_THAT(caseLog.Lines()[0], HasSubstr(file.string() + " is damaged")) << c.name;
+        EXPECT_THAT(caseLog.Lines()[0], HasSubstr("kept as " + file.string() + ".damaged"))
+            << c.name;
         for (const auto& key : c.missing) {
             EXPECT_FALSE(store.HasKey(key)) << c.name << " " << key;
             EXPECT_EQ(store.GetInt(key, 1), 1) << c.name << " " << key;
         }
         for (const auto& [key, value] : c.kept) EXPECT_EQ(store.GetInt(key, 42), value) << c.name;
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), c.text) << c.name;
     }
 }
 
-// A settings path that is not a plain small file (a link to a device, a pipe, a
-// folder, a runaway file) reads at once as defaults with one line.
-TEST_F(PreferenceFileTest, OnlyAPlainFileOfSensibleSizeIsRead) {
+// A settings path that is not a plain file (a link to a device, a pipe, a folder) reads at
+// once as defaults with one line; there is nothing to keep a copy of.
+TEST_F(PreferenceFileTest, OnlyAPlainFileIsRead) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
@@ -127,11 +167,6 @@ TEST_F(PreferenceFileTest, OnlyAPlainFileOfSensibleSizeIsRead) {
         {"link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
         {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
         {"folder", [](const fs::path& f) { fs::create_directory(f); }},
-        {"runaway file",
-         [](const fs::path& f) {
-             std::ofstream out(f, std::ios::binary);
-             out << R"({"CAKEPOP": 0)" << std::string(1 << 20, ' ') << "}";
-         }},
     };
     for (const auto& c : cases) {
         fs::remove_all(file);
@@ -142,22 +177,40 @@ TEST_F(PreferenceFileTest, OnlyAPlainFileOfSensibleSizeIsRead) {
         ASSERT_EQ(caseLog.Lines().size(), 1u) << c.name;
         EXPECT_THAT(caseLog.Lines()[0], HasSubstr("using defaults")) << c.name;
         EXPECT_EQ(store.GetInt("CAKEPOP", 1), 1) << c.name;
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged")) << c.name;
     }
 }
 
-// A save cut short leaves its temporary file; the next start clears old ones
-// and leaves the settings and anything else in the folder alone.
+// A save cut short leaves its temporary file; the next start clears those not written in
+// the last minute, whichever side of it (a clock set back dates them later than now), and
+// leaves the settings and anything else in the folder alone.
 TEST_F(PreferenceFileTest, LeftoversOfAnInterruptedSaveAreRemovedAtStart) {
+    struct Case {
+        const char* name;
+        std::chrono::seconds writtenFromNow;
+        bool removed;
+    };
+    using std::chrono::hours;
+    using std::chrono::seconds;
+    const std::vector<Case> cases = {
+        {"preferences.json.tmp.Ab12Cd", -hours(1), true},
+        {"preferences.json.tmp.Fu7ure", hours(1), true},
+        {"preferences.json.tmp.Yrs4ed", hours(24 * 365 * 20), true},
+        {"preferences.json.damaged.tmp.Qq11Ww", -hours(1), true},
+        {"preferences.json.damaged.tmp.Rr22Tt", hours(5), true},
+        {"preferences.json.tmp.Zz99Yy", seconds(0), false},  // another copy's save under way
+        {"preferences.json.tmp.Xx88Ww", seconds(20), false},
+        {"notes.txt", -hours(1), false},
+        {"preferences.json.damaged", -hours(1), false},
+    };
     WriteFile(R"({"CAKEPOP": 0})");
-    const fs::path stale = directory / "preferences.json.tmp.Ab12Cd";
-    const fs::path fresh = directory / "preferences.json.tmp.Zz99Yy";
-    const fs::path other = directory / "notes.txt";
-    for (const auto& path : {stale, fresh, other}) std::ofstream(path) << "{";
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& c : cases) {
+        std::ofstream(directory / c.name) << "{";
+        fs::last_write_time(directory / c.name, now + c.writtenFromNow);
+    }
     PreferenceStore store(file, log);
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(fresh));  // perhaps another copy's save in progress
-    EXPECT_TRUE(fs::exists(other));
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(directory / c.name), !c.removed) << c.name;
     EXPECT_EQ(store.GetInt("CAKEPOP", 1), 0);
 }
 
@@ -195,12 +248,62 @@ TEST_F(PreferenceFileTest, FlushOverDamagedFileRepairsIt) {
     PreferenceStore store(file, log);
     store.SetInt("ICECREAM", 0);
     store.Flush();
-    EXPECT_THAT(FilesIn(directory), ElementsAre("preferences.json"));
+    EXPECT_THAT(FilesIn(directory),
+                UnorderedElementsAre("preferences.json", "preferences.json.damaged"));
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{oops");
     Log second;
     second.Capture(true);
     PreferenceStore again(file, second);
     EXPECT_EQ(again.GetInt("ICECREAM", 1), 0);
     EXPECT_TRUE(second.Lines().empty());
+}
+
+// The copy beside the file is the last damaged file read: a sound file read and saved
+// leaves it, the next damage replaces it.
+TEST_F(PreferenceFileTest, TheDamagedCopyIsReplacedOnlyByANewerDamage) {
+    const std::string damaged = file.string() + ".damaged";
+    const std::vector<std::string> damages = {R"({"CAKEPOP": 0, "GEN)", R"({"CAKEPOP": "x"})"};
+    for (const auto& text : damages) {
+        WriteFile(text);
+        {
+            PreferenceStore store(file, log);
+            store.SetInt("LOLLIPOP", 0);
+            store.Flush();
+        }
+        EXPECT_EQ(ReadFile(damaged), text);
+        PreferenceStore sound(file, log);
+        sound.SetInt("LOLLIPOP", 1);
+        sound.Flush();
+        EXPECT_EQ(ReadFile(damaged), text);
+        EXPECT_THAT(FilesIn(directory),
+                    UnorderedElementsAre("preferences.json", "preferences.json.damaged"));
+    }
+}
+
+// Until the damaged file has its copy, it is not saved over.
+TEST_F(PreferenceFileTest, WithoutItsCopyTheDamagedFileIsNotSavedOver) {
+    const fs::path damaged = file.string() + ".damaged";
+    fs::create_directories(damaged / "in the way");  // a folder cannot be replaced by the copy
+    WriteFile(R"({"CAKEPOP": 0, "GEN)");
+    PreferenceStore store(file, log);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("copy of the damaged file cannot be made"));
+    store.SetInt("LOLLIPOP", 0);
+    store.Flush();
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[1], HasSubstr("not saved, so that the damaged file is not lost"));
+    EXPECT_EQ(ReadFile(), R"({"CAKEPOP": 0, "GEN)");
+
+    fs::remove_all(damaged);
+    store.SetInt("LOLLIPOP", 0);
+    store.Flush();
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_THAT(log.Lines()[2], HasSubstr("kept as " + damaged.string()));
+    EXPECT_EQ(ReadFile(damaged), R"({"CAKEPOP": 0, "GEN)");
+    PreferenceStore again(file, log);
+    EXPECT_EQ(again.GetInt("CAKEPOP", 1), 0);
+    EXPECT_EQ(again.GetInt("LOLLIPOP", 1), 0);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(PreferenceFileTest, FailedWriteLogsOnceAndKeepsTheValues) {
@@ -307,7 +410,7 @@ TEST_F(ThemeTest, KeysAreTheStoredNames) {
 
 TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
     PreferenceStore store(file, log);
-    SharedPrefSettings::GetSharedPrefs(store);
+    SharedPrefSettings::GetSharedPrefs(store, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, true, true, true, true));
     const std::string all = R"("cakepop","halloween","lollipop","icecream","general")";
     EXPECT_EQ(BuildThemePredicate(log), all);
@@ -315,11 +418,22 @@ TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
     EXPECT_THAT(log.Lines(), ElementsAre(all));
 }
 
-TEST_F(ThemeTest, OnlyAStoredOneCountsAsOn) {
+// A stored 1 is on and 0 off; any other value is logged and read as on, and stays in the
+// file until a parent changes that theme.
+TEST_F(ThemeTest, StrangeValuesReadAsOnAndStayUntilChanged) {
     WriteFile(R"({"CAKEPOP": 2, "HALLOWEEN": 0, "LOLLIPOP": 1, "ICECREAM": -1})");
     PreferenceStore store(file, log);
-    SharedPrefSettings::GetSharedPrefs(store);
-    EXPECT_THAT(Toggles(), ElementsAre(false, false, true, false, true));  // GENERAL is missing
+    SharedPrefSettings::GetSharedPrefs(store, log);
+    EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, true));  // GENERAL is missing
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_THAT(log.Lines()[0], HasSubstr("\"CAKEPOP\" is 2, which is neither on (1) nor off (0)"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("\"ICECREAM\" is -1"));
+
+    DataFeed::includeIceCream = false;
+    SharedPrefSettings::SetSharedPrefs(store);
+    EXPECT_EQ(store.GetInt("CAKEPOP", 9), 2);
+    EXPECT_EQ(store.GetInt("ICECREAM", 9), 0);
+    EXPECT_EQ(store.GetInt("GENERAL", 9), 1);
 }
 
 TEST_F(ThemeTest, PredicateFromToggles) {
@@ -360,7 +474,7 @@ TEST_F(ThemeTest, NoThemeOnStoresZerosAndFallsBackToGeneral) {
     }
     DataFeed::ResetForTests();
     PreferenceStore nextRun(file, log);
-    SharedPrefSettings::GetSharedPrefs(nextRun);
+    SharedPrefSettings::GetSharedPrefs(nextRun, log);
     EXPECT_THAT(Toggles(), ElementsAre(false, false, false, false, false));
     EXPECT_EQ(BuildThemePredicate(log), R"("general")");
 }
@@ -374,7 +488,7 @@ TEST_F(ThemeTest, StoredChoiceSurvivesARestart) {
     }
     DataFeed::ResetForTests();
     PreferenceStore nextRun(file, log);
-    SharedPrefSettings::GetSharedPrefs(nextRun);
+    SharedPrefSettings::GetSharedPrefs(nextRun, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, false));
 }
 

@@ -129,7 +129,7 @@ TEST(Program, TheLogShowsNotesAndTheDiagnosticsOnlyWhenAsked) {
                             " --prefs '" + prefs.string() + "'";
     const std::string filter = "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"";
     const std::string plain = ProgramOutput(run, "2>&1 >/dev/null");
-    EXPECT_NE(plain.find("not valid JSON"), std::string::npos) << plain;
+    EXPECT_NE(plain.find(prefs.string() + " is damaged"), std::string::npos) << plain;
     EXPECT_EQ(plain.find(filter), std::string::npos) << plain;
     const std::string debug = ProgramOutput(run + " --debug-log", "2>&1 >/dev/null");
     EXPECT_NE(debug.find(filter), std::string::npos) << debug;

@@ -181,7 +181,7 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
     EXPECT_FALSE(box->isOn);
 }
 
-TEST_F(StartupTest, ADamagedSettingsFileLeavesEveryThemeOnWithOneLogLine) {
+TEST_F(StartupTest, ACutOffSettingsFileKeepsTheThemesItStillHoldsWithOneLogLine) {
     test::ScratchDir dir;
     auto prefsFile = dir.Path() / "preferences.json";
     std::ofstream(prefsFile) << "{\"CAKEPOP\": 0, \"HALLOW";  // cut off mid-write by an old version
@@ -190,8 +190,7 @@ TEST_F(StartupTest, ADamagedSettingsFileLeavesEveryThemeOnWithOneLogLine) {
     test::TestGame game(options);
     ASSERT_TRUE(game.Start()) << game.startError;
     ASSERT_TRUE(game.RunUntilScene("menu"));
-    EXPECT_EQ(DataFeed::predicate,
-              "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"");
+    EXPECT_EQ(DataFeed::predicate, "\"halloween\",\"lollipop\",\"icecream\",\"general\"");
     const auto& lines = game.Get().GetLog().Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [&](const std::string& l) {

@@ -27,20 +27,47 @@ Themes() {
              {DataFeed::includeGeneral, SharedPrefSettings::general}}};
 }
 
+bool IsSwitchValue(std::int32_t value) {
+    return value == kOn || value == kOff;
+}
+
+// Whether `key` holds a value that is none of the choices while the choice in force is still
+// the default it was read as: the stored value then stays for whoever wrote it, until a
+// parent picks something else.
+bool KeepsStrangeValue(const PreferenceStore& store, const std::string& key,
+                       bool (*isChoice)(std::int32_t), std::int32_t fallback,
+                       std::int32_t current) {
+    return store.HasKey(key) && !isChoice(store.GetInt(key, fallback)) && current == fallback;
+}
+
+bool ReadSwitch(const PreferenceStore& store, const std::string& key, Log& log) {
+    const std::int32_t stored = store.GetInt(key, kOn);
+    if (IsSwitchValue(stored)) return stored == kOn;
+    log.Write("The saved setting \"" + key + "\" is " + std::to_string(stored) +
+              ", which is neither on (1) nor off (0); it counts as on until it is changed in " +
+              "the parents' settings");
+    return true;
+}
+
+void StoreSwitch(PreferenceStore& store, const std::string& key, bool on) {
+    const std::int32_t value = on ? kOn : kOff;
+    if (!KeepsStrangeValue(store, key, IsSwitchValue, kOn, value)) store.SetInt(key, value);
+}
+
 }  // namespace
 
-void SharedPrefSettings::GetSharedPrefs(const PreferenceStore& store) {
-    for (auto& [toggle, key] : Themes()) toggle.get() = store.GetInt(key, kOn) == kOn;
+void SharedPrefSettings::GetSharedPrefs(const PreferenceStore& store, Log& log) {
+    for (auto& [toggle, key] : Themes()) toggle.get() = ReadSwitch(store, key, log);
 }
 
 void SharedPrefSettings::SetSharedPrefs(PreferenceStore& store) {
-    for (auto& [toggle, key] : Themes()) store.SetInt(key, toggle.get() ? kOn : kOff);
+    for (auto& [toggle, key] : Themes()) StoreSwitch(store, key, toggle.get());
 }
 
 void SharedPrefSettings::GetParentsControls(const PreferenceStore& store, Log& log) {
-    DataFeed::musicOn = store.GetInt(music, kOn) == kOn;
-    DataFeed::soundOn = store.GetInt(sound, kOn) == kOn;
-    DataFeed::tapAssist = store.GetInt(tapAssist, kOn) == kOn;
+    DataFeed::musicOn = ReadSwitch(store, music, log);
+    DataFeed::soundOn = ReadSwitch(store, sound, log);
+    DataFeed::tapAssist = ReadSwitch(store, tapAssist, log);
     const std::int32_t minutes = store.GetInt(playMinutes, PlayTimeLimit::kNoLimit);
     if (PlayTimeLimit::IsChoice(minutes)) {
         DataFeed::playMinutes = minutes;
@@ -52,10 +79,12 @@ void SharedPrefSettings::GetParentsControls(const PreferenceStore& store, Log& l
 }
 
 void SharedPrefSettings::SetParentsControls(PreferenceStore& store) {
-    store.SetInt(music, DataFeed::musicOn ? kOn : kOff);
-    store.SetInt(sound, DataFeed::soundOn ? kOn : kOff);
-    store.SetInt(tapAssist, DataFeed::tapAssist ? kOn : kOff);
-    store.SetInt(playMinutes, DataFeed::playMinutes);
+    StoreSwitch(store, music, DataFeed::musicOn);
+    StoreSwitch(store, sound, DataFeed::soundOn);
+    StoreSwitch(store, tapAssist, DataFeed::tapAssist);
+    if (!KeepsStrangeValue(store, playMinutes, PlayTimeLimit::IsChoice, PlayTimeLimit::kNoLimit,
+                           DataFeed::playMinutes))
+        store.SetInt(playMinutes, DataFeed::playMinutes);
 }
 
 }  // namespace ff

@@ -1,6 +1,8 @@
 // The link between the parents' choices in DataFeed and the preference store: the
 // five theme toggles and the music and sound switches (1 stored for on, 0 for off; a
 // missing key reads as on), and the play-time limit in whole minutes (0 or missing: none).
+// A stored value that is none of these is logged and read as the default, and stays in
+// the file until a parent changes that setting.
 #pragma once
 
 #include <string>
@@ -27,9 +29,10 @@ class SharedPrefSettings {
     inline static const std::string playMinutes = "PLAYMINUTES";
     inline static const std::string tapAssist = "TAP_ASSIST";
 
-    // Each toggle is on exactly when its stored value is 1 (or nothing is stored).
-    static void GetSharedPrefs(const PreferenceStore& store);
-    // Writes all five toggles; the store persists them on its next flush.
+    // Each toggle is off exactly when its stored value is 0.
+    static void GetSharedPrefs(const PreferenceStore& store, Log& log);
+    // Writes the five toggles, but not one still at its default over a stored value that is
+    // none of the choices; the store persists them on its next flush.
     static void SetSharedPrefs(PreferenceStore& store);
 
     // Music, sound, the tap assist and the play-time limit; a limit that is not one of the choices

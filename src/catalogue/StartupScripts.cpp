@@ -38,7 +38,7 @@ void InitializingScript::Start() {
     ThemeSet();
     DataFeed::DataGen();
     AddAssetsToDataFeed();
-    SharedPrefSettings::GetSharedPrefs(runtime.Prefs());
+    SharedPrefSettings::GetSharedPrefs(runtime.Prefs(), runtime.GetLog());
     FamilySettings::PreparePredicate(runtime.GetLog());
     SharedPrefSettings::GetParentsControls(runtime.Prefs(), runtime.GetLog());
     runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});

@@ -16,4 +16,8 @@ inline constexpr std::size_t kMaxTextFileBytes = 8u << 20;
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& error,
                                         std::size_t limit = kMaxTextFileBytes);
 
+// At most the first `limit` bytes of a file that may be longer; `cut` says whether more follow.
+std::optional<std::string> ReadTextFileStart(const std::filesystem::path& file, std::string& error,
+                                             std::size_t limit, bool& cut);
+
 }  // namespace ff

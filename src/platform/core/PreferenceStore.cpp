@@ -1,17 +1,7 @@
 #include "platform/core/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
-#include <fstream>
-#include <limits>
-#include <optional>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -19,36 +9,21 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FileRead.h"
+#include "platform/core/FileReplace.h"
 #include "platform/core/Log.h"
+#include "platform/core/PreferenceText.h"
 
 namespace ff {
 
 namespace {
 
-// A few keys of whole numbers; anything far bigger is not a settings file.
+// A few keys of whole numbers; anything after this much of a file is not read.
 constexpr std::size_t kMaxPreferenceBytes = 64 * 1024;
 
 namespace fs = std::filesystem;
 
-std::string SystemError(int error) {
-    return std::generic_category().message(error);
-}
-
-std::optional<std::int32_t> AsInt32(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-            return std::nullopt;
-        return static_cast<std::int32_t>(number);
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < std::numeric_limits<std::int32_t>::min() ||
-            number > std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
-        return static_cast<std::int32_t>(number);
-    }
-    return std::nullopt;
+fs::path DamagedCopyOf(const fs::path& file) {
+    return fs::path(file.string() + ".damaged");
 }
 
 std::string JoinKeys(const std::vector<std::string>& keys) {
@@ -57,86 +32,56 @@ std::string JoinKeys(const std::vector<std::string>& keys) {
     return joined;
 }
 
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-    bool Close() {
-        const int old = std::exchange(fd, -1);
-        return old < 0 || ::close(old) == 0;
-    }
-
-  private:
-    int fd;
-};
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
+std::string Join(const std::vector<std::string>& parts, const std::string& between) {
+    std::string joined;
+    for (const auto& part : parts) joined += (joined.empty() ? "" : between) + part;
+    return joined;
 }
 
-// Writes text to a fresh file beside target and renames it over target, so a reader
-// (or a crash) sees either the old file or the whole new one. Returns the problem.
-std::optional<std::string> ReplaceFile(const fs::path& target, const std::string& text) {
-    std::error_code error;
-    const fs::path directory = target.parent_path();
-    if (!directory.empty()) fs::create_directories(directory, error);
-    if (error) return "cannot create " + directory.string() + ": " + error.message();
-
-    std::string pattern = target.string() + ".tmp.XXXXXX";
-    FileDescriptor temp(::mkstemp(pattern.data()));
-    if (temp.Get() < 0) return "cannot create a temporary file: " + SystemError(errno);
-    const fs::path tempPath = pattern;
-    auto fail = [&](const std::string& what) {
-        const int cause = errno;
-        temp.Close();
-        fs::remove(tempPath, error);
-        return std::optional<std::string>(what + ": " + SystemError(cause));
-    };
-    if (!WriteAll(temp.Get(), text)) return fail("cannot write " + tempPath.string());
-    if (::fsync(temp.Get()) != 0) return fail("cannot sync " + tempPath.string());
-    if (!temp.Close()) return fail("cannot close " + tempPath.string());
-    if (::rename(tempPath.c_str(), target.c_str()) != 0)
-        return fail("cannot rename " + tempPath.string() + " to " + target.string());
-
-    // Makes the rename itself durable; a failure here loses nothing already written.
-    FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY));
-    if (dir.Get() >= 0) ::fsync(dir.Get());
-    return std::nullopt;
+// What is wrong with a file that was not read whole, in a parent's words.
+std::string DamageFound(const PreferenceText& read, bool cut) {
+    std::vector<std::string> found;
+    if (cut)
+        found.push_back("it is longer than " + std::to_string(kMaxPreferenceBytes) +
+                        " bytes, so only its start is read");
+    else if (read.endsEarly)
+        found.push_back("it stops part-way through");
+    if (read.unreadable) found.push_back("part of it cannot be read");
+    if (read.notAnObject) found.push_back("it does not hold a list of named settings");
+    if (!read.unusable.empty())
+        found.push_back(JoinKeys(read.unusable) + (read.unusable.size() == 1 ? " holds" : " hold") +
+                        " no whole number the game can use");
+    if (!read.repeated.empty())
+        found.push_back(JoinKeys(read.repeated) + (read.repeated.size() == 1 ? " is" : " are") +
+                        " there more than once (the last one counts)");
+    return Join(found, "; ");
 }
 
-// A save cut short (the game killed mid-write) leaves its temporary file behind.
-// Only old ones go, so a save that another copy of the game is making right now stays.
-void RemoveLeftoverTemporaries(const fs::path& target) {
-    const std::string prefix = target.filename().string() + ".tmp.";
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code error;
-    const auto oldest = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-    for (fs::directory_iterator it(directory, error), end; !error && it != end;
-         it.increment(error)) {
-        const fs::path& path = it->path();
-        if (path.filename().string().rfind(prefix, 0) != 0) continue;
-        std::error_code ignored;
-        if (!it->is_regular_file(ignored) || it->last_write_time(ignored) > oldest) continue;
-        fs::remove(path, ignored);
-    }
+std::string KeptSettings(std::size_t kept) {
+    if (kept == 0) return "None of its settings could be read; every one starts from its default.";
+    return "The " + std::to_string(kept) + (kept == 1 ? " setting" : " settings") +
+           " that could be read are kept; the others start from their defaults.";
+}
+
+std::string DamageNote(const fs::path& file, const PreferenceText& read, bool cut,
+                       const std::optional<std::string>& copyProblem) {
+    std::string note = "The settings file " + file.string() +
+                       " is damaged: " + DamageFound(read, cut) + ". " +
+                       KeptSettings(read.values.size());
+    if (copyProblem)
+        return note + " A copy of the damaged file cannot be made (" + *copyProblem +
+               "), so new choices are not saved over it until one can.";
+    return note + " The damaged file is kept as " + DamagedCopyOf(file).string() + ".";
 }
 
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, Log& log)
     : file(std::move(file)), log(&log) {
-    if (!this->file.empty()) RemoveLeftoverTemporaries(this->file);
+    if (!this->file.empty()) {
+        RemoveLeftoverTemporaries(this->file);
+        RemoveLeftoverTemporaries(DamagedCopyOf(this->file));
+    }
     Load();
 }
 
@@ -161,34 +106,28 @@ void PreferenceStore::Load() {
             return;
         }
         std::string failure;
-        const auto text = ReadTextFile(file, failure, kMaxPreferenceBytes);
+        bool cut = false;
+        auto text = ReadTextFileStart(file, failure, kMaxPreferenceBytes, cut);
         if (!text) {
             log->Write(where + failure + "; using defaults");
             return;
         }
-        const auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded()) {
-            log->Write(where + "not valid JSON; using defaults");
-            return;
-        }
-        if (!json.is_object()) {
-            log->Write(where + "not a JSON object; using defaults");
-            return;
-        }
-        std::vector<std::string> badKeys;
-        for (const auto& [key, value] : json.items()) {
-            if (const auto number = AsInt32(value))
-                values[key] = *number;
-            else
-                badKeys.push_back(key);
-        }
-        if (!badKeys.empty())
-            log->Write(where + "ignoring values that are not 32-bit integers under " +
-                       JoinKeys(badKeys));
+        PreferenceText read = ReadPreferenceText(std::move(*text));
+        values = read.values;
+        if (read.Whole() && !cut) return;
+        damagedCopyPending = true;
+        log->Write(DamageNote(file, read, cut, KeepDamagedCopy()));
     } catch (const std::exception& failure) {
         values.clear();
         log->Write(where + "cannot be read (" + failure.what() + "); using defaults");
     }
+}
+
+std::optional<std::string> PreferenceStore::KeepDamagedCopy() {
+    if (!damagedCopyPending) return std::nullopt;
+    auto problem = ReplaceFileWithCopy(DamagedCopyOf(file), file);
+    if (!problem) damagedCopyPending = false;
+    return problem;
 }
 
 void PreferenceStore::Flush() {
@@ -196,14 +135,24 @@ void PreferenceStore::Flush() {
     // A failed write is not retried every frame; the next change tries again.
     dirty = false;
     if (file.empty()) return;
+    const std::string where = "preferences " + file.string() + ": not saved, ";
     try {
+        const bool copyWasPending = damagedCopyPending;
+        if (const auto problem = KeepDamagedCopy()) {
+            log->Write(where + "so that the damaged file is not lost (a copy cannot be made: " +
+                       *problem + ")");
+            return;
+        }
+        if (copyWasPending)
+            log->Write("The damaged settings file is kept as " + DamagedCopyOf(file).string() +
+                       ".");
         const nlohmann::json json(values);
         if (const auto problem = ReplaceFile(file, json.dump(2) + "\n"))
-            log->Write("preferences " + file.string() + ": not saved, " + *problem);
+            log->Write(where + *problem);
         else if (onSaved)
             onSaved();
     } catch (const std::exception& failure) {
-        log->Write("preferences " + file.string() + ": not saved, " + failure.what());
+        log->Write(where + failure.what());
     }
 }
 

@@ -1,11 +1,14 @@
 // The key/value preference store: 32-bit integers under text keys, kept across runs
 // in a small JSON file that is replaced atomically, so a crash never leaves it damaged.
+// Of a file damaged all the same (a disk fault, a hand edit) every readable choice is
+// kept, and the file itself is kept beside it as `<file>.damaged` before it is saved over.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace ff {
@@ -32,11 +35,14 @@ class PreferenceStore {
 
   private:
     void Load();
+    // Copies the damaged file beside it unless that is done; returns the problem.
+    std::optional<std::string> KeepDamagedCopy();
 
     std::filesystem::path file;
     Log* log;
     std::map<std::string, std::int32_t> values;
     bool dirty = false;
+    bool damagedCopyPending = false;  // the file read is damaged and not yet copied
     std::function<void()> onSaved;
 };
 
