@@ -33,6 +33,7 @@ class AssetStore;
 class MediaDecoder;
 class Behaviour;
 class BehaviourRegistry;
+class Button;
 class Camera;
 class PreferenceStore;
 class Trace;
@@ -218,6 +219,13 @@ class Runtime {
     // Calls `step` on every started behaviour that is on, reporting what it throws.
     template <class Step>
     void ForEachStarted(const char* what, Step step);
+    // Calls one step of a behaviour: what it throws is one log line, and the frame goes on.
+    template <class Step>
+    void CallGuarded(const Behaviour& b, const char* what, Step step);
+    // A behaviour's creation step, once.
+    void Awaken(Behaviour& b);
+    // A control's answer to a press, reporting what it throws.
+    void Click(Button& button);
     void RunScheduled();
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RunningRoutine& running);
