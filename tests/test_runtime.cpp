@@ -461,6 +461,7 @@ TEST_F(HoldTest, AnOrdinaryButtonClicksOnRelease) {
     test.Run(0.1);
     EXPECT_EQ(journal, (std::vector<std::string>{"Say:tap"}));
 }
+
 }  // namespace
 }  // namespace ff
 
@@ -483,6 +484,7 @@ TEST_F(RuntimeTest, DelayedDestroysComeDueTogetherAndEachObjectGoesOnce) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy " + std::to_string(i)), 1);
     }
 }
+
 }  // namespace
 }  // namespace ff
 
@@ -578,5 +580,26 @@ TEST_F(RuntimeTest, WhatAnyStepOfABehaviourThrowsIsOneLogLineAndTheGameGoesOn) {
     }
     Thrower::failing.clear();
 }
+
+// What the scene that cannot be loaded would have done for the others is done before its
+// fallback is built; a stand-in that throws is one log line, and the fallback still comes.
+TEST_F(RuntimeTest, AStandInRunsBeforeTheFallbackAndWhatItThrowsIsOneLogLine) {
+    test.WriteScene("fallback", json::array({Object("Fallback", "f")}));
+    for (bool throws : {false, true}) {
+        SCOPED_TRACE(throws);
+        journal.clear();
+        test.Get().SetFallbackScene("broken", "fallback", [this, throws] {
+            journal.push_back("stand-in");
+            if (throws) throw std::runtime_error("boom");
+        });
+        EXPECT_TRUE(test.Get().LoadSceneNow("broken"));
+        EXPECT_EQ(test.Get().ActiveSceneName(), "fallback");
+        std::erase(journal, "Destroy f");  // the fallback of the round before
+        EXPECT_EQ(journal, (std::vector<std::string>{"stand-in", "Awake f", "Start f"}));
+        EXPECT_EQ(test.Get().GetLog().Contains("Error in the stand-in for \"broken\": boom"),
+                  throws);
+    }
+}
+
 }  // namespace
 }  // namespace ff

@@ -91,8 +91,9 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
         if (name != requested) return BuildScene(requested, fallbackDepth);
         const auto fallback = fallbacks.find(name);
         if (fallback == fallbacks.end() || fallbackDepth >= kMaxFallbacks) return false;
-        log.Write("Loading \"" + fallback->second + "\" in place of \"" + name + "\"");
-        return BuildScene(fallback->second, fallbackDepth + 1);
+        log.Write("Loading \"" + fallback->second.scene + "\" in place of \"" + name + "\"");
+        RunStandIn(name, fallback->second.standIn);
+        return BuildScene(fallback->second.scene, fallbackDepth + 1);
     }
     // A new scene may reuse the memory of the old one's pictures: it is always drawn.
     lastDrawnValid = false;
@@ -119,6 +120,15 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     LetGoOfUnusedReadAhead();
     FlushLabels();  // the labels a scene starts with belong to the moment it was loaded
     return true;
+}
+
+void Runtime::RunStandIn(const std::string& failed, const std::function<void()>& standIn) {
+    if (!standIn) return;
+    try {
+        standIn();
+    } catch (const std::exception& e) {
+        log.Write("Error in the stand-in for \"" + failed + "\": " + e.what());
+    }
 }
 
 bool Runtime::SceneArrived(const std::string& requested) const {
