@@ -1,8 +1,10 @@
 // The scene runtime: scene files, creation and start order, routines, scheduled
-// operations, destruction, objects kept across loads, buttons held by one finger.
+// operations, destruction, objects kept across loads, buttons held by one finger,
+// and what a behaviour's steps throw.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "TestRuntime.h"
 #include "platform/audio/AudioSource.h"
@@ -10,6 +12,7 @@
 #include "platform/render/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 namespace {
@@ -479,6 +482,122 @@ TEST_F(RuntimeTest, DelayedDestroysComeDueTogetherAndEachObjectGoesOnce) {
     for (int i = 0; i < 12; ++i) {
         EXPECT_FALSE(test.Get().Find("O" + std::to_string(i)));
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "Destroy " + std::to_string(i)), 1);
+    }
+}
+
+}  // namespace
+}  // namespace ff
+
+namespace ff {
+namespace {
+
+// Throws once, from the step `failing` names, and counts its updates.
+class Thrower : public Behaviour {
+  public:
+    inline static std::string failing;
+    inline static bool thrown = false;
+    Thrower() {
+        DefineOperation("Fail", [this] { Throw("button"); });
+        DefineOperation("Level", [this](float) { Throw("tween"); });
+    }
+    const char* TypeName() const override { return "Thrower"; }
+    void Awake() override { Throw("creation"); }
+    void OnEnable() override { Throw("switch-on"); }
+    void Start() override {
+        TweenArgs args;
+        args.time = 0.5f;
+        GetRuntime().Tweens().ValueTo(Object().shared_from_this(), 0.0f, 1.0f, "Level", args);
+        Throw("start");
+    }
+    void Update() override {
+        ++updates;
+        Throw("update");
+    }
+    void OnTouchDown() override { Throw("touch"); }
+    void OnTouchUp() override { Throw("release"); }
+    void Throw(const char* step) {
+        if (failing != step || thrown) return;
+        thrown = true;
+        throw std::runtime_error("boom");
+    }
+    int updates = 0;
+};
+
+struct FailingStep {
+    const char* step;
+    const char* logged;
+    bool stillOn;  // whether the behaviour goes on with its later steps
+};
+
+// Whatever a behaviour's step throws is one log line: the frame, the other steps and
+// the game go on, and a behaviour whose creation failed is switched off.
+TEST_F(RuntimeTest, WhatAnyStepOfABehaviourThrowsIsOneLogLineAndTheGameGoesOn) {
+    const json camera = {
+        {"name", "Main Camera"}, {"position", {0, 0, -10}}, {"camera", {{"size", 5}}}};
+    const json target = {{"name", "Target"},
+                         {"collider", {{"shape", "box"}, {"size", {2, 2}}}},
+                         {"behaviours", {{{"type", "Thrower"}}}}};
+    const json tap = {
+        {"name", "Tap"},
+        {"ui", {{"anchor", {0.1, 0.5}}, {"size", {100, 100}}}},
+        {"button", {{"target", "Target"}, {"behaviour", "Thrower"}, {"operation", "Fail"}}}};
+    const std::vector<FailingStep> cases = {
+        {"creation", "Error in Thrower creation: boom", false},
+        {"switch-on", "Error in Thrower switch-on: boom", true},
+        {"start", "Error in Thrower start: boom", true},
+        {"update", "Error in Thrower update: boom", true},
+        {"touch", "Error in Thrower touch: boom", true},
+        {"release", "Error in Thrower release: boom", true},
+        {"button", "Error in button \"Tap\": boom", true},
+        {"tween", "Error in Thrower.Level: boom", true},
+    };
+    for (const FailingStep& c : cases) {
+        SCOPED_TRACE(c.step);
+        Thrower::failing = c.step;
+        Thrower::thrown = false;
+        test::TestRuntime fresh;
+        fresh.registry.Add<Thrower>("Thrower");
+        fresh.WriteScene("throws", json::array({camera, target, tap}));
+        ASSERT_TRUE(fresh.Get().LoadSceneNow("throws"));
+        const glm::vec2 onTap{128, 360};
+        const glm::vec2 onTarget{640, 360};
+        for (glm::vec2 at : {onTarget, onTap}) {
+            fresh.Get().QueueInput({InputEvent::Kind::Down, 1, at});
+            EXPECT_NO_THROW(fresh.Run(0.1));
+            fresh.Get().QueueInput({InputEvent::Kind::Up, 1, at});
+            EXPECT_NO_THROW(fresh.Run(0.1));
+        }
+        EXPECT_NO_THROW(fresh.Run(1.0));
+        EXPECT_TRUE(Thrower::thrown);
+        const auto& lines = fresh.Get().GetLog().Lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logged), 1) << c.logged;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("Error in", 0) == 0; }),
+                  1);
+        auto* thrower = fresh.Get().Find("Target")->Get<Thrower>();
+        EXPECT_EQ(thrower->updates > 0, c.stillOn);
+        EXPECT_EQ(fresh.Get().ActiveSceneName(), "throws");
+    }
+    Thrower::failing.clear();
+}
+
+// What the scene that cannot be loaded would have done for the others is done before its
+// fallback is built; a stand-in that throws is one log line, and the fallback still comes.
+TEST_F(RuntimeTest, AStandInRunsBeforeTheFallbackAndWhatItThrowsIsOneLogLine) {
+    test.WriteScene("fallback", json::array({Object("Fallback", "f")}));
+    for (bool throws : {false, true}) {
+        SCOPED_TRACE(throws);
+        journal.clear();
+        test.Get().SetFallbackScene("broken", "fallback", [this, throws] {
+            journal.push_back("stand-in");
+            if (throws) throw std::runtime_error("boom");
+        });
+        EXPECT_TRUE(test.Get().LoadSceneNow("broken"));
+        EXPECT_EQ(test.Get().ActiveSceneName(), "fallback");
+        std::erase(journal, "Destroy f");  // the fallback of the round before
+        EXPECT_EQ(journal, (std::vector<std::string>{"stand-in", "Awake f", "Start f"}));
+        EXPECT_EQ(test.Get().GetLog().Contains("Error in the stand-in for \"broken\": boom"),
+                  throws);
     }
 }
 

@@ -4,10 +4,7 @@
 
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DataFeed.h"
-#include "catalogue/FamilySettings.h"
-#include "catalogue/PlayTimeLimit.h"
-#include "catalogue/Season.h"
-#include "catalogue/SharedPrefSettings.h"
+#include "catalogue/RunPreparation.h"
 #include "platform/media/AssetStore.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -34,29 +31,21 @@ void InitializingScript::Fields(FieldBinder& binder) {
 }
 
 void InitializingScript::Start() {
-    auto& runtime = GetRuntime();
-    ThemeSet();
-    DataFeed::DataGen();
-    AddAssetsToDataFeed();
-    SharedPrefSettings::GetSharedPrefs(runtime.Prefs(), runtime.GetLog());
-    FamilySettings::PreparePredicate(runtime.GetLog());
-    SharedPrefSettings::GetParentsControls(runtime.Prefs(), runtime.GetLog());
-    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
-    PlayTimeLimit::Restart(runtime.Time());
-    PlayTimeLimit::Watch(runtime);
-    runtime.LoadScene("menu");
+    PrepareRun(GetRuntime(), [this](const CharacterSetInfo& set) { return ListedPictures(set); });
+    GetRuntime().LoadScene("menu");
 }
 
 void InitializingScript::ThemeSet() {
-    std::tm local = GetRuntime().GetCalendar().LocalNow();
-    ApplySeason(local.tm_mon + 1, GetRuntime().GetLog());
+    ApplyTodaysSeason(GetRuntime());
 }
 
 void InitializingScript::AddAssetsToDataFeed() {
-    for (const auto& set : CharacterSetTable())
-        if (SetArrived(GetRuntime(), set))
-            DataFeed::Add_Main(set.familyName, set.category, pictureLists[set.fieldName],
-                               set.hideAndSeek);
+    AddSetsThatArrived(GetRuntime(),
+                       [this](const CharacterSetInfo& set) { return ListedPictures(set); });
+}
+
+std::vector<Sprite> InitializingScript::ListedPictures(const CharacterSetInfo& set) {
+    return pictureLists[set.fieldName];
 }
 
 bool SetArrived(Runtime& runtime, const CharacterSetInfo& set) {
@@ -75,10 +64,8 @@ void AddArrivedSets(Runtime& runtime) {
         listed.insert(row->GetText(DataFeed::kFamilyNameColumn));
     for (const auto& set : CharacterSetTable()) {
         if (listed.count(set.familyName) || !SetArrived(runtime, set)) continue;
-        std::vector<Sprite> pictures;
-        for (const auto& name : PictureListNames(set.familyName))
-            pictures.push_back(runtime.Assets().PictureOrNothing(name));
-        DataFeed::Add_Main(set.familyName, set.category, pictures, set.hideAndSeek);
+        DataFeed::Add_Main(set.familyName, set.category, PicturesByName(runtime, set),
+                           set.hideAndSeek);
     }
 }
 

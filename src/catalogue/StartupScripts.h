@@ -19,6 +19,8 @@ class PreInitializingScript : public Behaviour {
     void LoadNextScene();
 };
 
+struct CharacterSetInfo;
+
 class InitializingScript : public Behaviour {
   public:
     const char* TypeName() const override { return "InitializingScript"; }
@@ -30,10 +32,11 @@ class InitializingScript : public Behaviour {
     void AddAssetsToDataFeed();
 
   private:
+    // The set's list as the scene file gives it.
+    std::vector<Sprite> ListedPictures(const CharacterSetInfo& set);
+
     std::map<std::string, std::vector<Sprite>> pictureLists;
 };
-
-struct CharacterSetInfo;
 
 // Whether all ten pictures of the set are here (the browser's arrive while the game plays):
 // start-up lists only those sets, and the rest once they have come.

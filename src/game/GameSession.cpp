@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "catalogue/RunPreparation.h"
 #include "game/GameBehaviours.h"
 #include "menu/FallbackMenu.h"
 #include "platform/core/Calendar.h"
@@ -90,7 +91,9 @@ bool GameSession::Start(std::string& error) {
     // A damaged install still reaches a menu that plays.
     runtime->AddBuiltInScene(kFallbackMenuScene, FallbackMenuScene());
     runtime->SetFallbackScene("menu", kFallbackMenuScene);
-    runtime->SetFallbackScene("InitializingScene", "menu");
+    // Without its scene start-up still makes the catalogue and reads the parents' choices.
+    runtime->SetFallbackScene("InitializingScene", "menu",
+                              [this] { PrepareRunWithoutItsScene(*runtime); });
     if (options.firstScene != "InitializingScene")
         runtime->SetFallbackScene(options.firstScene, "InitializingScene");
     if (options.scene) runtime->SubstituteScene("menu", *options.scene);

@@ -91,8 +91,9 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
         if (name != requested) return BuildScene(requested, fallbackDepth);
         const auto fallback = fallbacks.find(name);
         if (fallback == fallbacks.end() || fallbackDepth >= kMaxFallbacks) return false;
-        log.Write("Loading \"" + fallback->second + "\" in place of \"" + name + "\"");
-        return BuildScene(fallback->second, fallbackDepth + 1);
+        log.Write("Loading \"" + fallback->second.scene + "\" in place of \"" + name + "\"");
+        RunStandIn(name, fallback->second.standIn);
+        return BuildScene(fallback->second.scene, fallbackDepth + 1);
     }
     // A new scene may reuse the memory of the old one's pictures: it is always drawn.
     lastDrawnValid = false;
@@ -110,11 +111,8 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     for (auto& root : fresh)
         for (auto* b : root->GetInSubtree<Behaviour>())
             if (b->Object().ActiveInHierarchy()) created.push_back(b);
-    for (auto* b : created) {
-        if (b->Object().IsDestroyed() || b->awoken) continue;
-        b->awoken = true;
-        b->Awake();
-    }
+    for (auto* b : created)
+        if (!b->Object().IsDestroyed()) Awaken(*b);
     for (auto& root : fresh)
         for (auto* source : root->GetInSubtree<AudioSource>())
             if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
@@ -122,6 +120,15 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     LetGoOfUnusedReadAhead();
     FlushLabels();  // the labels a scene starts with belong to the moment it was loaded
     return true;
+}
+
+void Runtime::RunStandIn(const std::string& failed, const std::function<void()>& standIn) {
+    if (!standIn) return;
+    try {
+        standIn();
+    } catch (const std::exception& e) {
+        log.Write("Error in the stand-in for \"" + failed + "\": " + e.what());
+    }
 }
 
 bool Runtime::SceneArrived(const std::string& requested) const {
@@ -181,10 +188,7 @@ ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* par
     copy->SetName(copy->Name() + "(Clone)");
     Adopt(copy, parent);
     for (auto* b : copy->GetInSubtree<Behaviour>())
-        if (b->Object().ActiveInHierarchy() && !b->awoken) {
-            b->awoken = true;
-            b->Awake();
-        }
+        if (b->Object().ActiveInHierarchy()) Awaken(*b);
     return copy;
 }
 
@@ -207,10 +211,7 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
     copy->SetRotation(original->Rotation());
     copy->localScale = original->localScale;
     for (auto* b : copy->GetInSubtree<Behaviour>())
-        if (b->Object().ActiveInHierarchy() && !b->awoken) {
-            b->awoken = true;
-            b->Awake();
-        }
+        if (b->Object().ActiveInHierarchy()) Awaken(*b);
     return copy;
 }
 
@@ -265,14 +266,7 @@ void Runtime::DestroySubtree(SceneObject& object) {
     for (auto& component : object.components) {
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
             StopAllRoutines(EngineKey{}, *b);
-            if (b->awoken) {
-                try {
-                    b->OnDestroy();
-                } catch (const std::exception& e) {
-                    log.Write(std::string("Error in ") + b->TypeName() +
-                              " destruction: " + e.what());
-                }
-            }
+            if (b->awoken) CallGuarded(*b, "destruction", [b] { b->OnDestroy(); });
         } else if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
             source->StopAll();
         }
@@ -353,14 +347,12 @@ void Runtime::SendCollision(EngineKey, SceneObject& object, const Collision& col
         // A handler may destroy its own object; the others then hear nothing.
         if (object.IsDestroyed()) return;
         if (!b->IsActiveAndEnabled() || !b->started) continue;
-        try {
+        CallGuarded(*b, "collision", [&] {
             if (began)
                 b->OnCollisionEnter(collision);
             else
                 b->OnCollisionExit(collision);
-        } catch (const std::exception& e) {
-            log.Write(std::string("Error in ") + b->TypeName() + " collision: " + e.what());
-        }
+        });
     }
 }
 
@@ -451,26 +443,17 @@ void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) c
 void Runtime::RunStarts() {
     std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);
-    for (auto* b : list) {
-        if (b->Object().IsDestroyed() || !b->Object().ActiveInHierarchy()) continue;
-        if (!b->awoken) {
-            b->awoken = true;
-            b->Awake();
-        }
-    }
+    for (auto* b : list)
+        if (!b->Object().IsDestroyed() && b->Object().ActiveInHierarchy()) Awaken(*b);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled()) continue;
         if (!b->wasActive) {
             b->wasActive = true;
-            b->OnEnable();
+            CallGuarded(*b, "switch-on", [b] { b->OnEnable(); });
         }
         if (!b->started) {
             b->started = true;
-            try {
-                b->Start();
-            } catch (const std::exception& e) {
-                log.Write(std::string("Error in ") + b->TypeName() + " start: " + e.what());
-            }
+            CallGuarded(*b, "start", [b] { b->Start(); });
         }
     }
     passList = std::move(list);
@@ -482,13 +465,21 @@ void Runtime::ForEachStarted(const char* what, Step step) {
     CollectBehaviours(list, true);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
-        try {
-            step(*b);
-        } catch (const std::exception& e) {
-            log.Write(std::string("Error in ") + b->TypeName() + " " + what + ": " + e.what());
-        }
+        CallGuarded(*b, what, [&] { step(*b); });
     }
     passList = std::move(list);
+}
+
+void Runtime::Awaken(Behaviour& b) {
+    if (b.awoken) return;
+    b.awoken = true;
+    bool made = false;
+    CallGuarded(b, "creation", [&] {
+        b.Awake();
+        made = true;
+    });
+    // Its later steps would run on what the creation step left half made.
+    if (!made) b.enabled = false;
 }
 
 void Runtime::RunUpdates() {

@@ -33,6 +33,7 @@ class AssetStore;
 class MediaDecoder;
 class Behaviour;
 class BehaviourRegistry;
+class Button;
 class Camera;
 class PreferenceStore;
 class Trace;
@@ -78,9 +79,11 @@ class Runtime {
     void SubstituteScene(const std::string& name, const std::string& replacement) {
         substitution = {name, replacement};
     }
-    // When `name` cannot be loaded, `fallback` is loaded in its place.
-    void SetFallbackScene(const std::string& name, const std::string& fallback) {
-        fallbacks[name] = fallback;
+    // When `name` cannot be loaded, `fallback` is loaded in its place, after `standIn` has
+    // done what the scene that failed would have done for the scenes after it.
+    void SetFallbackScene(const std::string& name, const std::string& fallback,
+                          std::function<void()> standIn = {}) {
+        fallbacks[name] = {fallback, std::move(standIn)};
     }
     // A scene given in code, used when no scene file of that name exists.
     void AddBuiltInScene(const std::string& name, nlohmann::json document);
@@ -218,6 +221,13 @@ class Runtime {
     // Calls `step` on every started behaviour that is on, reporting what it throws.
     template <class Step>
     void ForEachStarted(const char* what, Step step);
+    // Calls one step of a behaviour: what it throws is one log line, and the frame goes on.
+    template <class Step>
+    void CallGuarded(const Behaviour& b, const char* what, Step step);
+    // A behaviour's creation step, once.
+    void Awaken(Behaviour& b);
+    // A control's answer to a press, reporting what it throws.
+    void Click(Button& button);
     void RunScheduled();
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RunningRoutine& running);
@@ -228,6 +238,7 @@ class Runtime {
     void PreparePreloaded();
     void LetGoOfUnusedReadAhead();
     bool BuildScene(const std::string& requested, int fallbackDepth = 0);
+    void RunStandIn(const std::string& failed, const std::function<void()>& standIn);
     // Whether the file of the scene a load asked for (or of the one substituted) is here.
     bool SceneArrived(const std::string& requested) const;
     // A fresh copy goes under its parent, or among the roots.
@@ -273,7 +284,11 @@ class Runtime {
     // The parts' pictures of the read-ahead scene once it has started: one that arrives
     // late and that nothing holds is not prepared.
     std::set<std::string> startedParts;
-    std::map<std::string, std::string> fallbacks;
+    struct Fallback {
+        std::string scene;
+        std::function<void()> standIn;
+    };
+    std::map<std::string, Fallback> fallbacks;
     std::vector<ObjectRef> roots;
     std::vector<std::unique_ptr<Scheduled>> scheduled;
     // The calls of the pass running now; those from duePassNext on have not run yet.

@@ -8,6 +8,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/RuntimeParts.h"
 
 namespace ff {
 
@@ -182,7 +183,8 @@ void Runtime::PressAt(int pointer, glm::vec2 screen) {
     } else if (object) {
         press->object = object;
         for (auto* b : object->GetAll<Behaviour>())
-            if (b->IsActiveAndEnabled() && b->started) b->OnTouchDown();
+            if (b->IsActiveAndEnabled() && b->started)
+                CallGuarded(*b, "touch", [b] { b->OnTouchDown(); });
     }
     presses.push_back(std::move(press));
 }
@@ -195,16 +197,25 @@ void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
     presses.erase(it);
     if (auto object = press->object.lock(); object && !object->IsDestroyed()) {
         for (auto* b : object->GetAll<Behaviour>())
-            if (b->IsActiveAndEnabled() && b->started) b->OnTouchUp();
+            if (b->IsActiveAndEnabled() && b->started)
+                CallGuarded(*b, "release", [b] { b->OnTouchUp(); });
     }
     auto control = press->control.lock();
     if (!control || control->IsDestroyed() || !control->ActiveInHierarchy()) return;
     auto* ui = control->Get<UiElement>();
     if (!ui || !ui->Rect().Contains(screen)) return;
     if (auto* button = control->Get<Button>()) {
-        if (button->holdSeconds <= 0.0f) button->Click();
+        if (button->holdSeconds <= 0.0f) Click(*button);
     } else if (auto* box = control->Get<CheckBox>()) {
         box->isOn = !box->isOn;
+    }
+}
+
+void Runtime::Click(Button& button) {
+    try {
+        button.Click();
+    } catch (const std::exception& e) {
+        log.Write("Error in button \"" + button.Object().Name() + "\": " + e.what());
     }
 }
 
@@ -221,7 +232,7 @@ void Runtime::UpdateHolds() {
         }
         if (clock - press->start >= TicksFromSeconds(button->holdSeconds)) {
             press->fired = true;
-            button->Click();
+            Click(*button);
         }
     }
 }

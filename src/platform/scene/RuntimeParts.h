@@ -2,9 +2,11 @@
 // destroys, shared by the files that implement the runtime.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff {
@@ -30,5 +32,14 @@ struct Runtime::PendingDestroy {
     std::weak_ptr<SceneObject> object;
     Ticks due;
 };
+
+template <class Step>
+void Runtime::CallGuarded(const Behaviour& b, const char* what, Step step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        log.Write(std::string("Error in ") + b.TypeName() + " " + what + ": " + e.what());
+    }
+}
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Easing.h"
@@ -11,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Ui.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Runtime.h"
 
 namespace ff {
 namespace {
@@ -411,8 +413,15 @@ void TweenSystem::CallValue(std::size_t entryIndex, const std::string& operation
     ObjectRef object = entries[entryIndex].object;
     // A behaviour may add components or destroy the object while it is called.
     for (std::size_t c = 0; c < object->Components().size() && !object->IsDestroyed(); ++c) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[c].get()))
+        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[c].get());
+        if (!behaviour) continue;
+        // What the operation throws ends neither the other tweens nor the frame.
+        try {
             behaviour->Call(operation, value);
+        } catch (const std::exception& e) {
+            object->GetRuntime().GetLog().Write(std::string("Error in ") + behaviour->TypeName() +
+                                                "." + operation + ": " + e.what());
+        }
     }
 }
 
