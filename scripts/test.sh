@@ -18,8 +18,9 @@ cmake --build "$build" -j"$jobs"
 export SDL_AUDIODRIVER=dummy
 runner=()
 if [[ -n ${FF_FAKE_TIME:-} ]]; then
-  # The game's frames and the tests' timeouts keep the real steady clock.
-  export FAKETIME_DONT_FAKE_MONOTONIC=1
+  # The game's frames and the tests' timeouts keep the real steady clock, and files' times
+  # read back as they were written (libfaketime would shift them a second time).
+  export FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1
   runner=(faketime -f "$FF_FAKE_TIME")
 fi
 ${runner[@]+"${runner[@]}"} ctest --test-dir "$build" --output-on-failure -j"$jobs"
