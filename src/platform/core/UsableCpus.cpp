@@ -1,6 +1,7 @@
 #include "platform/core/UsableCpus.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -15,13 +16,6 @@
 namespace ff {
 namespace {
 
-std::string ReadSmallFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::optional<long long> Number(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -30,6 +24,13 @@ std::optional<long long> Number(std::string_view text) {
 }
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
+std::string ReadSmallFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::optional<int> AffinityCpus() {
     // Room for machines far larger than a CPU_SETSIZE of 1024.
     constexpr int kMostCpus = 8192;
