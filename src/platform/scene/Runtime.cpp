@@ -110,11 +110,8 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
     for (auto& root : fresh)
         for (auto* b : root->GetInSubtree<Behaviour>())
             if (b->Object().ActiveInHierarchy()) created.push_back(b);
-    for (auto* b : created) {
-        if (b->Object().IsDestroyed() || b->awoken) continue;
-        b->awoken = true;
-        b->Awake();
-    }
+    for (auto* b : created)
+        if (!b->Object().IsDestroyed() && !b->awoken) Wake(*b);
     for (auto& root : fresh)
         for (auto* source : root->GetInSubtree<AudioSource>())
             if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
@@ -181,10 +178,7 @@ ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* par
     copy->SetName(copy->Name() + "(Clone)");
     Adopt(copy, parent);
     for (auto* b : copy->GetInSubtree<Behaviour>())
-        if (b->Object().ActiveInHierarchy() && !b->awoken) {
-            b->awoken = true;
-            b->Awake();
-        }
+        if (b->Object().ActiveInHierarchy() && !b->awoken) Wake(*b);
     return copy;
 }
 
@@ -207,10 +201,7 @@ ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
     copy->SetRotation(original->Rotation());
     copy->localScale = original->localScale;
     for (auto* b : copy->GetInSubtree<Behaviour>())
-        if (b->Object().ActiveInHierarchy() && !b->awoken) {
-            b->awoken = true;
-            b->Awake();
-        }
+        if (b->Object().ActiveInHierarchy() && !b->awoken) Wake(*b);
     return copy;
 }
 
@@ -448,21 +439,32 @@ void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) c
     }
 }
 
+// A creation step that throws is reported as any other step is; the scene goes on.
+void Runtime::Wake(Behaviour& b) {
+    b.awoken = true;
+    try {
+        b.Awake();
+    } catch (const std::exception& e) {
+        log.Write(std::string("Error in ") + b.TypeName() + " awake: " + e.what());
+    }
+}
+
 void Runtime::RunStarts() {
     std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->Object().ActiveInHierarchy()) continue;
-        if (!b->awoken) {
-            b->awoken = true;
-            b->Awake();
-        }
+        if (!b->awoken) Wake(*b);
     }
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled()) continue;
         if (!b->wasActive) {
             b->wasActive = true;
-            b->OnEnable();
+            try {
+                b->OnEnable();
+            } catch (const std::exception& e) {
+                log.Write(std::string("Error in ") + b->TypeName() + " enable: " + e.what());
+            }
         }
         if (!b->started) {
             b->started = true;

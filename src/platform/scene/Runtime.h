@@ -213,6 +213,7 @@ class Runtime {
 
     void ProcessInput();
     void RunFixedSteps();
+    void Wake(Behaviour& b);
     void RunStarts();
     void RunUpdates();
     // Calls `step` on every started behaviour that is on, reporting what it throws.
