@@ -1,6 +1,6 @@
 // What a scene file cannot make the game do: whole numbers it cannot hold are refused with
-// the part and the key, and a particle effect stays within its count however fast or large
-// a burst the file asks for.
+// the part and the key, a particle effect stays within its count however fast or large a
+// burst the file asks for, and an object a behaviour requires is never missing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include "PngWrite.h"
 #include "TestRuntime.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 
 namespace ff {
 namespace {
@@ -110,6 +112,56 @@ TEST_F(SceneLimitsTest, AParticleFloodFillsTheSystemAndNoMore) {
             most = std::max(most, system->Particles().size());
         }
         EXPECT_EQ(most, c.most);
+    }
+}
+
+// Needs one object and a list of them; may name another.
+class Needy : public Behaviour {
+  public:
+    const char* TypeName() const override { return "Needy"; }
+    void Fields(FieldBinder& binder) override {
+        binder.Bind("target", target);
+        binder.Bind("members", members);
+        binder.Bind("other", other, FieldBinder::Use::Optional);
+    }
+    ObjectRef target, other;
+    std::vector<ObjectRef> members;
+};
+
+struct NeedCase {
+    json fields;
+    const char* refusal;  // none: the scene loads
+};
+
+// The code uses what a behaviour requires without asking whether it is there: a file that
+// names no object for it (null) is refused, as one naming a missing object is.
+TEST_F(SceneLimitsTest, AnObjectABehaviourRequiresIsNeverNull) {
+    test.registry.Add<Needy>("Needy");
+    const std::vector<NeedCase> cases = {
+        {{{"target", nullptr}, {"members", {"A"}}}, "field \"target\": must name an object"},
+        {{{"target", "A"}, {"members", {"A", nullptr}}}, "field \"members\": must name an object"},
+        {{{"target", "A"}, {"members", {"A"}}, {"other", nullptr}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fields.dump());
+        const std::string scene = NextScene();
+        test.WriteScene(
+            scene, json::array({{{"name", "A"},
+                                 {"behaviours", {{{"type", "Needy"}, {"fields", c.fields}}}}}}));
+        ASSERT_TRUE(test.Get().LoadSceneNow(scene));
+        if (!c.refusal) {
+            EXPECT_EQ(test.Get().ActiveSceneName(), scene) << LastLine();
+            const auto* needy = test.Get().Find("A")->Get<Needy>();
+            EXPECT_EQ(needy->target, test.Get().Find("A"));
+            EXPECT_FALSE(needy->other);
+            continue;
+        }
+        EXPECT_EQ(test.Get().ActiveSceneName(), "safe");
+        const auto& lines = test.Get().GetLog().Lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_NE(lines[lines.size() - 2].find(scene + ".json: object \"A\": Needy: " + c.refusal),
+                  std::string::npos)
+            << lines[lines.size() - 2];
     }
 }
 
