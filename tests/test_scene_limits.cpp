@@ -77,6 +77,51 @@ TEST_F(SceneLimitsTest, AWholeNumberTheGameCannotHoldIsRefused) {
     EXPECT_EQ(test.Get().ActiveSceneName(), scene) << LastLine();
 }
 
+// A number too large for a float would place, turn or size an object at infinity.
+TEST_F(SceneLimitsTest, ANumberBeyondAFloatIsRefused) {
+    const std::vector<std::pair<json, std::string>> cases = {
+        {{{"name", "X"}, {"position", {0, 0, 1e300}}}, "field \"position\" must hold numbers"},
+        {{{"name", "X"}, {"scale", -1e39}}, "field \"scale\" must be a number or [x, y(, z)]"},
+        {{{"name", "X"}, {"rotation", 1e39}}, "\"rotation\" must be degrees"},
+        {{{"name", "X"}, {"body", {{"gravityScale", 1e300}}}},
+         "body.gravityScale: must be a number"},
+    };
+    for (const auto& [object, refusal] : cases) {
+        SCOPED_TRACE(object.dump());
+        const std::string scene = NextScene();
+        test.WriteScene(scene, json::array({object}));
+        ASSERT_TRUE(test.Get().LoadSceneNow(scene));
+        EXPECT_EQ(test.Get().ActiveSceneName(), "safe");
+        const auto& lines = test.Get().GetLog().Lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_NE(lines[lines.size() - 2].find(scene + ".json: object \"X\": " + refusal),
+                  std::string::npos)
+            << lines[lines.size() - 2];
+    }
+}
+
+// Box2D stops the program on a body with a negative damping or placed at no number: the
+// physics takes none from a file or from a behaviour that threw an object beyond all numbers.
+TEST_F(SceneLimitsTest, ABodyGetsNoDampingBelowNoughtAndNoPlaceAtInfinity) {
+    const std::string scene = NextScene();
+    test.WriteScene(scene, json::array({{{"name", "Damped"},
+                                         {"collider", {{"shape", "circle"}, {"radius", 1}}},
+                                         {"body", {{"linearDamping", -3}, {"angularDamping", -1}}}},
+                                        {{"name", "Far"},
+                                         {"position", {3e38, 3e38}},
+                                         {"scale", 3e38},
+                                         {"children",
+                                          {{{"name", "Farther"},
+                                            {"position", {3e38, 0}},
+                                            {"collider", {{"shape", "circle"}, {"radius", 1}}},
+                                            {"body", json::object()}}}}}}));
+    ASSERT_TRUE(test.Get().LoadSceneNow(scene));
+    EXPECT_EQ(test.Get().ActiveSceneName(), scene) << LastLine();
+    test.Run(0.5);
+    EXPECT_TRUE(test.Get().Find("Damped"));
+    EXPECT_TRUE(test.Get().Find("Farther"));
+}
+
 struct FloodCase {
     const char* what;
     json particles;

@@ -37,7 +37,7 @@ class PartReader {
     bool Has(const std::string& key) const { return node.contains(key); }
     float Number(const std::string& key, float fallback) {
         if (!Use(key)) return fallback;
-        if (!node[key].is_number()) Fail(key, "must be a number");
+        if (!IsFloatNumber(node[key])) Fail(key, "must be a number");
         return node[key].get<float>();
     }
     // A count or a drawing order: a number from `lowest` to `highest`, its fraction dropped.
@@ -64,7 +64,7 @@ class PartReader {
     glm::vec2 Vec2(const std::string& key, glm::vec2 fallback) {
         if (!Use(key)) return fallback;
         auto& v = node[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        if (!v.is_array() || v.size() != 2 || !IsFloatNumber(v[0]) || !IsFloatNumber(v[1]))
             Fail(key, "must be [x, y]");
         return {v[0].get<float>(), v[1].get<float>()};
     }

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneDef.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -19,12 +21,12 @@ const std::set<std::string> kObjectKeys = {
 
 glm::vec3 ReadVec3(const nlohmann::json& value, const std::string& file, const std::string& path,
                    const char* key, glm::vec3 fallback) {
-    if (value.is_number()) return glm::vec3(value.get<float>());
+    if (IsFloatNumber(value)) return glm::vec3(value.get<float>());
     if (!value.is_array() || value.size() < 2 || value.size() > 3)
         Fail(file, path, std::string("field \"") + key + "\" must be a number or [x, y(, z)]");
     glm::vec3 v = fallback;
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number())
+        if (!IsFloatNumber(value[i]))
             Fail(file, path, std::string("field \"") + key + "\" must hold numbers");
         v[static_cast<int>(i)] = value[i].get<float>();
     }
@@ -76,7 +78,7 @@ std::shared_ptr<const ObjectDef> ParseObjectAt(const nlohmann::json& node, const
     if (node.contains("scale"))
         def->scale = ReadVec3(node["scale"], file, path, "scale", glm::vec3(1.0f));
     if (node.contains("rotation")) {
-        if (!node["rotation"].is_number()) Fail(file, path, "\"rotation\" must be degrees");
+        if (!IsFloatNumber(node["rotation"])) Fail(file, path, "\"rotation\" must be degrees");
         def->rotation = node["rotation"].get<float>();
     }
     ReadPart(node, "sprite", def->sprite, file, path);
@@ -160,6 +162,10 @@ void CheckNamesUnique(const std::vector<std::shared_ptr<const ObjectDef>>& roots
 }
 
 }  // namespace
+
+bool IsFloatNumber(const nlohmann::json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const std::string& file,
                                              const std::string& parentPath) {

@@ -177,7 +177,7 @@ class JsonFieldBinder : public FieldBinder {
         return v;
     }
     float Number(const nlohmann::json& v, const std::string& field) const {
-        if (!v.is_number()) Fail(field, "must be a number");
+        if (!IsFloatNumber(v)) Fail(field, "must be a number");
         return v.get<float>();
     }
     glm::vec3 Vector(const nlohmann::json& v, const std::string& field) const {
