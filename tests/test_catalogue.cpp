@@ -457,11 +457,14 @@ TEST_F(CatalogueTest, CharacterSetTableMatchesTheGame) {
     const std::vector<std::pair<std::string, int>> counts = {{"general", 23},   {"cakepop", 8},
                                                              {"lollipop", 10},  {"christmas", 12},
                                                              {"halloween", 11}, {"icecream", 10}};
-    for (const auto& [category, count] : counts)
+    for (const auto& [category, count] : counts) {
+        // Clang 14 lets no lambda capture a structured binding.
+        const std::string& wanted = category;
         EXPECT_EQ(std::count_if(sets.begin(), sets.end(),
-                                [&](const auto& set) { return set.category == category; }),
+                                [&](const auto& set) { return set.category == wanted; }),
                   count)
             << category;
+    }
     EXPECT_EQ(
         std::count_if(sets.begin(), sets.end(), [](const auto& set) { return set.hideAndSeek; }),
         49);

@@ -241,6 +241,41 @@ TEST_F(RuntimeTest, AMissingPictureSoundOrTemplateIsLeftOutAndTheSceneLoads) {
     EXPECT_TRUE(std::count(journal.begin(), journal.end(), "Start k"));
 }
 
+// Throws from its creation or enable step, as a behaviour given a field it cannot use may.
+class EarlyThrower : public Behaviour {
+  public:
+    const char* TypeName() const override { return "EarlyThrower"; }
+    void Fields(FieldBinder& binder) override { binder.Bind("when", when); }
+    void Awake() override {
+        if (when == "awake") throw std::runtime_error("no picture to show");
+    }
+    void OnEnable() override {
+        if (when == "enable") throw std::runtime_error("no sound to play");
+    }
+    std::string when;
+};
+
+// The step is reported with the behaviour's type, and the scene, its other behaviours and
+// copies made later all go on.
+TEST_F(RuntimeTest, ACreationOrEnableStepThatThrowsIsReportedAndTheSceneGoesOn) {
+    test.registry.Add<EarlyThrower>("EarlyThrower");
+    const auto thrower = [](const std::string& name, const std::string& when) {
+        return json{{"name", name},
+                    {"behaviours", {{{"type", "EarlyThrower"}, {"fields", {{"when", when}}}}}}};
+    };
+    test.WriteScene("throwing", json::array({thrower("Early", "awake"), thrower("Late", "enable"),
+                                             Object("Keeper", "k")}));
+    test.WriteTemplate("Copy", thrower("Copy", "awake"));
+    ASSERT_TRUE(test.Get().LoadSceneNow("throwing"));
+    EXPECT_EQ(test.Get().ActiveSceneName(), "throwing");
+    EXPECT_TRUE(test.Get().GetLog().Contains("Error in EarlyThrower creation: no picture to show"));
+    EXPECT_TRUE(test.Get().GetLog().Contains("Error in EarlyThrower switch-on: no sound to play"));
+    EXPECT_TRUE(std::count(journal.begin(), journal.end(), "Start k"));
+    EXPECT_TRUE(test.Get().Instantiate("Copy"));
+    test.Run(0.1);
+    EXPECT_TRUE(test.Get().Find("Copy(Clone)"));
+}
+
 Routine Timeline(Recorder& r, std::vector<double>& times) {
     times.push_back(r.GetRuntime().Time());
     co_await WaitForSeconds{0.1};

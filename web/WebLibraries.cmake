@@ -2,9 +2,6 @@
 # as CMAKE_PREFIX_PATH): SDL2 with its image, mixer and ttf libraries, FreeType, Box2D, and
 # the header-only glm and nlohmann_json.
 
-# GCC's -Wshadow=local has no clang spelling; the desktop build keeps checking it.
-list(REMOVE_ITEM FF_STRICT_WARNINGS -Wshadow=local)
-
 # Exceptions are off by default in emscripten; the game reports bad files through them.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -27,8 +27,10 @@ Routine RhymeControllerBase::HereIamAnimation() {
     co_await WaitForSeconds{4.3};
     SetLyrics(2);
     SetFingerZoomAnimation();
-    GetRuntime().Tweens().MoveTo(fingerSet, {DataFeed::leftX - 7.5f, fingerSet->Position().y, 0.0f},
-                                 TweenArgs{.time = 4.0f});
+    if (fingerSet)
+        GetRuntime().Tweens().MoveTo(fingerSet,
+                                     {DataFeed::leftX - 7.5f, fingerSet->Position().y, 0.0f},
+                                     TweenArgs{.time = 4.0f});
     ZoomIn();
     co_await WaitForSeconds{kZoomTime};
     if (pace.breaksEgg) {

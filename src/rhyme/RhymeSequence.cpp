@@ -87,6 +87,8 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
         const auto member = static_cast<std::size_t>(i);
         const ObjectRef& picture = fingerSets[member];
         ObjectRef holder = HolderOf(picture);
+        // A picture named at the top of the scene has no holder to slide in with: left out.
+        if (!holder) continue;
         holder->SetPosition(alignPositions[member]);
         runtime.Tweens().FadeFrom(picture, 0.0f, TweenArgs{.time = 0.5f});
         holder->SetActive(true);
@@ -102,6 +104,7 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
 
 void RhymeControllerBase::PlayCharacter() {
     SetLyrics(1);
+    if (!fingerSet) return;
     fingerSet->SetActive(true);
     const glm::vec3 target{DataFeed::leftX + correction, fingerSet->Position().y, 0.0f};
     WaveFor(fingerSet, 4.0f);

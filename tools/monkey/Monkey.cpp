@@ -24,8 +24,14 @@ namespace {
 constexpr double kHour = 3600.0;
 
 // AddressSanitizer holds freed memory in a quarantine of up to 256 MiB before
-// reusing it, so resident memory under it climbs for a while without a leak.
-#if defined(__SANITIZE_ADDRESS__)
+// reusing it, so resident memory under it climbs for a while without a leak. GCC says it
+// is on with __SANITIZE_ADDRESS__, clang 14 only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FF_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(FF_ADDRESS_SANITIZER)
 constexpr double kDefaultGrowthMiB = 320.0;
 #else
 constexpr double kDefaultGrowthMiB = 32.0;

@@ -1,6 +1,7 @@
 // The body operations of PhysicsWorld. Each looks its body up first and does
 // nothing (or returns a zero) for a handle whose body is gone.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -45,15 +46,30 @@ BodyType FromB2Type(b2BodyType type) {
     return BodyType::Dynamic;
 }
 
+// Box2D stops the program on a body made at a place, turn or speed that is no number, or
+// with a negative damping: an object thrown beyond all numbers, or a bad file, gets none.
+float Finite(float value) {
+    return std::isfinite(value) ? value : 0.0f;
+}
+glm::vec2 Finite(glm::vec2 value) {
+    return {Finite(value.x), Finite(value.y)};
+}
+float Damping(float value) {
+    return std::max(Finite(value), 0.0f);
+}
+// Heavier than anything a scene weighs, light enough that the inertia Box2D derives from it
+// stays a number.
+constexpr float kHeaviest = 1e9f;
+
 b2BodyDef ToB2Def(const BodyDef& def, std::uint32_t slotIndex) {
     b2BodyDef b;
     b.type = ToB2Type(def.type);
-    b.position = ToB2(def.position);
-    b.angle = def.angle;
-    b.linearVelocity = ToB2(def.linearVelocity);
-    b.angularVelocity = def.angularVelocity;
-    b.linearDamping = def.linearDamping;
-    b.angularDamping = def.angularDamping;
+    b.position = ToB2(Finite(def.position));
+    b.angle = Finite(def.angle);
+    b.linearVelocity = ToB2(Finite(def.linearVelocity));
+    b.angularVelocity = Finite(def.angularVelocity);
+    b.linearDamping = Damping(def.linearDamping);
+    b.angularDamping = Damping(def.angularDamping);
     b.gravityScale = def.gravityScale;
     b.fixedRotation = def.fixedRotation;
     b.bullet = def.bullet;
@@ -90,8 +106,8 @@ b2MassData ShapeMass(const b2Body& body) {
 void Impl::ApplyMass(BodySlot& slot) {
     b2Body& body = *slot.body;
     if (body.GetType() != b2_dynamicBody) return;
-    float mass = slot.massOverride;
-    if (mass <= 0.0f) {
+    float mass = std::min(slot.massOverride, kHeaviest);
+    if (!(mass > 0.0f)) {
         if (body.GetMass() > 0.0f) return;
         mass = 1.0f;
     }
@@ -185,6 +201,8 @@ float PhysicsWorld::Angle(BodyHandle h) const {
 }
 
 void PhysicsWorld::SetTransform(BodyHandle h, glm::vec2 position, float angle) {
+    // A body is never moved to no number: it stays where it was.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) return;
     Write(*impl, h, [&](b2Body& b) {
         b.SetTransform(ToB2(position), angle);
         // A body moved by hand must look at its new surroundings.
@@ -199,19 +217,19 @@ glm::vec2 PhysicsWorld::LinearVelocity(BodyHandle h) const {
                 [](const b2Body& b) { return ToGlm(b.GetLinearVelocity()); });
 }
 void PhysicsWorld::SetLinearVelocity(BodyHandle h, glm::vec2 velocity) {
-    Write(*impl, h, [&](b2Body& b) { b.SetLinearVelocity(ToB2(velocity)); });
+    Write(*impl, h, [&](b2Body& b) { b.SetLinearVelocity(ToB2(Finite(velocity))); });
 }
 float PhysicsWorld::AngularVelocity(BodyHandle h) const {
     return Read(*impl, h, 0.0f, [](const b2Body& b) { return b.GetAngularVelocity(); });
 }
 void PhysicsWorld::SetAngularVelocity(BodyHandle h, float radiansPerSecond) {
-    Write(*impl, h, [&](b2Body& b) { b.SetAngularVelocity(radiansPerSecond); });
+    Write(*impl, h, [&](b2Body& b) { b.SetAngularVelocity(Finite(radiansPerSecond)); });
 }
 void PhysicsWorld::SetLinearDamping(BodyHandle h, float damping) {
-    Write(*impl, h, [&](b2Body& b) { b.SetLinearDamping(damping); });
+    Write(*impl, h, [&](b2Body& b) { b.SetLinearDamping(Damping(damping)); });
 }
 void PhysicsWorld::SetAngularDamping(BodyHandle h, float damping) {
-    Write(*impl, h, [&](b2Body& b) { b.SetAngularDamping(damping); });
+    Write(*impl, h, [&](b2Body& b) { b.SetAngularDamping(Damping(damping)); });
 }
 
 float PhysicsWorld::Mass(BodyHandle h) const {

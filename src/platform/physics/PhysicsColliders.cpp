@@ -17,6 +17,21 @@ using Impl = PhysicsWorld::Impl;
 
 // Smallest extent a shape may have; Box2D merges corners closer than its slop.
 constexpr float kMinExtent = b2_linearSlop;
+// Far beyond any scene (the view spans some ten units) and any surface, yet small enough
+// that Box2D's masses and inertias stay numbers: it stops the program on one that is not.
+constexpr float kFarthest = 1e4f;
+constexpr float kDensest = 1e4f;
+
+bool Within(float value) {
+    return std::abs(value) <= kFarthest;
+}
+bool Within(glm::vec2 point) {
+    return Within(point.x) && Within(point.y);
+}
+// A surface setting Box2D can mix: a number from 0 to `most`.
+float Surface(float value, float most) {
+    return std::isfinite(value) ? std::clamp(value, 0.0f, most) : 0.0f;
+}
 
 // Hull, reduction to Box2D's corner limit and removal of corners too close to
 // their neighbour; empty when what is left has no area.
@@ -37,14 +52,20 @@ std::vector<glm::vec2> UsablePolygon(const std::vector<glm::vec2>& points) {
 // The shape as the collider will use it, or nothing when it is degenerate.
 std::optional<ColliderShape> Usable(const ColliderShape& shape) {
     if (const auto* circle = std::get_if<CircleShape>(&shape)) {
-        if (!(circle->radius > kMinExtent)) return std::nullopt;
+        if (!(circle->radius > kMinExtent && Within(circle->radius) && Within(circle->offset)))
+            return std::nullopt;
         return shape;
     }
     if (const auto* box = std::get_if<BoxShape>(&shape)) {
-        if (!(box->size.x > kMinExtent && box->size.y > kMinExtent)) return std::nullopt;
+        if (!(box->size.x > kMinExtent && box->size.y > kMinExtent && Within(box->size) &&
+              Within(box->offset) && std::isfinite(box->angle)))
+            return std::nullopt;
         return shape;
     }
-    auto points = UsablePolygon(std::get<PolygonShape>(shape).points);
+    const auto& outline = std::get<PolygonShape>(shape).points;
+    if (!std::all_of(outline.begin(), outline.end(), [](glm::vec2 p) { return Within(p); }))
+        return std::nullopt;
+    auto points = UsablePolygon(outline);
     if (points.empty()) return std::nullopt;
     return PolygonShape{std::move(points)};
 }
@@ -92,9 +113,9 @@ void Impl::CreateFixture(std::uint32_t colliderIndex, ColliderSlot& slot) {
     B2Shapes shapes;
     b2FixtureDef def;
     def.shape = &BuildShape(slot.def.shape, shapes);
-    def.density = slot.def.density;
-    def.friction = slot.def.friction;
-    def.restitution = slot.def.restitution;
+    def.density = Surface(slot.def.density, kDensest);
+    def.friction = Surface(slot.def.friction, kFarthest);
+    def.restitution = Surface(slot.def.restitution, kFarthest);
     def.isSensor = slot.def.isTrigger;
     def.filter.categoryBits = slot.def.categoryBits;
     def.filter.maskBits = slot.def.maskBits;

@@ -30,8 +30,12 @@ const Picture* ParticleSystem::PictureOf(size_t index) const {
     return pictures[pictureIndex[index] % pictures.size()].get();
 }
 
+bool ParticleSystem::Full() const {
+    return static_cast<int>(particles.size()) >= maxParticles;
+}
+
 void ParticleSystem::Emit(Random& random) {
-    if (static_cast<int>(particles.size()) >= maxParticles) return;
+    if (Full()) return;
     glm::vec3 origin = Object().Position();
     Particle p;
     p.position = {origin.x + random.Range(-area.x * 0.5f, area.x * 0.5f),
@@ -60,15 +64,17 @@ void ParticleSystem::Step(float dt, Random& random) {
     }
     if (pendingBurst) {
         pendingBurst = false;
-        for (int i = 0; i < burst; ++i) Emit(random);
+        for (int i = 0; i < burst && !Full(); ++i) Emit(random);
     }
     if (playing) {
         elapsed += dt;
         owed += rate * dt;
-        while (owed >= 1.0f) {
+        while (owed >= 1.0f && !Full()) {
             owed -= 1.0f;
             Emit(random);
         }
+        // What a full system cannot hold is not owed later (a rate too high to count down).
+        if (owed >= 1.0f) owed = std::fmod(owed, 1.0f);
         if (elapsed >= duration) {
             if (loop) {
                 elapsed = std::fmod(elapsed, std::max(duration, 1e-3f));

@@ -61,6 +61,7 @@ class ParticleSystem : public Component {
     void CopyTo(Component& other) const override;
 
   private:
+    bool Full() const;
     void Emit(Random& random);
     std::vector<Particle> particles;
     std::vector<unsigned> pictureIndex;

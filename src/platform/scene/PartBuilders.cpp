@@ -1,5 +1,6 @@
 #include "platform/scene/PartBuilders.h"
 
+#include <limits>
 #include <set>
 
 #include "platform/audio/AudioSource.h"
@@ -36,8 +37,19 @@ class PartReader {
     bool Has(const std::string& key) const { return node.contains(key); }
     float Number(const std::string& key, float fallback) {
         if (!Use(key)) return fallback;
-        if (!node[key].is_number()) Fail(key, "must be a number");
+        if (!IsFloatNumber(node[key])) Fail(key, "must be a number");
         return node[key].get<float>();
+    }
+    // A count or a drawing order: a number from `lowest` to `highest`, its fraction dropped.
+    int Whole(const std::string& key, int fallback, int lowest = std::numeric_limits<int>::min(),
+              int highest = std::numeric_limits<int>::max()) {
+        if (!Use(key)) return fallback;
+        if (!node[key].is_number()) Fail(key, "must be a number");
+        const double value = node[key].get<double>();
+        if (!(value > lowest - 1.0 && value < highest + 1.0))
+            Fail(key, "must be a number from " + std::to_string(lowest) + " to " +
+                          std::to_string(highest));
+        return static_cast<int>(value);
     }
     bool Flag(const std::string& key, bool fallback) {
         if (!Use(key)) return fallback;
@@ -52,7 +64,7 @@ class PartReader {
     glm::vec2 Vec2(const std::string& key, glm::vec2 fallback) {
         if (!Use(key)) return fallback;
         auto& v = node[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        if (!v.is_array() || v.size() != 2 || !IsFloatNumber(v[0]) || !IsFloatNumber(v[1]))
             Fail(key, "must be [x, y]");
         return {v[0].get<float>(), v[1].get<float>()};
     }
@@ -113,7 +125,7 @@ void BuildSprite(SceneObject& object, const nlohmann::json& node, const PartCont
     sprite.sprite = in.PictureAt("picture", false);
     sprite.color = in.ReadColor("color", sprite.color);
     sprite.visible = in.Flag("visible", true);
-    sprite.order = static_cast<int>(in.Number("order", 0));
+    sprite.order = in.Whole("order", 0);
     sprite.flipX = in.Flag("flipX", false);
 }
 
@@ -157,7 +169,7 @@ void BuildLabel(SceneObject& object, const nlohmann::json& node, const PartConte
     PartReader in(node, context, "label");
     auto& label = object.Add<TextLabel>();
     label.SetText(in.Text("text", ""));
-    label.SetFontSize(static_cast<int>(in.Number("size", 24)));
+    label.SetFontSize(in.Whole("size", 24));
     TextAlign align = TextAlign::MiddleCenter;
     std::string alignName = in.Text("align", "MiddleCenter");
     if (!ParseTextAlign(alignName, align))
@@ -258,6 +270,9 @@ std::vector<Sprite> PictureList(PartReader& in, const nlohmann::json& node,
     return out;
 }
 
+// Far more than any effect shows; what one system holds stays bounded whatever a file asks.
+constexpr int kMostParticles = 10000;
+
 void BuildParticles(SceneObject& object, const nlohmann::json& node, const PartContext& context) {
     PartReader in(node, context, "particles");
     auto& p = object.Add<ParticleSystem>();
@@ -267,7 +282,7 @@ void BuildParticles(SceneObject& object, const nlohmann::json& node, const PartC
     p.loop = in.Flag("loop", p.loop);
     p.playOnAwake = in.Flag("playOnAwake", p.playOnAwake);
     p.rate = in.Number("rate", p.rate);
-    p.burst = static_cast<int>(in.Number("burst", 0));
+    p.burst = in.Whole("burst", 0, 0, kMostParticles);
     p.area = in.Vec2("area", p.area);
     p.lifetime = in.Vec2("lifetime", p.lifetime);
     p.speed = in.Vec2("speed", p.speed);
@@ -289,8 +304,8 @@ void BuildParticles(SceneObject& object, const nlohmann::json& node, const PartC
     }
     p.fadeOut = in.Flag("fadeOut", p.fadeOut);
     p.shrink = in.Flag("shrink", p.shrink);
-    p.order = static_cast<int>(in.Number("order", 0));
-    p.maxParticles = static_cast<int>(in.Number("max", static_cast<float>(p.maxParticles)));
+    p.order = in.Whole("order", 0);
+    p.maxParticles = in.Whole("max", p.maxParticles, 0, kMostParticles);
 }
 
 void BuildAnimation(SceneObject& object, const nlohmann::json& node, const PartContext& context) {

@@ -440,6 +440,7 @@ void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) c
     }
 }
 
+// A creation step that throws is reported as any other step is; the scene goes on.
 void Runtime::RunStarts() {
     std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
     CollectBehaviours(list, true);

@@ -1,5 +1,9 @@
 #include "platform/scene/SceneDef.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <set>
 
 namespace ff {
@@ -17,12 +21,12 @@ const std::set<std::string> kObjectKeys = {
 
 glm::vec3 ReadVec3(const nlohmann::json& value, const std::string& file, const std::string& path,
                    const char* key, glm::vec3 fallback) {
-    if (value.is_number()) return glm::vec3(value.get<float>());
+    if (IsFloatNumber(value)) return glm::vec3(value.get<float>());
     if (!value.is_array() || value.size() < 2 || value.size() > 3)
         Fail(file, path, std::string("field \"") + key + "\" must be a number or [x, y(, z)]");
     glm::vec3 v = fallback;
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number())
+        if (!IsFloatNumber(value[i]))
             Fail(file, path, std::string("field \"") + key + "\" must hold numbers");
         v[static_cast<int>(i)] = value[i].get<float>();
     }
@@ -74,7 +78,7 @@ std::shared_ptr<const ObjectDef> ParseObjectAt(const nlohmann::json& node, const
     if (node.contains("scale"))
         def->scale = ReadVec3(node["scale"], file, path, "scale", glm::vec3(1.0f));
     if (node.contains("rotation")) {
-        if (!node["rotation"].is_number()) Fail(file, path, "\"rotation\" must be degrees");
+        if (!IsFloatNumber(node["rotation"])) Fail(file, path, "\"rotation\" must be degrees");
         def->rotation = node["rotation"].get<float>();
     }
     ReadPart(node, "sprite", def->sprite, file, path);
@@ -113,11 +117,61 @@ std::shared_ptr<const ObjectDef> ParseObjectAt(const nlohmann::json& node, const
     return def;
 }
 
+// Behaviours' fields, buttons' targets and the game's code find objects by name, taking the
+// first in the order of the file. Between an object and one of its own that bears its name
+// that is always the outer one, and a path reaches the inner; between two objects of one
+// name in different branches (siblings, cousins, two at the top) which one comes first is
+// only the order of the file, and a path need not tell them apart: refused. Copies made
+// while the game runs (a template copied twice) may share a name.
+class NameCheck {
+  public:
+    explicit NameCheck(const std::string& file) : file(file) {}
+
+    void Walk(const std::vector<std::shared_ptr<const ObjectDef>>& objects,
+              const std::string& parentPath) {
+        for (auto& object : objects) {
+            const std::string path =
+                parentPath.empty() ? object->name : parentPath + "/" + object->name;
+            auto& namesakes = seen[object->name];
+            for (auto& [earlier, earlierPath] : namesakes)
+                if (std::find(line.begin(), line.end(), earlier) == line.end())
+                    Refuse(object->name, earlierPath, path);
+            namesakes.emplace_back(object.get(), path);
+            line.push_back(object.get());
+            Walk(object->children, path);
+            line.pop_back();
+        }
+    }
+
+  private:
+    [[noreturn]] void Refuse(const std::string& name, const std::string& first,
+                             const std::string& second) const {
+        throw SceneError(file + ": two objects are named \"" + name + "\": \"" + first +
+                         "\" and \"" + second + "\"");
+    }
+
+    const std::string& file;
+    // Every object met so far by name, with its path.
+    std::map<std::string, std::vector<std::pair<const ObjectDef*, std::string>>> seen;
+    std::vector<const ObjectDef*> line;  // the objects holding the one being checked
+};
+
+void CheckNamesUnique(const std::vector<std::shared_ptr<const ObjectDef>>& roots,
+                      const std::string& file, const std::string& parentPath) {
+    NameCheck(file).Walk(roots, parentPath);
+}
+
 }  // namespace
+
+bool IsFloatNumber(const nlohmann::json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const std::string& file,
                                              const std::string& parentPath) {
-    return ParseObjectAt(node, file, parentPath, 0);
+    auto object = ParseObjectAt(node, file, parentPath, 0);
+    CheckNamesUnique({object}, file, parentPath);
+    return object;
 }
 
 SceneDef ParseScene(const nlohmann::json& document, const std::string& file) {
@@ -126,7 +180,8 @@ SceneDef ParseScene(const nlohmann::json& document, const std::string& file) {
     SceneDef scene;
     scene.file = file;
     scene.name = document.value("name", std::string());
-    for (auto& node : document["objects"]) scene.roots.push_back(ParseObject(node, file, ""));
+    for (auto& node : document["objects"]) scene.roots.push_back(ParseObjectAt(node, file, "", 0));
+    CheckNamesUnique(scene.roots, file, "");
     return scene;
 }
 

@@ -42,6 +42,9 @@ struct SceneError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether a file's value is a number a float holds (a larger one would be infinite).
+bool IsFloatNumber(const nlohmann::json& value);
+
 SceneDef ParseScene(const nlohmann::json& document, const std::string& file);
 std::shared_ptr<const ObjectDef> ParseObject(const nlohmann::json& node, const std::string& file,
                                              const std::string& parentPath);

@@ -177,7 +177,7 @@ class JsonFieldBinder : public FieldBinder {
         return v;
     }
     float Number(const nlohmann::json& v, const std::string& field) const {
-        if (!v.is_number()) Fail(field, "must be a number");
+        if (!IsFloatNumber(v)) Fail(field, "must be a number");
         return v.get<float>();
     }
     glm::vec3 Vector(const nlohmann::json& v, const std::string& field) const {
@@ -186,8 +186,9 @@ class JsonFieldBinder : public FieldBinder {
         for (size_t i = 0; i < v.size(); ++i) out[static_cast<int>(i)] = Number(v[i], field);
         return out;
     }
+    // Only an optional field may name no object (null, or no entry); a field the behaviour
+    // requires, and every entry of a list, names one.
     ObjectRef Object(const nlohmann::json& v, const std::string& field) const {
-        if (v.is_null()) return nullptr;
         if (!v.is_string()) Fail(field, "must name an object");
         auto found = ResolveObject(scope, v.get<std::string>(), false);
         if (!found) Fail(field, "no object named \"" + v.get<std::string>() + "\"");
