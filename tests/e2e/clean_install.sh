@@ -14,15 +14,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 
-skip() {
-  echo "skipped: $*"
-  exit 77
-}
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
 source "$here/debian_chroot.sh"
 
 # The chroot half runs in a mount namespace of its own (below), so that every mount ends with it.

@@ -1,5 +1,5 @@
 # The chroot half of clean_install.sh, sourced by it inside a mount namespace of its own:
-# arguments --inside PACKAGE.deb CHROOT RUN_FOLDER APT_ARCHIVES; uses its skip and fail.
+# arguments --inside PACKAGE.deb CHROOT RUN_FOLDER APT_ARCHIVES.
 deb="$2"
 base="$3"
 run="$4"

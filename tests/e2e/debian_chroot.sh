@@ -1,8 +1,18 @@
 # Shared by the clean-machine tests (clean_install.sh, fresh_play.sh): a fresh Debian chroot,
 # made once by debootstrap from the mirror this machine's apt uses and kept in a cache folder
 # with the packages apt downloads; each run works on an overlay of it, so the cache stays
-# clean. Sourced; the caller defines skip and fail.
+# clean. Sourced.
 suite=bookworm
+
+# A test that cannot run here skips (77); a fault fails it.
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
 
 # MakeChroot CACHE SCRATCH: makes the chroot in CACHE once and sets `base` to it; skips
 # without root, debootstrap or a reachable mirror.
