@@ -38,8 +38,12 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 run() {
   local name="$1"
   shift
-  mkdir -p "$build/corpus/$name"
-  (cd "$build" && "./fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
+  # The scene runner's corpus starts afresh: it grows by thousands of slow inputs, and one
+  # pass over them before fuzzing would outlast SECONDS.
+  [[ $name != scene_run ]] || rm -rf "$build/corpus/$name"
+  mkdir -p "$build/corpus/$name" "$build/fuzz-tmp"
+  # What a target writes for its inputs stays in the build folder.
+  (cd "$build" && TMPDIR="$PWD/fuzz-tmp" "./fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 \
     -print_final_stats=1 "corpus/$name" "$@" >"fuzz_$name.log" 2>&1)
 }
 # Each target's seed corpus and options; the scene runner keeps the game's own log lines
