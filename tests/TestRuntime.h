@@ -23,6 +23,18 @@ namespace ff::test {
 // FF_TEST_DATE): a day of no season, so nothing a test checks hangs on the day it runs.
 inline constexpr const char* kTestDate = FF_TEST_DATE;
 
+// What a test's own game session starts from: headless, settings in memory, every log line
+// kept, the tests' moment, over `assetDir`.
+inline SessionOptions TestSessionOptions(const std::filesystem::path& assetDir) {
+    SessionOptions options;
+    options.headless = true;
+    options.memoryPrefs = true;
+    options.captureLog = true;
+    options.date = kTestDate;
+    options.assetDir = assetDir;
+    return options;
+}
+
 // A runtime with no window, no sound, preferences in memory and whatever
 // behaviours the test registers; scenes are written by the test.
 class TestRuntime {

@@ -218,12 +218,7 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         DataFeed::ResetForTests();
         DamagedAssets assets;
         damage.apply(assets);
-        SessionOptions options;
-        options.headless = true;
-        options.memoryPrefs = true;
-        options.captureLog = true;
-        options.date = test::kTestDate;
-        options.assetDir = assets.Root();
+        SessionOptions options = test::TestSessionOptions(assets.Root());
         // A frame is drawn, so pictures read at their first draw are read.
         options.screenshots.push_back({0.5, assets.Root().parent_path() / "shot.png"});
         options.screenshots.push_back({kPlayDrawn, assets.Root().parent_path() / "play.png"});
@@ -276,12 +271,7 @@ TEST(DamagedInstall, AListOneEntryShortIsRefusedBeforeAnythingIsMade) {
         shorten(document);
         ASSERT_TRUE(cut);
         assets.Replace(file, document.dump());
-        SessionOptions options;
-        options.headless = true;
-        options.memoryPrefs = true;
-        options.captureLog = true;
-        options.date = test::kTestDate;
-        options.assetDir = assets.Root();
+        SessionOptions options = test::TestSessionOptions(assets.Root());
         options.scene = scene;
         GameSession session(options);
         std::string error;

@@ -210,12 +210,7 @@ TEST(SceneNames, ARhymeMemberWithNoHolderIsLeftOut) {
     std::ofstream(file) << scene.dump(1);
 
     DataFeed::ResetForTests();
-    SessionOptions options;
-    options.headless = true;
-    options.memoryPrefs = true;
-    options.captureLog = true;
-    options.date = test::kTestDate;
-    options.assetDir = dir.Path();
+    SessionOptions options = test::TestSessionOptions(dir.Path());
     options.scene = "rhymeFunkey";
     GameSession session(options);
     std::string error;
