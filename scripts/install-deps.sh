@@ -28,7 +28,8 @@ test_packages=(
   help2man desktop-file-utils appstream ccache faketime
 )
 lint_packages=(git clang-format clang-tidy)
-fuzz_packages=(clang)
+# clang with its sanitizer and fuzzer runtimes, which apt only recommends.
+fuzz_packages=(clang libclang-rt-14-dev)
 # The package's check (scripts/package.sh) and its clean-machine test (tests/e2e/clean_install.sh).
 package_packages=(dpkg-dev help2man lintian debootstrap)
 # The window measurements (scripts/bench-window.sh): software GL under Xvfb, Godot 3's
