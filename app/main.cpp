@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 
 #include "game/GameSession.h"
@@ -50,12 +49,6 @@ std::string AssetFolderProblem(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder / "scenes", ec))
         return folder.string() + " holds no game assets (no scenes folder)";
     return {};
-}
-
-// A CLI11 check from a function that returns what is wrong with a value, or nothing.
-CLI::Validator Check(std::function<std::string(const std::string&)> problem,
-                     const std::string& name) {
-    return CLI::Validator(std::move(problem), name);
 }
 
 bool ParseScreenshot(const std::string& text, std::pair<double, std::filesystem::path>& shot) {
@@ -113,7 +106,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size,
                    "the screen in pixels, WxH, each from 16 to 16384 (default: 1280x720, full "
                    "screen fills the screen)")
-        ->check(Check(
+        ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 std::pair<int, int> wh;
                 if (ParseSize(text, wh)) return {};
@@ -138,7 +131,7 @@ int main(int argc, char** argv) {
     app.add_option("--date", date,
                    "the device's local date, YYYY-MM-DD (at noon), or date and time, "
                    "YYYY-MM-DDTHH:MM:SS (default: now)")
-        ->check(Check(
+        ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 if (ff::ParseLocalDate(text)) return {};
                 return "wants a real day, YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS, not " + text;
@@ -151,7 +144,7 @@ int main(int argc, char** argv) {
     app.add_option("--scene", scene, "the scene to load in place of the menu (default: the menu)");
     app.add_option("--input", input,
                    "scripted touches: lines of \"T down|move|up X Y\" (default: none)")
-        ->check(Check(
+        ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 try {
                     ff::ParseInputScript(text);
@@ -164,7 +157,7 @@ int main(int argc, char** argv) {
         ->type_name("FILE");
     app.add_option("--screenshot", screenshots,
                    "T:FILE, the frame at game time T as a PNG (default: none)")
-        ->check(Check(
+        ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 std::pair<double, std::filesystem::path> shot;
                 if (ParseScreenshot(text, shot)) return {};
@@ -176,7 +169,7 @@ int main(int argc, char** argv) {
                    "game time of a snapshot in the trace (default: none)");
     app.add_option("--trace", trace,
                    "write the trace (JSON lines) to this file (default: no trace)")
-        ->check(Check(
+        ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 std::error_code ec;
                 const auto folder = std::filesystem::absolute(text, ec).parent_path();
@@ -191,7 +184,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets,
                    "the asset directory (default: assets next to the program, or "
                    "../share/fingerfamily/assets from it)")
-        ->check(Check(
+        ->check(CLI::Validator(
             [](const std::string& text) -> std::string { return AssetFolderProblem(text); }, ""))
         ->type_name("DIR");
     // Every wrong option ends the program with status 2, as command-line programs do.
