@@ -13,7 +13,7 @@
 
 #include "catalogue/DataFeed.h"
 #include "game/GameSession.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff::bench {

@@ -10,7 +10,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Runtime.h"
 

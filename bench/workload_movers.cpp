@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 

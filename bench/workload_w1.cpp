@@ -11,7 +11,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Runtime.h"
 #include "workload_movers.h"

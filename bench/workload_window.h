@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 
 namespace ff {
 

@@ -12,9 +12,9 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Ui.h"
 #include "play/Controller2.h"
 #include "play/Controller3.h"
 

@@ -6,7 +6,7 @@
 
 #include "TestRuntime.h"
 #include "menu/ParentsGate.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 
 namespace ff::test {
 

@@ -10,7 +10,7 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace ff::test {
 

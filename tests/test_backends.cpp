@@ -18,7 +18,9 @@
 
 #include "PngWrite.h"
 #include "ScratchDir.h"
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/core/Calendar.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"

@@ -7,7 +7,9 @@
 
 #include "RunQuietly.h"
 #include "TestRuntime.h"
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/media/MediaFiles.h"
 

@@ -14,8 +14,8 @@
 #include "TestRuntime.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DataFeed.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

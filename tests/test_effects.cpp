@@ -13,9 +13,9 @@
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/Fading.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/core/Trace.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 namespace {

@@ -12,7 +12,7 @@
 #include "MatchRun.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Tween.h"
 #include "play/EggBreakController.h"

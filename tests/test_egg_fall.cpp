@@ -13,7 +13,7 @@
 #include "MatchRun.h"
 #include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
 #include "play/Draggable.h"
 #include "play/EggBreakController.h"

@@ -17,8 +17,8 @@
 #include "behaviours/TouchSparkle.h"
 #include "catalogue/DataFeed.h"
 #include "platform/core/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

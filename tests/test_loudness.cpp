@@ -14,8 +14,10 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Backend.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/media/MediaFiles.h"
 

@@ -10,8 +10,8 @@
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
 #include "menu/StoreLinks.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

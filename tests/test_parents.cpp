@@ -18,9 +18,9 @@
 #include "catalogue/DataTable.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "menu/HoldRing.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/headless/FileDecoder.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 
 namespace ff {

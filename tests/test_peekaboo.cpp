@@ -9,7 +9,7 @@
 #include "ToyRun.h"
 #include "behaviours/Waving.h"
 #include "catalogue/DataTable.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Tween.h"
 #include "play/BabyQueue.h"

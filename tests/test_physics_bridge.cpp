@@ -13,7 +13,7 @@
 #include "TestRuntime.h"
 #include "platform/physics/ConvexOutline.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"

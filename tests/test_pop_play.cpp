@@ -9,8 +9,8 @@
 
 #include "ToyRun.h"
 #include "catalogue/DataTable.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"
 #include "play/Fall.h"

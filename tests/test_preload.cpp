@@ -11,7 +11,7 @@
 #include "TestRuntime.h"
 #include "platform/media/AssetStore.h"
 #include "platform/media/PicturePreloader.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
 
 namespace ff::test {

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "TestRuntime.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 #include "play/ReadText.h"
 #include "play/TextFetch.h"
 #include "play/ToyBehaviours.h"

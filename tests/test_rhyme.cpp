@@ -11,9 +11,9 @@
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "rhyme/RhymeControllerBase.h"
 
 namespace ff {

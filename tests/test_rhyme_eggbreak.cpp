@@ -11,7 +11,7 @@
 #include "catalogue/DataFeed.h"
 #include "game/GameBehaviours.h"
 #include "platform/media/AssetStore.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/PhysicsParts.h"
 #include "rhyme/RhymeControllerEggBreak.h"
 

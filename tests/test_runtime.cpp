@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "TestRuntime.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Tween.h"

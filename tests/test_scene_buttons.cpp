@@ -8,8 +8,8 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Collider2D.h"
 
 namespace ff {

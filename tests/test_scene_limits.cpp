@@ -7,7 +7,7 @@
 
 #include "PngWrite.h"
 #include "TestRuntime.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
 

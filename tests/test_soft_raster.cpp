@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Random.h"
-#include "platform/render/SoftRaster.h"
+#include "platform/raster/SoftRaster.h"
 
 namespace ff {
 namespace {

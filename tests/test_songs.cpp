@@ -11,7 +11,7 @@
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "platform/media/AssetStore.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

@@ -9,7 +9,7 @@
 #include "TestRuntime.h"
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

@@ -9,7 +9,7 @@
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

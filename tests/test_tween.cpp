@@ -9,7 +9,7 @@
 
 #include "TestRuntime.h"
 #include "platform/core/Random.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Tween.h"
 

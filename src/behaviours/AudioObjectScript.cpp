@@ -1,6 +1,6 @@
 #include "behaviours/AudioObjectScript.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

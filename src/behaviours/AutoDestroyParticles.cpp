@@ -1,6 +1,6 @@
 #include "behaviours/AutoDestroyParticles.h"
 
-#include "platform/render/ParticleSystem.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff {

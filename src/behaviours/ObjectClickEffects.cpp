@@ -1,7 +1,7 @@
 #include "behaviours/ObjectClickEffects.h"
 
 #include "behaviours/Animations.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 

@@ -1,8 +1,8 @@
 #include "behaviours/TouchSparkle.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff {

@@ -6,8 +6,8 @@
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

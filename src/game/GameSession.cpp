@@ -13,7 +13,7 @@
 #include "platform/headless/FileDecoder.h"
 #endif
 #include "platform/headless/HeadlessHost.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Snapshot.h"
 #ifdef FF_HAVE_SDL

@@ -1,8 +1,8 @@
 #include "menu/CameraResize.h"
 
 #include "catalogue/DataFeed.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

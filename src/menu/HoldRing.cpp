@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/media/AssetStore.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

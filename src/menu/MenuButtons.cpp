@@ -1,7 +1,7 @@
 #include "menu/MenuButtons.h"
 
 #include "menu/FallbackMenu.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

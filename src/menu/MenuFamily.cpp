@@ -3,9 +3,9 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Input.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 

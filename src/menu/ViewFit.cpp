@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"

@@ -7,8 +7,8 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "play/ColliderSwitch.h"
 

@@ -1,6 +1,6 @@
 #include "play/BubblePlay.h"
 
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "play/Bubble.h"
 

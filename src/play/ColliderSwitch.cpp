@@ -1,6 +1,6 @@
 #include "play/ColliderSwitch.h"
 
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SceneObject.h"

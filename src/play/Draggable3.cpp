@@ -4,8 +4,8 @@
 
 #include "behaviours/BabyAnimation.h"
 #include "catalogue/DataFeed.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"

@@ -1,8 +1,8 @@
 #include "play/EggFallGameController.h"
 
 #include "catalogue/DataFeed.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"

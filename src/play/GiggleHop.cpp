@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"

@@ -3,7 +3,7 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

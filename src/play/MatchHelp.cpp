@@ -3,7 +3,7 @@
 #include "catalogue/DataFeed.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/ComponentRef.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"

@@ -1,9 +1,9 @@
 #include "play/MatchSteps.h"
 
 #include "catalogue/DataFeed.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"

@@ -4,8 +4,8 @@
 
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"

@@ -1,6 +1,6 @@
 #include "play/ReadText.h"
 
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "play/TextFetch.h"

@@ -1,6 +1,6 @@
 #include "play/Rocket.h"
 
-#include "platform/render/ParticleSystem.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "play/ShadowDrag.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"

@@ -1,7 +1,7 @@
 #include "play/ToySceneChain.h"
 
 #include "menu/MenuButtons.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"

@@ -1,6 +1,6 @@
 #include "play/TriggerCheer.h"
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"

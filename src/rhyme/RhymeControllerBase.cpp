@@ -10,9 +10,9 @@
 #include "catalogue/DataFeed.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

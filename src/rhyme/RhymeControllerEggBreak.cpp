@@ -1,6 +1,6 @@
 #include "rhyme/RhymeControllerEggBreak.h"
 
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"

@@ -16,7 +16,7 @@
 
 #include "ToddlerHands.h"
 #include "game/GameSession.h"
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 
 namespace {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/core/GameArea.h"
 
 namespace ff {

@@ -3,12 +3,12 @@
 #include <limits>
 #include <set>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/media/AssetStore.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
 #include "platform/media/AssetStore.h"
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Collider2D.h"

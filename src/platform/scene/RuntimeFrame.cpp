@@ -1,10 +1,10 @@
 // The runtime's input handling and drawing.
 #include <algorithm>
 
-#include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/Runtime.h"

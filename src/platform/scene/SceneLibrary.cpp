@@ -4,12 +4,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <set>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/core/FileRead.h"
 #include "platform/media/AssetStore.h"
-#include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"

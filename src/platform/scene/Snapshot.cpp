@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/render/DrawList.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff {

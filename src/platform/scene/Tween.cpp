@@ -9,8 +9,8 @@
 
 #include "platform/core/Easing.h"
 #include "platform/core/Random.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Runtime.h"
 

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
-#include "platform/render/SoftRaster.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
+#include "platform/raster/SoftRaster.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlCanvas.h"

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace ff {

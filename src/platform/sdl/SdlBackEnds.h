@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/media/MediaDecoder.h"
 #include "platform/sdl/WindowDrawing.h"
 

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Backend.h"
+#include "platform/core/Host.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PictureTextures.h"
 #include "platform/sdl/SdlCanvas.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/render/BandWorkers.h"
-#include "platform/render/RasterImage.h"
+#include "platform/raster/BandWorkers.h"
+#include "platform/raster/RasterImage.h"
 
 namespace ff {
 

@@ -1,4 +1,4 @@
-#include "platform/render/RasterImage.h"
+#include "platform/raster/RasterImage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 
 #include <algorithm>
 #include <array>

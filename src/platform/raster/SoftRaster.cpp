@@ -1,4 +1,4 @@
-#include "platform/render/SoftRaster.h"
+#include "platform/raster/SoftRaster.h"
 
 #include <algorithm>
 #include <cmath>

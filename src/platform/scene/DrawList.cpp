@@ -1,11 +1,11 @@
-#include "platform/render/DrawList.h"
+#include "platform/scene/DrawList.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Camera.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 

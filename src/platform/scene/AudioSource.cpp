@@ -1,8 +1,8 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/scene/AudioSource.h"
 
 #include <algorithm>
 
-#include "platform/audio/AudioMix.h"
+#include "platform/media/AudioMix.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/Camera.h"
+#include "platform/scene/Camera.h"
 
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"

@@ -1,10 +1,10 @@
-#include "platform/render/ParticleSystem.h"
+#include "platform/scene/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/Random.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {

@@ -9,7 +9,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/media/Picture.h"
-#include "platform/render/Ui.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

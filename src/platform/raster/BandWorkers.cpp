@@ -1,4 +1,4 @@
-#include "platform/render/BandWorkers.h"
+#include "platform/raster/BandWorkers.h"
 
 namespace ff {
 
