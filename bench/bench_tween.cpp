@@ -10,9 +10,9 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Random.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 namespace {

@@ -8,10 +8,10 @@
 #include "RunQuietly.h"
 #include "TestRuntime.h"
 #include "platform/core/Host.h"
-#include "platform/media/AudioDevice.h"
-#include "platform/scene/Renderer.h"
 #include "platform/headless/FileDecoder.h"
+#include "platform/media/AudioDevice.h"
 #include "platform/media/MediaFiles.h"
+#include "platform/scene/Renderer.h"
 
 namespace ff {
 namespace {

@@ -13,8 +13,8 @@
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/Fading.h"
-#include "platform/scene/AudioSource.h"
 #include "platform/core/Trace.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/SpriteRenderer.h"
 
 namespace ff {

@@ -10,17 +10,17 @@
 
 #include "TestRuntime.h"
 #include "game/GameSession.h"
-#include "platform/core/Host.h"
-#include "platform/media/AudioDevice.h"
-#include "platform/scene/Renderer.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/GameArea.h"
+#include "platform/core/Host.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
-#include "platform/scene/Ui.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Ui.h"
 
 namespace ff::test {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
-#include "platform/scene/AudioSource.h"
 #include "platform/core/Host.h"
-#include "platform/media/AudioDevice.h"
-#include "platform/scene/Renderer.h"
 #include "platform/headless/FileDecoder.h"
+#include "platform/media/AudioDevice.h"
 #include "platform/media/MediaFiles.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Renderer.h"
 
 namespace ff {
 namespace {

@@ -18,10 +18,10 @@
 #include "catalogue/DataTable.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "menu/HoldRing.h"
-#include "platform/scene/AudioSource.h"
 #include "platform/headless/FileDecoder.h"
-#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 namespace {

@@ -13,12 +13,12 @@
 #include "TestRuntime.h"
 #include "platform/physics/ConvexOutline.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsBridge.h"
 #include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 namespace {

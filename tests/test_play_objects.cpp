@@ -5,10 +5,10 @@
 
 #include "ToyRun.h"
 #include "platform/media/Picture.h"
-#include "platform/scene/ParticleSystem.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "play/Fall.h"
 #include "play/OnCollision.h"
 #include "play/Random.h"

@@ -9,10 +9,10 @@
 
 #include "ToyRun.h"
 #include "catalogue/DataTable.h"
-#include "platform/scene/ParticleSystem.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "play/Fall.h"
 #include "play/Random.h"
 

@@ -11,8 +11,8 @@
 #include "TestRuntime.h"
 #include "platform/media/AssetStore.h"
 #include "platform/media/PicturePreloader.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "catalogue/DataFeed.h"
 #include "game/GameBehaviours.h"
 #include "platform/media/AssetStore.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/PhysicsParts.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "rhyme/RhymeControllerEggBreak.h"
 
 namespace ff {

@@ -8,11 +8,11 @@
 
 #include "TestRuntime.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
+#include "platform/scene/Collider2D.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Ui.h"
-#include "platform/scene/Collider2D.h"
 
 namespace ff {
 namespace {

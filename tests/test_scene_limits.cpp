@@ -7,9 +7,9 @@
 
 #include "PngWrite.h"
 #include "TestRuntime.h"
-#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
+#include "platform/scene/ParticleSystem.h"
 
 namespace ff {
 namespace {

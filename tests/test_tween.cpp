@@ -9,8 +9,8 @@
 
 #include "TestRuntime.h"
 #include "platform/core/Random.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {

@@ -2,8 +2,8 @@
 
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

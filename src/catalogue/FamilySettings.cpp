@@ -7,9 +7,9 @@
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

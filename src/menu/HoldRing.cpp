@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/media/AssetStore.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

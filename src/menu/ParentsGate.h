@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/core/Input.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

@@ -8,8 +8,8 @@
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 

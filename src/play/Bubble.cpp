@@ -4,8 +4,8 @@
 
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "play/ColliderSwitch.h"
 
 namespace ff {

@@ -1,9 +1,9 @@
 #include "play/ColliderSwitch.h"
 
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 

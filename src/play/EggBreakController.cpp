@@ -4,9 +4,9 @@
 
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
 #include "play/Draggable.h"

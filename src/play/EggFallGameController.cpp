@@ -2,9 +2,9 @@
 
 #include "catalogue/DataFeed.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/EggBreakController.h"
 

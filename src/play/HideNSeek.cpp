@@ -3,9 +3,9 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "play/ReadText.h"
 
-#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/Ui.h"
 #include "play/TextFetch.h"
 
 namespace ff {

@@ -1,8 +1,8 @@
 #include "play/ShadowDrag.h"
 
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
 #include "play/MatchSteps.h"

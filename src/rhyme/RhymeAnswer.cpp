@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "catalogue/DataFeed.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "rhyme/RhymeControllerBase.h"
 

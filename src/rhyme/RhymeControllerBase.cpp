@@ -11,10 +11,10 @@
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

@@ -8,10 +8,10 @@
 #include "menu/MenuButtons.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
+#include "platform/scene/Ui.h"
 #include "rhyme/RhymeControllerBase.h"
 
 namespace ff {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameArea.h"
 #include "platform/core/Host.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/scene/Renderer.h"
-#include "platform/core/GameArea.h"
 
 namespace ff {
 

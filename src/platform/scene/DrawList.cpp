@@ -5,9 +5,9 @@
 
 #include "platform/scene/Camera.h"
 #include "platform/scene/ParticleSystem.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 

@@ -3,16 +3,16 @@
 #include <limits>
 #include <set>
 
-#include "platform/scene/AudioSource.h"
 #include "platform/media/AssetStore.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/ParticleSystem.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SceneLibrary.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/Random.h"
-#include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
 

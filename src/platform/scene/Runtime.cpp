@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "platform/scene/AudioSource.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
 #include "platform/media/AssetStore.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/ParticleSystem.h"
-#include "platform/scene/Ui.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsBridge.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/RuntimeParts.h"
 #include "platform/scene/SceneLibrary.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

@@ -14,18 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/AudioMix.h"
-#include "platform/core/Host.h"
-#include "platform/media/AudioDevice.h"
-#include "platform/scene/Renderer.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/GameTime.h"
+#include "platform/core/Host.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
-#include "platform/scene/DrawList.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/media/AudioMix.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/DrawList.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
 

@@ -1,14 +1,14 @@
 // The runtime's input handling and drawing.
 #include <algorithm>
 
-#include "platform/scene/Camera.h"
-#include "platform/scene/DrawList.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
+#include "platform/scene/DrawList.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/RuntimeParts.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

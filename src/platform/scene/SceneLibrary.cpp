@@ -4,17 +4,17 @@
 #include <glm/gtc/quaternion.hpp>
 #include <set>
 
-#include "platform/scene/AudioSource.h"
 #include "platform/core/FileRead.h"
 #include "platform/media/AssetStore.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PartBuilders.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

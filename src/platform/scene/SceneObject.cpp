@@ -4,12 +4,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
-#include "platform/scene/ParticleSystem.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 

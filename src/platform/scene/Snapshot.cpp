@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/scene/DrawList.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Ui.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 

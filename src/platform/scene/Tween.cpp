@@ -9,10 +9,10 @@
 
 #include "platform/core/Easing.h"
 #include "platform/core/Random.h"
-#include "platform/scene/SpriteRenderer.h"
-#include "platform/scene/Ui.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "platform/core/Host.h"
 #include "platform/media/AudioDevice.h"
-#include "platform/scene/Renderer.h"
 #include "platform/raster/SoftRaster.h"
+#include "platform/scene/Renderer.h"
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlCanvas.h"

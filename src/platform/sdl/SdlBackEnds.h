@@ -11,8 +11,8 @@
 
 #include "platform/core/Host.h"
 #include "platform/media/AudioDevice.h"
-#include "platform/scene/Renderer.h"
 #include "platform/media/MediaDecoder.h"
+#include "platform/scene/Renderer.h"
 #include "platform/sdl/WindowDrawing.h"
 
 namespace ff {

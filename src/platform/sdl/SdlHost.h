@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameArea.h"
 #include "platform/core/Host.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/scene/Renderer.h"
-#include "platform/core/GameArea.h"
 #include "platform/sdl/AddressOpener.h"
 #include "platform/sdl/QuitChord.h"
 #include "platform/sdl/SdlCanvas.h"
