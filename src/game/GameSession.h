@@ -15,7 +15,7 @@
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
 #include "platform/scene/BehaviourRegistry.h"
-#include "platform/sdl/WindowDrawing.h"
+#include "platform/scene/WindowDrawing.h"
 
 namespace ff {
 

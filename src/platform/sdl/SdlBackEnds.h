@@ -13,7 +13,7 @@
 #include "platform/media/AudioDevice.h"
 #include "platform/media/MediaDecoder.h"
 #include "platform/scene/Renderer.h"
-#include "platform/sdl/WindowDrawing.h"
+#include "platform/scene/WindowDrawing.h"
 
 namespace ff {
 

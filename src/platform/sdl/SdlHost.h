@@ -11,12 +11,12 @@
 #include "platform/core/Host.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/WindowDrawing.h"
 #include "platform/sdl/AddressOpener.h"
 #include "platform/sdl/QuitChord.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/sdl/WindowDrawing.h"
 
 namespace ff {
 
