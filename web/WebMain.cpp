@@ -73,7 +73,7 @@ std::set<std::string> LaterFiles() {
 void TakeLaterFiles(WebGame& game) {
     if (game.later.empty() || !LaterFilesWritten()) return;
     game.later.clear();
-    ff::AddArrivedSets(game.session->GetRuntime());
+    ff::AddArrivedSets(game.session->GetRuntime(), game.session->State());
 }
 
 // The few options a page's address may carry (web/shell.js passes them), for the browser
