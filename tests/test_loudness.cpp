@@ -13,7 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
+#include "catalogue/GameState.h"
 #include "platform/core/Host.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/media/AudioDevice.h"
@@ -85,7 +86,6 @@ TEST(Loudness, EveryScenesMusicIsAsLoudAsTheMenusWithinTwoDecibels) {
     double menu = 0;
     for (const char* scene : scenes) {
         SCOPED_TRACE(scene);
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.scene = scene;
         test::TestGame game(options);
@@ -105,7 +105,6 @@ TEST(Loudness, EveryScenesMusicIsAsLoudAsTheMenusWithinTwoDecibels) {
         if (std::string(scene) == "menu") menu = heard;
         EXPECT_NEAR(heard, menu, 2.0);
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

@@ -29,8 +29,13 @@ ColumnOverlay GameState::DisplayedOverlay() const {
     return {kDisplayedColumn, [this](const DataRow& row) { return Cell{IsDisplayed(row)}; }};
 }
 
-void GameState::SetCatalogue(std::unique_ptr<DataTable> built) {
+void GameState::NewCatalogue(std::unique_ptr<DataTable> built) {
     data_table = std::move(built);
+    displayed.clear();
+}
+
+void GameState::ExtendCatalogue(std::unique_ptr<DataTable> extended) {
+    data_table = std::move(extended);
 }
 
 CatalogueRow GameState::Hold(const DataRow* row) const {

@@ -76,8 +76,11 @@ struct GameState {
     void SetDisplayed(const DataRow& row, bool shown);
     // Lets filters read DISPLAYED from the marks above.
     ColumnOverlay DisplayedOverlay() const;
-    // Puts a newly built catalogue in place; the marks of its rows stay.
-    void SetCatalogue(std::unique_ptr<DataTable> built);
+    // Puts the catalogue of a start-up in place, with no set shown yet.
+    void NewCatalogue(std::unique_ptr<DataTable> built);
+    // Puts a catalogue that extends the one in place (the same rows first, with the same
+    // IDs) in its place; the marks stay.
+    void ExtendCatalogue(std::unique_ptr<DataTable> extended);
     // A row of the catalogue by reference, kept alive with it.
     CatalogueRow Hold(const DataRow* row) const;
 };

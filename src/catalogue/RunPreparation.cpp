@@ -30,8 +30,7 @@ void PrepareRun(Runtime& runtime, GameState& state, const SetPictures& picturesO
     ApplyTodaysSeason(runtime, state);
     std::unique_ptr<DataTable> catalogue = DataGen();
     AddSetsThatArrived(runtime, *catalogue, picturesOf);
-    state.SetCatalogue(std::move(catalogue));
-    state.displayed.clear();
+    state.NewCatalogue(std::move(catalogue));
     SharedPrefSettings::GetSharedPrefs(state, runtime.Prefs(), runtime.GetLog());
     FamilySettings::PreparePredicate(state, runtime.GetLog());
     SharedPrefSettings::GetParentsControls(state, runtime.Prefs(), runtime.GetLog());

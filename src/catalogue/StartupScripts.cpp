@@ -46,7 +46,7 @@ void InitializingScript::AddAssetsToDataFeed() {
     std::unique_ptr<DataTable> catalogue = state.data_table->Copy();
     AddSetsThatArrived(GetRuntime(), *catalogue,
                        [this](const CharacterSetInfo& set) { return ListedPictures(set); });
-    state.SetCatalogue(std::move(catalogue));
+    state.ExtendCatalogue(std::move(catalogue));
 }
 
 std::vector<Sprite> InitializingScript::ListedPictures(const CharacterSetInfo& set) {
@@ -76,7 +76,7 @@ void AddArrivedSets(Runtime& runtime, GameState& state) {
     for (const CharacterSetInfo* set : arrived)
         Add_Main(*catalogue, set->familyName, set->category, PicturesByName(runtime, *set),
                  set->hideAndSeek);
-    state.SetCatalogue(std::move(catalogue));
+    state.ExtendCatalogue(std::move(catalogue));
 }
 
 }  // namespace ff
