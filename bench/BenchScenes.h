@@ -11,8 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/FamilyTexts.h"
-#include "catalogue/GameState.h"
 #include "game/GameSession.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"

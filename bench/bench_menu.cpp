@@ -1,9 +1,9 @@
 // One headless frame of the menu, and the unseen draw of the catalogue.
 #include <benchmark/benchmark.h>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DAL.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/GameState.h"
 #include "catalogue/ThemePredicate.h"
 #include "game/GameSession.h"

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchScenes.h"
+#include "catalogue/FamilyTexts.h"
 #include "play/Controller2.h"
 
 namespace {

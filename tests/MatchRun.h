@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"

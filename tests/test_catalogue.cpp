@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/CharacterSets.h"
-#include "catalogue/DAL.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/CharacterSets.h"
+#include "catalogue/DAL.h"
+#include "catalogue/DataTable.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
-#include "catalogue/DataTable.h"
 #include "catalogue/Season.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
@@ -66,9 +66,7 @@ int CountLines(const Log& log, const std::string& line) {
 // Every test has the state of a fresh run of its own.
 class CatalogueTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        log.Capture(true);
-    }
+    void SetUp() override { log.Capture(true); }
 
     // What start-up does to the catalogue: columns, then the 74 sets.
     void FillCatalogue() {
@@ -415,7 +413,8 @@ TEST_F(CatalogueTest, ResetAndSortedReads) {
 
 TEST_F(CatalogueTest, UnseenFilterJoinsMarkAndPredicate) {
     state.predicate = R"("halloween","general")";
-    EXPECT_EQ(DAL::UnseenFilter(state), R"(DISPLAYED=False and CATEGORY IN ("halloween","general"))");
+    EXPECT_EQ(DAL::UnseenFilter(state),
+              R"(DISPLAYED=False and CATEGORY IN ("halloween","general"))");
 }
 
 TEST_F(CatalogueTest, UnseenDrawCyclesThroughTheAllowedSets) {
@@ -541,11 +540,12 @@ TEST_F(CatalogueTest, SeasonFollowsTheMonth) {
         {12, true, true, false},
     };
     for (const auto& c : cases) {
+        GameState run;
         Log seasonLog;
         seasonLog.Capture(true);
-        ApplySeason(state, c.month, seasonLog);
-        EXPECT_EQ(state.christmas, c.christmas) << c.month;
-        EXPECT_EQ(state.winter, c.winter) << c.month;
+        ApplySeason(run, c.month, seasonLog);
+        EXPECT_EQ(run.christmas, c.christmas) << c.month;
+        EXPECT_EQ(run.winter, c.winter) << c.month;
         EXPECT_EQ(seasonLog.Contains("halloween month..."), c.halloweenLine) << c.month;
         EXPECT_EQ(seasonLog.Lines().size(), c.halloweenLine ? 1u : 0u) << c.month;
     }

@@ -13,7 +13,6 @@
 #include "PngWrite.h"
 #include "TestRuntime.h"
 #include "behaviours/BehaviourTypes.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuBehaviours.h"

@@ -13,7 +13,6 @@
 
 #include "TestRuntime.h"
 #include "catalogue/CharacterSets.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Ui.h"

@@ -12,7 +12,6 @@
 #include "behaviours/BabyAnimation.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/FingerWaving.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"

@@ -11,8 +11,8 @@
 
 #include "MatchRun.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"

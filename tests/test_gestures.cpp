@@ -14,7 +14,6 @@
 #include "behaviours/HandWaving.h"
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Waving.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "platform/core/Easing.h"
 
@@ -27,9 +26,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class GestureTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterMotionBehaviours(test.registry);
-    }
+    void SetUp() override { RegisterMotionBehaviours(test.registry); }
 
     // Loads a scene holding one object "Hand" with the behaviour and returns it.
     ObjectRef LoadHand(const std::string& type, json fields = json::object(),

@@ -12,7 +12,6 @@
 #include "MatchRun.h"
 #include "TestRuntime.h"
 #include "behaviours/TouchSparkle.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/scene/AudioSource.h"

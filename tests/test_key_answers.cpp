@@ -15,8 +15,6 @@
 #include "TestRuntime.h"
 #include "ToyRun.h"
 #include "behaviours/TouchSparkle.h"
-#include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "platform/core/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Ui.h"

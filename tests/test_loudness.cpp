@@ -13,8 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "platform/core/Host.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/media/AudioDevice.h"

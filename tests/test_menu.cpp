@@ -5,7 +5,6 @@
 
 #include "PngWrite.h"
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "game/GameBehaviours.h"
 #include "menu/CameraResize.h"
@@ -43,9 +42,7 @@ TEST(StoreAddresses, TheIdentifierIsTheValueOfTheIdKeyAndCannotAddOthers) {
 
 class MenuSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        RegisterGameBehaviours(test.registry);
-    }
+    void SetUp() override { RegisterGameBehaviours(test.registry); }
     json ButtonsGroup() {
         json button = {{"name", "Home"},
                        {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},

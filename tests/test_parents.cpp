@@ -15,8 +15,8 @@
 #include "ParentsRun.h"
 #include "TestRuntime.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "menu/HoldRing.h"
 #include "platform/headless/FileDecoder.h"
@@ -203,7 +203,6 @@ TEST(AudioMixTest, MusicOffSilencesTheMusicSoundOffTheRestAndPlayingVoicesFollow
 
 class ParentsTest : public ::testing::Test {
   protected:
-
     static std::unique_ptr<test::TestGame> Menu(SessionOptions options = {}) {
         auto game = std::make_unique<test::TestGame>(options);
         EXPECT_TRUE(game->Start()) << game->startError;
@@ -660,7 +659,8 @@ TEST_F(ParentsTest, TheMenusFamilyWearsOnlyTheChosenThemes) {
         auto game = Menu(options);
         game->Run(0.1);
         for (const char* m : members)
-            EXPECT_EQ(CategoryOf(game->State(), *game->Get().Find(m)), "halloween") << seed << " " << m;
+            EXPECT_EQ(CategoryOf(game->State(), *game->Get().Find(m)), "halloween")
+                << seed << " " << m;
         // Switched to ice creams in the settings, the family follows at once.
         OpenSettings(*game);
         test::TapNamed(*game, "halloweenUI");
@@ -668,7 +668,8 @@ TEST_F(ParentsTest, TheMenusFamilyWearsOnlyTheChosenThemes) {
         test::TapNamed(*game, "SettingsDone");
         game->Run(0.1);
         for (const char* m : members)
-            EXPECT_EQ(CategoryOf(game->State(), *game->Get().Find(m)), "icecream") << seed << " " << m;
+            EXPECT_EQ(CategoryOf(game->State(), *game->Get().Find(m)), "icecream")
+                << seed << " " << m;
     }
 }
 

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "ScratchDir.h"
-#include "catalogue/CharacterSets.h"
-#include "catalogue/DAL.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
+#include "catalogue/CharacterSets.h"
+#include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
 #include "platform/core/Log.h"
@@ -378,8 +378,7 @@ TEST(PreferenceStorePath, DefaultPathFollowsTheConfigFolder) {
 
 class ThemeTest : public PreferenceFileTest {
   protected:
-    void SetToggles(bool cakePop, bool halloween, bool lollipop, bool iceCream,
-                           bool general) {
+    void SetToggles(bool cakePop, bool halloween, bool lollipop, bool iceCream, bool general) {
         state.includeCakePop = cakePop;
         state.includeHalloween = halloween;
         state.includeLollipop = lollipop;

@@ -10,9 +10,9 @@
 
 #include "TestRuntime.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/DataTable.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
-#include "catalogue/DataTable.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Ui.h"
@@ -114,7 +114,8 @@ std::vector<Expected> ExpectedLabel(double title, double turn) {
     std::vector<Expected> out{{0.0, "FINGER FAMILY", 40, TextAlign::MiddleCenter}};
     for (int i = 0; i < 5; ++i) {
         double call = title + turn * i;
-        out.push_back({call, std::string(kLyrics[static_cast<size_t>(i)]), 29, TextAlign::MiddleRight});
+        out.push_back(
+            {call, std::string(kLyrics[static_cast<size_t>(i)]), 29, TextAlign::MiddleRight});
         out.push_back({call + 4.3, kAnswer, 29, TextAlign::MiddleCenter});
     }
     out.push_back({title + 5 * turn, "", 29, TextAlign::MiddleCenter});

@@ -9,7 +9,6 @@
 
 #include "TestRuntime.h"
 #include "catalogue/Catalogue.h"
-#include "catalogue/CatalogueColumns.h"
 #include "catalogue/GameState.h"
 #include "game/GameBehaviours.h"
 #include "platform/media/AssetStore.h"

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Ui.h"

@@ -9,8 +9,6 @@
 #include <fstream>
 
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/SceneDef.h"

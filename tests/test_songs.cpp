@@ -9,8 +9,6 @@
 
 #include "RunQuietly.h"
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "platform/media/AssetStore.h"
 #include "platform/scene/Ui.h"
 

@@ -7,8 +7,8 @@
 
 #include "ParentsRun.h"
 #include "TestRuntime.h"
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/DAL.h"
 #include "catalogue/GameState.h"
 #include "platform/scene/Ui.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 class StartupTest : public ::testing::Test {
   protected:
-
     // Runs the game frame by frame and records when each scene came in.
     std::vector<std::pair<std::string, double>> RunRecordingScenes(test::TestGame& game,
                                                                    double seconds) {

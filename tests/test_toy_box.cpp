@@ -7,8 +7,6 @@
 #include <set>
 
 #include "TestRuntime.h"
-#include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Ui.h"
 

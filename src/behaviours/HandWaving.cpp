@@ -31,7 +31,7 @@ void HandWaving::Awake() {
 }
 
 void HandWaving::Start() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     SwingEnds ends = SwingEnds::ForAngle(angle);
     qStart = ends.qStart;
     qEnd = ends.qEnd;

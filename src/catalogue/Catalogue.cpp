@@ -37,9 +37,8 @@ std::unique_ptr<DataTable> DataGen() {
     return table;
 }
 
-void Add_Main(DataTable& catalogue, const std::string& familyName,
-              const std::string& categoryName, const std::vector<Sprite>& characterSprites,
-              bool HideNSeek) {
+void Add_Main(DataTable& catalogue, const std::string& familyName, const std::string& categoryName,
+              const std::vector<Sprite>& characterSprites, bool HideNSeek) {
     if (catalogue.ColumnCount() < kAttributes.size())
         throw std::logic_error("Add_Main before DataGen: the catalogue has no columns yet");
     DataRow& row = catalogue.AddRow();

@@ -19,9 +19,8 @@ std::unique_ptr<DataTable> DataGen();
 // picture-list order: baby, baby shadow, brother, brother shadow, dad, dad shadow, mom,
 // mom shadow, sister, sister shadow; missing entries are stored as no value. Throws for a
 // table without the catalogue's columns.
-void Add_Main(DataTable& catalogue, const std::string& familyName,
-              const std::string& categoryName, const std::vector<Sprite>& characterSprites,
-              bool HideNSeek);
+void Add_Main(DataTable& catalogue, const std::string& familyName, const std::string& categoryName,
+              const std::vector<Sprite>& characterSprites, bool HideNSeek);
 // Writes a line for each row without a value in column index, or one line saying there is
 // none.
 void CheckForNullValues(const DataTable& catalogue, int index, Log& log);

@@ -65,8 +65,7 @@ std::vector<CatalogueRow> DAL::getSortedResults(const GameState& state,
     return Held(state, rows);
 }
 
-std::vector<std::string> DAL::getData_ssr(const GameState& state,
-                                          const std::string& whereClause) {
+std::vector<std::string> DAL::getData_ssr(const GameState& state, const std::string& whereClause) {
     std::vector<std::string> ids;
     for (const CatalogueRow& row : getSortedResults(state, whereClause))
         ids.push_back(std::to_string(row->GetInt(kIdColumn)));

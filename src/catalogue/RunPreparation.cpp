@@ -4,8 +4,8 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CharacterSets.h"
-#include "catalogue/GameState.h"
 #include "catalogue/FamilySettings.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"

@@ -22,7 +22,8 @@ constexpr std::int32_t kOff = 0;
 template <class State>
 auto Themes(State& state) {
     using Toggle = std::conditional_t<std::is_const_v<State>, const bool, bool>;
-    using Entry = std::pair<std::reference_wrapper<Toggle>, std::reference_wrapper<const std::string>>;
+    using Entry =
+        std::pair<std::reference_wrapper<Toggle>, std::reference_wrapper<const std::string>>;
     return std::array<Entry, 5>{{{state.includeCakePop, SharedPrefSettings::cakePop},
                                  {state.includeHalloween, SharedPrefSettings::halloween},
                                  {state.includeLollipop, SharedPrefSettings::lollipop},

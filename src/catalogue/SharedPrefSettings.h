@@ -38,8 +38,7 @@ class SharedPrefSettings {
 
     // Music, sound, the tap assist and the play-time limit; a limit that is not one of the choices
     // is logged and read as none.
-    static void GetParentsControls(GameState& state, const PreferenceStore& store,
-                                   Log& log);
+    static void GetParentsControls(GameState& state, const PreferenceStore& store, Log& log);
     static void SetParentsControls(const GameState& state, PreferenceStore& store);
 };
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/CharacterSets.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/CharacterSets.h"
 #include "catalogue/GameState.h"
 #include "catalogue/RunPreparation.h"
 #include "platform/media/AssetStore.h"
@@ -33,7 +33,8 @@ void InitializingScript::Fields(FieldBinder& binder) {
 }
 
 void InitializingScript::Start() {
-    PrepareRun(GetRuntime(), Service<GameState>(), [this](const CharacterSetInfo& set) { return ListedPictures(set); });
+    PrepareRun(GetRuntime(), Service<GameState>(),
+               [this](const CharacterSetInfo& set) { return ListedPictures(set); });
     GetRuntime().LoadScene("menu");
 }
 

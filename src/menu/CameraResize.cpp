@@ -30,7 +30,7 @@ void CameraResize::Awake() {
 }
 
 void CameraResize::Resize() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     const Camera* view = cam.Get();
     if (!background || !view) return;
     auto* renderer = background->Get<SpriteRenderer>();
@@ -39,8 +39,8 @@ void CameraResize::Resize() {
     float viewWidth = viewHeight * aspect;
     float sx = viewWidth / renderer->sprite->WorldWidth();
     float sy = viewHeight / renderer->sprite->WorldHeight();
-    bool cover = state.isHalloweenScene &&
-                 GetRuntime().ActiveSceneName().find("rhyme") != std::string::npos;
+    bool cover =
+        state.isHalloweenScene && GetRuntime().ActiveSceneName().find("rhyme") != std::string::npos;
     if (cover) {
         float s = sx > sy ? sx : sy;
         background->SetLocalScale({s, s, 1.0f});

@@ -1,7 +1,7 @@
 #include "menu/Goodnight.h"
 
-#include "catalogue/PlayTimeLimit.h"
 #include "catalogue/GameState.h"
+#include "catalogue/PlayTimeLimit.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 

@@ -1,9 +1,9 @@
 #include "menu/MenuFamily.h"
 
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
+#include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
@@ -52,7 +52,7 @@ std::string MenuFamily::Filter(const GameState& state) {
 // A set of the themes the parents allow, shown or not; with none to be had (no
 // catalogue yet) the family keeps the pictures the scene gives it.
 void MenuFamily::Dress() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     dressedFor = state.predicate;
     if (state.predicate.empty()) return;
     CatalogueRow row = DAL::getSingleDataRow(state, Filter(state), GetRuntime().GetRandom());

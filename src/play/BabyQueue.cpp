@@ -4,10 +4,10 @@
 
 #include "behaviours/Walk.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
+#include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -59,7 +59,7 @@ Routine BabyQueue::GenerateBabies() {
 }
 
 void BabyQueue::MakeBaby(int index) {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
     ObjectRef made = runtime.Instantiate(babyTemplate.name);
     baby[static_cast<std::size_t>(index)] = made;
@@ -73,8 +73,7 @@ void BabyQueue::MakeBaby(int index) {
     if (babyHead && !currentRows.empty()) {
         const CatalogueRow& row = currentRows[static_cast<std::size_t>(index) % currentRows.size()];
         if (auto* sprite = babyHead->Get<SpriteRenderer>())
-            if (Sprite picture = row->GetSprite(kFirstSpriteColumn))
-                sprite->sprite = picture;
+            if (Sprite picture = row->GetSprite(kFirstSpriteColumn)) sprite->sprite = picture;
     }
 
     ff::Random& random = runtime.GetRandom();
@@ -96,7 +95,7 @@ void BabyQueue::MakeBaby(int index) {
 }
 
 Routine BabyQueue::LastBabyPosition() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     for (;;) {
         if (lastBaby && !lastBaby->IsDestroyed()) {
             const float x = lastBaby->Position().x;

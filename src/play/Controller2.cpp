@@ -2,9 +2,9 @@
 
 #include "behaviours/Waving.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/DataTable.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
-#include "catalogue/DataTable.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -82,7 +82,7 @@ void Controller2::Start() {
 }
 
 void Controller2::BuildInitialPositions() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     const float leftX = state.leftX;
     initialPositions = {{leftX + kFirstColumn, 3.8f, kSlotDepth},
                         {leftX + kFirstColumn, 0.6f, kSlotDepth},

@@ -164,7 +164,7 @@ void Controller3::AskAgain() {
 }
 
 void Controller3::MoveInitalPosition() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
     const int a = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     TweenArgs flight = Over(kToWaitingPlaceSeconds);

@@ -79,7 +79,7 @@ void Draggable::DragMe() {
 }
 
 void Draggable::PlayMatchAnimation() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (state.currentScene == "scene3") {
         if (auto* waving = Object().Get<FingerWaving>()) {
             waving->enabled = true;

@@ -69,7 +69,7 @@ void Draggable3::DragMe() {
 }
 
 void Draggable3::PlayMatchAnimation() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (state.currentScene != "scene3") return;
     auto head = Object().FindChild("head");
     auto* jump = head ? head->Get<babyAnimation>() : nullptr;

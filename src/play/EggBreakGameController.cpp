@@ -4,11 +4,11 @@
 
 #include "behaviours/Animations.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/DAL.h"
+#include "catalogue/DataTable.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
-#include "catalogue/DataTable.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
@@ -270,7 +270,7 @@ void EggBreakGameController::InstantiateInitialPosition() {
 }
 
 void EggBreakGameController::MoveInitalPosition() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (!finger) return;
     Runtime& runtime = GetRuntime();
     const int a = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
@@ -385,7 +385,7 @@ void EggBreakGameController::Jump(SceneObject& tip) {
 }
 
 void EggBreakGameController::MoveHandToLeft() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (!RotateHand) return;
     glm::vec3 exit = RotateHand->Position();
     exit.x = state.leftX - kHandExit;

@@ -84,7 +84,7 @@ void EggFallGameController::Start() {
 }
 
 void EggFallGameController::BuildInitialPositions() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     const float x = state.leftX + correction;
     initialPositions = {{x + kFirstColumn, -2.5f, kSlotDepth},
                         {x + kSecondColumn, -1.4f, kSlotDepth},

@@ -1,9 +1,9 @@
 #include "play/HideNSeek.h"
 
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
+#include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -30,7 +30,7 @@ void HideNSeek::Start() {
 }
 
 void HideNSeek::GetBaby() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     const std::string filter = AttributeName(kDisplayedColumn) + "=False";
     try {
         currentRowSet = DAL::getSingleDataRow(state, filter, GetRuntime().GetRandom());

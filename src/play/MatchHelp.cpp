@@ -42,7 +42,7 @@ void MatchHelp::Fields(FieldBinder& binder) {
 }
 
 void MatchHelp::Start() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     tapAssist = GetRuntime().Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
     sinceMatch = lastTouch = GetRuntime().Time();
     lastCount = state.objCount;
@@ -99,7 +99,7 @@ void MatchHelp::Update() {
 // A match, or a member coming to wait when none did, starts the count again; any
 // finger that comes down stops the hand placing members and starts the 60 s again.
 void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting) {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
     const double now = runtime.Time();
     if (state.objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
@@ -161,7 +161,7 @@ Routine MatchHelp::ShowDrag() {
 // glided onto its shadow with the hand carrying it. A member or egg pointed at
 // is held by handle over the wait: it may be gone when the hand gets there.
 Routine MatchHelp::PlaceTheRest() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     while (state.objCount > 0) {
         if (ShadowDrag* waiting = FirstWaiting(Members())) {
             const ComponentRef<ShadowDrag> member = waiting;

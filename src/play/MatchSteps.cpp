@@ -59,8 +59,8 @@ void BeginMatch(GameState& state, SceneObject& character, SceneObject& target) {
     SitOnTargetAndRideHand(character, target);
 }
 
-void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character,
-                 SceneObject& target, AudioSource* targetAudio) {
+void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
+                 AudioSource* targetAudio) {
     state.objCount = state.objCount - 1;
     if (targetAudio) targetAudio->Play();
     BurstSparkles(runtime, character);

@@ -36,8 +36,7 @@ void HideShadow(SceneObject& target);
 void BeginMatch(GameState& state, SceneObject& character, SceneObject& target);
 // The second half: one member fewer to match, the shadow's sound, sparkles, and
 // the shadow hidden under the character.
-void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character,
-                 SceneObject& target,
+void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio);
 // A character dropped too far from its shadow springs back to where it rested.
 void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds);

@@ -5,10 +5,10 @@
 
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
-#include "catalogue/GameState.h"
+#include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -89,7 +89,7 @@ void MatchingSceneController::FindAudioScript() {
 }
 
 void MatchingSceneController::ShowSnowAtChristmas() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (state.christmas && snowFlakes) snowFlakes->SetActive(true);
 }
 
@@ -104,7 +104,7 @@ std::vector<int> MatchingSceneController::GetRandPosOfArrayList(int length, Rand
 }
 
 void MatchingSceneController::ScheduleEndWhenAllMatched() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (state.objCount != 0 || wavingStarted) return;
     wavingStarted = true;
     Invoke("PlayAppreciationSound", 1.0);
@@ -143,7 +143,7 @@ Routine MatchingSceneController::IncreaseVolume() {
 }
 
 void MatchingSceneController::MoveHandToLeft() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (!RotateHand) return;
     glm::vec3 exit = RotateHand->Position();
     exit.x = state.leftX - kHandExit;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/DAL.h"
 #include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Collider2D.h"
@@ -186,7 +186,7 @@ void Random::SpawnOne(PopKind kind) {
 }
 
 std::vector<Sprite> Random::GetBabies() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     std::vector<CatalogueRow> rows;
     try {
         rows = DAL::getFixedRandomRows(state, "1=1", kBabyRows, GetRuntime().GetRandom());

@@ -24,13 +24,12 @@ void SetOrder(const ObjectRef& object, int order) {
 }  // namespace
 
 Routine RhymeControllerBase::HereIamAnimation() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     co_await WaitForSeconds{4.3};
     SetLyrics(2);
     SetFingerZoomAnimation();
     if (fingerSet)
-        GetRuntime().Tweens().MoveTo(fingerSet,
-                                     {state.leftX - 7.5f, fingerSet->Position().y, 0.0f},
+        GetRuntime().Tweens().MoveTo(fingerSet, {state.leftX - 7.5f, fingerSet->Position().y, 0.0f},
                                      TweenArgs{.time = 4.0f});
     ZoomIn();
     co_await WaitForSeconds{kZoomTime};

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "catalogue/DAL.h"
 #include "catalogue/CatalogueColumns.h"
+#include "catalogue/DAL.h"
 #include "catalogue/GameState.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
@@ -140,7 +140,7 @@ void RhymeControllerBase::DressButtons() {
 }
 
 void RhymeControllerBase::Start() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (state.aspect > 1.7f) {
         correction = 1.1f;
     } else if (state.aspect > 1.5f) {
@@ -156,12 +156,11 @@ void RhymeControllerBase::Start() {
 void RhymeControllerBase::PopulateCharacterSprites() {
     for (int i = 0; i < kMemberCount; ++i)
         characterSprites[static_cast<std::size_t>(i)] =
-            currentRowSet ? currentRowSet->GetSprite(kFirstSpriteColumn + 2 * i)
-                          : nullptr;
+            currentRowSet ? currentRowSet->GetSprite(kFirstSpriteColumn + 2 * i) : nullptr;
 }
 
 void RhymeControllerBase::EnableHand() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     if (pace.membersOnFingers)
         for (std::size_t i = 0; i < fingersOnHand.size() && i < characterSprites.size(); ++i)
             SetPicture(fingersOnHand[i], characterSprites[i]);

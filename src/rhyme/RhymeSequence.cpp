@@ -104,7 +104,7 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
 }
 
 void RhymeControllerBase::PlayCharacter() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     SetLyrics(1);
     if (!fingerSet) return;
     fingerSet->SetActive(true);
@@ -155,7 +155,7 @@ void RhymeControllerBase::HandSlowRotation() {
 }
 
 void RhymeControllerBase::MoveHandToLeft() {
-    GameState& state = Service<GameState>();
+    const GameState& state = Service<GameState>();
     const glm::vec3 now = RotateHand->Position();
     GetRuntime().Tweens().MoveTo(RotateHand, {state.leftX - 10.0f, now.y, now.z},
                                  TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
