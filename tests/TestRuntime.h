@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ScratchDir.h"
+#include "catalogue/GameState.h"
 #include "game/GameSession.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
@@ -35,8 +36,8 @@ inline SessionOptions TestSessionOptions(const std::filesystem::path& assetDir) 
     return options;
 }
 
-// A runtime with no window, no sound, preferences in memory and whatever
-// behaviours the test registers; scenes are written by the test.
+// A runtime with no window, no sound, preferences in memory, a game state of its own and
+// whatever behaviours the test registers; scenes are written by the test.
 class TestRuntime {
   public:
     explicit TestRuntime(glm::ivec2 screen = {1280, 720}) : host(screen), prefs("", log) {}
@@ -53,9 +54,11 @@ class TestRuntime {
             runtime = std::make_unique<Runtime>(config, registry, host, nullptr, nullptr, prefs);
             runtime->SetCalendar(std::make_unique<FixedCalendar>(*ParseLocalDate(kTestDate)));
             runtime->GetLog().Capture(true);
+            runtime->Services().Add(state);
         }
         return *runtime;
     }
+    GameState& State() { return state; }
     void WriteScene(const std::string& name, const nlohmann::json& objects) {
         std::filesystem::create_directories(dir.Path() / "scenes");
         std::ofstream(dir.Path() / "scenes" / (name + ".json"))
@@ -75,6 +78,7 @@ class TestRuntime {
   private:
     ScratchDir dir;
     HeadlessHost host;
+    GameState state;
     Log log;
     PreferenceStore prefs;
     std::unique_ptr<Runtime> runtime;
@@ -99,6 +103,7 @@ class TestGame {
     }
     Runtime& Get() { return session->GetRuntime(); }
     GameSession& Session() { return *session; }
+    GameState& State() { return session->State(); }
     void Run(double seconds) {
         double end = Get().Time() + seconds - 1e-9;
         while (Get().Time() < end) session->Step();

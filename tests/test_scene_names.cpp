@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/SceneDef.h"
@@ -177,7 +176,6 @@ TEST(SceneNames, EveryShippedFileLoads) {
         }
     ASSERT_GE(scenes.size(), 13u);
     for (const auto& scene : scenes) {
-        DataFeed::ResetForTests();
         test::TestGame game;
         ASSERT_TRUE(game.Start()) << game.startError;
         // Past start-up, which reads the catalogue the scenes draw from.
@@ -187,7 +185,6 @@ TEST(SceneNames, EveryShippedFileLoads) {
         for (const auto& line : game.Get().GetLog().Lines())
             EXPECT_EQ(line.find("Cannot load scene"), std::string::npos) << line;
     }
-    DataFeed::ResetForTests();
 }
 
 // A member's picture named at the top of the scene, with no holder to slide in with (what a
@@ -209,7 +206,6 @@ TEST(SceneNames, ARhymeMemberWithNoHolderIsLeftOut) {
                 object["behaviours"][0]["fields"][field][1] = "Background";
     std::ofstream(file) << scene.dump(1);
 
-    DataFeed::ResetForTests();
     SessionOptions options = test::TestSessionOptions(dir.Path());
     options.scene = "rhymeFunkey";
     GameSession session(options);
@@ -227,7 +223,6 @@ TEST(SceneNames, ARhymeMemberWithNoHolderIsLeftOut) {
         ASSERT_NE(holderOf(member), nullptr) << member;
         EXPECT_TRUE(holderOf(member)->ActiveSelf()) << member;
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

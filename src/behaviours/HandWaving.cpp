@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "behaviours/Pendulum.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 
@@ -26,15 +26,17 @@ void HandWaving::Fields(FieldBinder& binder) {
 }
 
 void HandWaving::Awake() {
-    DataFeed::isSnapped = true;
+    GameState& state = Service<GameState>();
+    state.isSnapped = true;
 }
 
 void HandWaving::Start() {
+    const GameState& state = Service<GameState>();
     SwingEnds ends = SwingEnds::ForAngle(angle);
     qStart = ends.qStart;
     qEnd = ends.qEnd;
     startTime = static_cast<float>(GetRuntime().Time());
-    Invoke("StopWaving", DataFeed::WaveTime);
+    Invoke("StopWaving", state.WaveTime);
 }
 
 void HandWaving::Update() {

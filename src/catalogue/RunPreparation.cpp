@@ -2,9 +2,10 @@
 
 #include <ctime>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CharacterSets.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/FamilySettings.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"
@@ -14,31 +15,32 @@
 
 namespace ff {
 
-void ApplyTodaysSeason(Runtime& runtime) {
+void ApplyTodaysSeason(Runtime& runtime, GameState& state) {
     std::tm local = runtime.GetCalendar().LocalNow();
-    ApplySeason(local.tm_mon + 1, runtime.GetLog());
+    ApplySeason(state, local.tm_mon + 1, runtime.GetLog());
 }
 
-void AddSetsThatArrived(Runtime& runtime, const SetPictures& picturesOf) {
+void AddSetsThatArrived(Runtime& runtime, DataTable& catalogue, const SetPictures& picturesOf) {
     for (const auto& set : CharacterSetTable())
         if (SetArrived(runtime, set))
-            DataFeed::Add_Main(set.familyName, set.category, picturesOf(set), set.hideAndSeek);
+            Add_Main(catalogue, set.familyName, set.category, picturesOf(set), set.hideAndSeek);
 }
 
-void PrepareRun(Runtime& runtime, const SetPictures& picturesOf) {
-    ApplyTodaysSeason(runtime);
-    DataFeed::DataGen();
-    AddSetsThatArrived(runtime, picturesOf);
-    SharedPrefSettings::GetSharedPrefs(runtime.Prefs(), runtime.GetLog());
-    FamilySettings::PreparePredicate(runtime.GetLog());
-    SharedPrefSettings::GetParentsControls(runtime.Prefs(), runtime.GetLog());
-    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
-    PlayTimeLimit::Restart(runtime.Time());
-    PlayTimeLimit::Watch(runtime);
+void PrepareRun(Runtime& runtime, GameState& state, const SetPictures& picturesOf) {
+    ApplyTodaysSeason(runtime, state);
+    std::unique_ptr<DataTable> catalogue = DataGen();
+    AddSetsThatArrived(runtime, *catalogue, picturesOf);
+    state.NewCatalogue(std::move(catalogue));
+    SharedPrefSettings::GetSharedPrefs(state, runtime.Prefs(), runtime.GetLog());
+    FamilySettings::PreparePredicate(state, runtime.GetLog());
+    SharedPrefSettings::GetParentsControls(state, runtime.Prefs(), runtime.GetLog());
+    runtime.SetMix({state.musicOn, state.soundOn});
+    PlayTimeLimit::Restart(state, runtime.Time());
+    PlayTimeLimit::Watch(runtime, state);
 }
 
-void PrepareRunWithoutItsScene(Runtime& runtime) {
-    PrepareRun(runtime,
+void PrepareRunWithoutItsScene(Runtime& runtime, GameState& state) {
+    PrepareRun(runtime, state,
                [&runtime](const CharacterSetInfo& set) { return PicturesByName(runtime, set); });
 }
 

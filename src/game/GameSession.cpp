@@ -64,6 +64,7 @@ bool GameSession::Start(std::string& error) {
     config.decoder = decoder;
     runtime =
         std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
+    runtime->Services().Add(state);
     if (options.captureLog) runtime->GetLog().Capture(true);
     // The console shows the notes; a developer asks for the diagnostics too.
     runtime->GetLog().AddSink(logSink,
@@ -93,7 +94,7 @@ bool GameSession::Start(std::string& error) {
     runtime->SetFallbackScene("menu", kFallbackMenuScene);
     // Without its scene start-up still makes the catalogue and reads the parents' choices.
     runtime->SetFallbackScene("InitializingScene", "menu",
-                              [this] { PrepareRunWithoutItsScene(*runtime); });
+                              [this] { PrepareRunWithoutItsScene(*runtime, state); });
     if (options.firstScene != "InitializingScene")
         runtime->SetFallbackScene(options.firstScene, "InitializingScene");
     if (options.scene) runtime->SubstituteScene("menu", *options.scene);

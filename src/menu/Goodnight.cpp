@@ -1,5 +1,6 @@
 #include "menu/Goodnight.h"
 
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -24,7 +25,7 @@ void Goodnight::Start() {
 
 void Goodnight::BackToMenu() {
     auto& runtime = GetRuntime();
-    PlayTimeLimit::Restart(runtime.Time());
+    PlayTimeLimit::Restart(Service<GameState>(), runtime.Time());
     runtime.LoadScene("menu");
 }
 

@@ -4,9 +4,10 @@
 
 #include "behaviours/Walk.h"
 #include "behaviours/Waving.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -33,10 +34,11 @@ void BabyQueue::Fields(FieldBinder& binder) {
 }
 
 void BabyQueue::Start() {
+    GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
-    if (const Camera* camera = runtime.MainCamera()) DataFeed::rightX = camera->HalfWidth();
+    if (const Camera* camera = runtime.MainCamera()) state.rightX = camera->HalfWidth();
     try {
-        currentRows = DAL::getFixedRandomRows("1=1", kBabies, runtime.GetRandom());
+        currentRows = DAL::getFixedRandomRows(state, "1=1", kBabies, runtime.GetRandom());
     } catch (const std::exception& e) {
         runtime.GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
     }
@@ -57,21 +59,21 @@ Routine BabyQueue::GenerateBabies() {
 }
 
 void BabyQueue::MakeBaby(int index) {
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
     ObjectRef made = runtime.Instantiate(babyTemplate.name);
     baby[static_cast<std::size_t>(index)] = made;
     if (!made) return;
-    made->SetPosition({DataFeed::rightX + kEntryBeyondEdge, kWalkY, 0.0f});
+    made->SetPosition({state.rightX + kEntryBeyondEdge, kWalkY, 0.0f});
     made->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     made->SetName(std::to_string(index));
     made->SetLocalScale(glm::vec3(kBabyScale));
 
     babyHead = made->FindChild("main");
     if (babyHead && !currentRows.empty()) {
-        const DataRow* row = currentRows[static_cast<std::size_t>(index) % currentRows.size()];
+        const CatalogueRow& row = currentRows[static_cast<std::size_t>(index) % currentRows.size()];
         if (auto* sprite = babyHead->Get<SpriteRenderer>())
-            if (Sprite picture = row->GetSprite(DataFeed::kFirstSpriteColumn))
-                sprite->sprite = picture;
+            if (Sprite picture = row->GetSprite(kFirstSpriteColumn)) sprite->sprite = picture;
     }
 
     ff::Random& random = runtime.GetRandom();
@@ -93,13 +95,14 @@ void BabyQueue::MakeBaby(int index) {
 }
 
 Routine BabyQueue::LastBabyPosition() {
+    const GameState& state = Service<GameState>();
     for (;;) {
         if (lastBaby && !lastBaby->IsDestroyed()) {
             const float x = lastBaby->Position().x;
-            if (right2Left && x < -kTurnBeyondEdge - DataFeed::rightX) {
+            if (right2Left && x < -kTurnBeyondEdge - state.rightX) {
                 ReverseVelocity();
                 lastBaby = baby[0];
-            } else if (!right2Left && x > DataFeed::rightX + kTurnBeyondEdge) {
+            } else if (!right2Left && x > state.rightX + kTurnBeyondEdge) {
                 ReverseVelocity();
                 lastBaby = baby[kDecider];
             }

@@ -2,7 +2,8 @@
 
 #include "behaviours/FingerWaving.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -58,19 +59,21 @@ void Controller3::Fields(FieldBinder& binder) {
 }
 
 void Controller3::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
     rand.Seed(GetRuntime().GetRandom().NextSeed());
 }
 
 void Controller3::Start() {
+    GameState& state = Service<GameState>();
     StartMusic();
-    DataFeed::leftX = kLeftInset - ViewHalfWidth();
-    sprites = DataFeed::fingerNames;
+    state.leftX = kLeftInset - ViewHalfWidth();
+    sprites = FingerNameList();
     objectsOrder = GetRandPosOfArrayList(kMemberCount, rand);
     if (hand) hand->SetActive(false);
     Invoke("EnableHand", kEnableHandAfter);
-    DataFeed::currentScene = "scene3";
+    state.currentScene = "scene3";
     ShowSnowAtChristmas();
     DrawCharacterSet();
     PopulateCharacterSprites();
@@ -78,14 +81,15 @@ void Controller3::Start() {
 }
 
 void Controller3::Update() {
-    if (DataFeed::objCount == 0) {
+    GameState& state = Service<GameState>();
+    if (state.objCount == 0) {
         // Set back at once, so that the end is scheduled only once.
-        DataFeed::objCount = kMemberCount;
+        state.objCount = kMemberCount;
         ScheduleEnd();
     }
-    if (DataFeed::isSnapped) {
+    if (state.isSnapped) {
         CallNextWhenMatched();
-        DataFeed::isSnapped = false;
+        state.isSnapped = false;
     }
 }
 
@@ -160,11 +164,12 @@ void Controller3::AskAgain() {
 }
 
 void Controller3::MoveInitalPosition() {
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
-    const int a = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    const int a = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     TweenArgs flight = Over(kToWaitingPlaceSeconds);
-    flight.ease = DataFeed::easytypes[static_cast<std::size_t>(a)];
-    const glm::vec3 waitingPlace = initialPosition + glm::vec3(DataFeed::leftX, 0.0f, 0.0f);
+    flight.ease = kEasytypes[static_cast<std::size_t>(a)];
+    const glm::vec3 waitingPlace = initialPosition + glm::vec3(state.leftX, 0.0f, 0.0f);
     runtime.Tweens().MoveTo(currentCharacter, waitingPlace, flight);
     runtime.Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize),
                              Over(kToWaitingPlaceSeconds));

@@ -2,7 +2,7 @@
 
 #include "behaviours/Animations.h"
 #include "behaviours/FingerWaving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -79,14 +79,15 @@ void Draggable::DragMe() {
 }
 
 void Draggable::PlayMatchAnimation() {
-    if (DataFeed::currentScene == "scene3") {
+    const GameState& state = Service<GameState>();
+    if (state.currentScene == "scene3") {
         if (auto* waving = Object().Get<FingerWaving>()) {
             waving->enabled = true;
             waving->halt = false;
             waving->waveFinger = true;
             waving->StopWavingAfter(3.5f);
         }
-    } else if (DataFeed::currentScene == "scene2") {
+    } else if (state.currentScene == "scene2") {
         if (auto* animations = Object().Get<Animations>()) {
             animations->StartJumpAnimation();
             animations->StopAfterTime(1.5f);

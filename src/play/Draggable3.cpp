@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "behaviours/BabyAnimation.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -69,7 +69,8 @@ void Draggable3::DragMe() {
 }
 
 void Draggable3::PlayMatchAnimation() {
-    if (DataFeed::currentScene != "scene3") return;
+    const GameState& state = Service<GameState>();
+    if (state.currentScene != "scene3") return;
     auto head = Object().FindChild("head");
     auto* jump = head ? head->Get<babyAnimation>() : nullptr;
     if (!jump) return;

@@ -4,9 +4,11 @@
 
 #include "behaviours/Animations.h"
 #include "behaviours/Waving.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
@@ -95,8 +97,9 @@ void EggBreakGameController::Fields(FieldBinder& binder) {
 }
 
 void EggBreakGameController::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
     rand.Seed(GetRuntime().GetRandom().NextSeed());
     if (fingerTips.size() != static_cast<std::size_t>(kMemberCount)) {
         GetRuntime().GetLog().Write("EggBreakGameController needs five fingertips; it has " +
@@ -113,15 +116,16 @@ void EggBreakGameController::Awake() {
 }
 
 void EggBreakGameController::Start() {
+    GameState& state = Service<GameState>();
     StartMusic();
     Camera* camera = GetRuntime().MainCamera();
-    DataFeed::leftX = kLeftInset - (camera ? camera->HalfWidth() : 0.0f);
-    sprites = DataFeed::fingerNames;
+    state.leftX = kLeftInset - (camera ? camera->HalfWidth() : 0.0f);
+    sprites = FingerNameList();
     objectsOrder = MatchingSceneController::GetRandPosOfArrayList(kMemberCount, rand);
     if (hand) hand->SetActive(false);
     Invoke("EnableHand", kEnableHandAfter);
-    DataFeed::currentScene = "scene3";
-    if (DataFeed::christmas && snowFlakes) snowFlakes->SetActive(true);
+    state.currentScene = "scene3";
+    if (state.christmas && snowFlakes) snowFlakes->SetActive(true);
     voice = audioSource ? audioSource->Get<AudioSource>() : nullptr;
     DrawCharacterSet();
 }
@@ -141,22 +145,24 @@ void EggBreakGameController::StartMusic() {
 
 // The unseen draw of the other matching scenes, so the child meets a new family.
 void EggBreakGameController::DrawCharacterSet() {
+    GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
-    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+    currentRowSet = DAL::DrawUnseenSet(state, runtime.GetLog(), runtime.GetRandom());
     for (std::size_t i = 0; i < characterSprites.size(); ++i) {
-        const auto column = DataFeed::kFirstSpriteColumn + 2 * i;
+        const auto column = kFirstSpriteColumn + 2 * i;
         characterSprites[i] = currentRowSet ? currentRowSet->GetSprite(column) : nullptr;
     }
 }
 
 void EggBreakGameController::Update() {
-    if (DataFeed::objCount == 0) {
+    GameState& state = Service<GameState>();
+    if (state.objCount == 0) {
         // Set back at once, so that the end is scheduled only once.
-        DataFeed::objCount = kMemberCount;
+        state.objCount = kMemberCount;
         ScheduleEnd();
     }
-    if (DataFeed::isSnapped) {
-        DataFeed::isSnapped = false;
+    if (state.isSnapped) {
+        state.isSnapped = false;
         CallNextWhenAnswered();
     }
     HelpTheWaitingChild();
@@ -264,12 +270,13 @@ void EggBreakGameController::InstantiateInitialPosition() {
 }
 
 void EggBreakGameController::MoveInitalPosition() {
+    const GameState& state = Service<GameState>();
     if (!finger) return;
     Runtime& runtime = GetRuntime();
-    const int a = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    const int a = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     TweenArgs glide = Over(kGlideSeconds);
-    if (!DataFeed::easytypes.empty()) glide.ease = DataFeed::easytypes[static_cast<std::size_t>(a)];
-    const glm::vec3 restingPlace = initialPosition + glm::vec3(DataFeed::leftX, 0.0f, 0.0f);
+    if (!kEasytypes.empty()) glide.ease = kEasytypes[static_cast<std::size_t>(a)];
+    const glm::vec3 restingPlace = initialPosition + glm::vec3(state.leftX, 0.0f, 0.0f);
     runtime.Tweens().MoveTo(finger, restingPlace, glide);
     runtime.Tweens().ScaleTo(finger, glm::vec3(FingerObjSize), Over(kGlideSeconds));
 }
@@ -308,6 +315,7 @@ void EggBreakGameController::Reveal(SceneObject& tip) {
 }
 
 Routine EggBreakGameController::OnlcickFingerRoutine() {
+    GameState& state = Service<GameState>();
     // The question is a one-shot, so stopping means silencing every sound of the source.
     if (auto* speaker = voice.Get()) {
         if (speaker->IsPlaying()) speaker->StopAll();
@@ -316,13 +324,13 @@ Routine EggBreakGameController::OnlcickFingerRoutine() {
     if (finger) {
         TweenSystem& tweens = GetRuntime().Tweens();
         tweens.Stop(*finger);
-        tweens.MoveTo(finger, {DataFeed::leftX - kLeaveBeyondEdge, 0.0f, 0.0f},
+        tweens.MoveTo(finger, {state.leftX - kLeaveBeyondEdge, 0.0f, 0.0f},
                       Over(static_cast<float>(kLeaveSeconds)));
     }
     co_await WaitForSeconds{kLeaveSeconds};
     if (finger) finger->SetActive(false);
-    --DataFeed::objCount;
-    DataFeed::isSnapped = true;
+    --state.objCount;
+    state.isSnapped = true;
     StartRoutine("ZoomAndMoveHandRoutine", ZoomAndMoveHandRoutine());
 }
 
@@ -377,9 +385,10 @@ void EggBreakGameController::Jump(SceneObject& tip) {
 }
 
 void EggBreakGameController::MoveHandToLeft() {
+    const GameState& state = Service<GameState>();
     if (!RotateHand) return;
     glm::vec3 exit = RotateHand->Position();
-    exit.x = DataFeed::leftX - kHandExit;
+    exit.x = state.leftX - kHandExit;
     TweenArgs slide = Over(kHandExitSeconds);
     slide.ease = "easeOutQuad";
     GetRuntime().Tweens().MoveTo(RotateHand, exit, slide);

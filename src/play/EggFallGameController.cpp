@@ -1,6 +1,8 @@
 #include "play/EggFallGameController.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -49,9 +51,10 @@ float EggFallGameController::CorrectionFor(float aspect) {
 }
 
 void EggFallGameController::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
-    sprites = DataFeed::fingerNames;
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
+    sprites = FingerNameList();
     if (auto* picture = SpriteOf(hand)) picture->visible = false;
     chocolate = GetRuntime().GetRandom().Range(0, kChocolateDraws) <= kChocolateBelowOrAt;
     if (chocolate) ChangeToChocolate();
@@ -66,21 +69,23 @@ void EggFallGameController::ChangeToChocolate() {
 }
 
 void EggFallGameController::Start() {
-    correction = CorrectionFor(DataFeed::aspect);
+    GameState& state = Service<GameState>();
+    correction = CorrectionFor(state.aspect);
     StartMusic();
-    DataFeed::leftX = kLeftInset - ViewHalfWidth();
+    state.leftX = kLeftInset - ViewHalfWidth();
     BuildInitialPositions();
     DrawCharacterSet();
     PopulateCharacterSprites();
     StartRoutine("EggsFallingRoutine", EggsFallingRoutine());
     StartRoutine("EggBreakHint", EggBreakHint());
-    DataFeed::currentScene = "scene2";
+    state.currentScene = "scene2";
     ShowSnowAtChristmas();
     FindAudioScript();
 }
 
 void EggFallGameController::BuildInitialPositions() {
-    const float x = DataFeed::leftX + correction;
+    const GameState& state = Service<GameState>();
+    const float x = state.leftX + correction;
     initialPositions = {{x + kFirstColumn, -2.5f, kSlotDepth},
                         {x + kSecondColumn, -1.4f, kSlotDepth},
                         {x + kFirstColumn, 0.6f, kSlotDepth},

@@ -1,8 +1,9 @@
 #include "play/HideNSeek.h"
 
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -29,9 +30,10 @@ void HideNSeek::Start() {
 }
 
 void HideNSeek::GetBaby() {
-    const std::string filter = DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=False";
+    const GameState& state = Service<GameState>();
+    const std::string filter = AttributeName(kDisplayedColumn) + "=False";
     try {
-        currentRowSet = DAL::getSingleDataRow(filter, GetRuntime().GetRandom());
+        currentRowSet = DAL::getSingleDataRow(state, filter, GetRuntime().GetRandom());
     } catch (const std::exception& e) {
         GetRuntime().GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
         currentRowSet = nullptr;
@@ -44,7 +46,7 @@ void HideNSeek::ShowNewBaby() {
     // With every set marked as shown nothing is drawn, and the last baby stays.
     if (!currentRowSet || !babyGO) return;
     auto* sprite = babyGO->Get<SpriteRenderer>();
-    const Sprite picture = currentRowSet->GetSprite(DataFeed::kFirstSpriteColumn + 8);
+    const Sprite picture = currentRowSet->GetSprite(kFirstSpriteColumn + 8);
     if (sprite && picture) sprite->sprite = picture;
 }
 

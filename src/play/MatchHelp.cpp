@@ -1,6 +1,6 @@
 #include "play/MatchHelp.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/scene/ComponentRef.h"
@@ -42,9 +42,10 @@ void MatchHelp::Fields(FieldBinder& binder) {
 }
 
 void MatchHelp::Start() {
+    const GameState& state = Service<GameState>();
     tapAssist = GetRuntime().Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
     sinceMatch = lastTouch = GetRuntime().Time();
-    lastCount = DataFeed::objCount;
+    lastCount = state.objCount;
     HidePointer();
 }
 
@@ -98,10 +99,11 @@ void MatchHelp::Update() {
 // A match, or a member coming to wait when none did, starts the count again; any
 // finger that comes down stops the hand placing members and starts the 60 s again.
 void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting) {
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
     const double now = runtime.Time();
-    if (DataFeed::objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
-    lastCount = DataFeed::objCount;
+    if (state.objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
+    lastCount = state.objCount;
     waitingBefore = anyWaiting;
     bool touched = !runtime.GetInput().NewTouches().empty();
     for (auto* member : members) touched = touched || member->IsHeld();
@@ -159,7 +161,8 @@ Routine MatchHelp::ShowDrag() {
 // glided onto its shadow with the hand carrying it. A member or egg pointed at
 // is held by handle over the wait: it may be gone when the hand gets there.
 Routine MatchHelp::PlaceTheRest() {
-    while (DataFeed::objCount > 0) {
+    const GameState& state = Service<GameState>();
+    while (state.objCount > 0) {
         if (ShadowDrag* waiting = FirstWaiting(Members())) {
             const ComponentRef<ShadowDrag> member = waiting;
             const glm::vec3 shadow = waiting->Target()->Position();

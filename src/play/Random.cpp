@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"
@@ -185,17 +186,18 @@ void Random::SpawnOne(PopKind kind) {
 }
 
 std::vector<Sprite> Random::GetBabies() {
-    std::vector<DataRow*> rows;
+    const GameState& state = Service<GameState>();
+    std::vector<CatalogueRow> rows;
     try {
-        rows = DAL::getFixedRandomRows("1=1", kBabyRows, GetRuntime().GetRandom());
+        rows = DAL::getFixedRandomRows(state, "1=1", kBabyRows, GetRuntime().GetRandom());
     } catch (const std::exception& e) {
         GetRuntime().GetLog().Write(std::string("Random: cannot draw the hatchlings: ") + e.what());
     }
     std::vector<Sprite> found;
-    for (const DataRow* row : rows)
-        if (auto sprite = row->GetSprite(DataFeed::kFirstSpriteColumn + 2)) found.push_back(sprite);
-    for (const DataRow* row : rows)
-        if (auto sprite = row->GetSprite(DataFeed::kFirstSpriteColumn)) found.push_back(sprite);
+    for (const CatalogueRow& row : rows)
+        if (auto sprite = row->GetSprite(kFirstSpriteColumn + 2)) found.push_back(sprite);
+    for (const CatalogueRow& row : rows)
+        if (auto sprite = row->GetSprite(kFirstSpriteColumn)) found.push_back(sprite);
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "play/ShadowDrag.h"
 
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -32,10 +33,10 @@ bool ShadowDrag::CanBePickedUp() const {
 void ShadowDrag::SnapMe() {
     if (snapped) return;
     snapped = true;
-    BeginMatch(Object(), *target);
+    BeginMatch(Service<GameState>(), Object(), *target);
     PlayMatchAnimation();
     SetOrder(kRestingOrder);
-    FinishMatch(GetRuntime(), Object(), *target, targetAudio.Get());
+    FinishMatch(GetRuntime(), Service<GameState>(), Object(), *target, targetAudio.Get());
 }
 
 void ShadowDrag::ReleasedAway() {

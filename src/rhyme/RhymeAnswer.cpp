@@ -2,7 +2,7 @@
 // member's finger, the finger's jump or swing, and the zoom back out.
 #include <cmath>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
@@ -24,12 +24,12 @@ void SetOrder(const ObjectRef& object, int order) {
 }  // namespace
 
 Routine RhymeControllerBase::HereIamAnimation() {
+    const GameState& state = Service<GameState>();
     co_await WaitForSeconds{4.3};
     SetLyrics(2);
     SetFingerZoomAnimation();
     if (fingerSet)
-        GetRuntime().Tweens().MoveTo(fingerSet,
-                                     {DataFeed::leftX - 7.5f, fingerSet->Position().y, 0.0f},
+        GetRuntime().Tweens().MoveTo(fingerSet, {state.leftX - 7.5f, fingerSet->Position().y, 0.0f},
                                      TweenArgs{.time = 4.0f});
     ZoomIn();
     co_await WaitForSeconds{kZoomTime};

@@ -4,7 +4,8 @@
 
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -81,8 +82,8 @@ Routine RhymeControllerBase::MasterController() {
 
 Routine RhymeControllerBase::EnableFingerSetsPlay() {
     Runtime& runtime = GetRuntime();
-    const int x = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
-    const std::string& ease = DataFeed::easytypes[static_cast<std::size_t>(x)];
+    const int x = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
+    const std::string ease(kEasytypes[static_cast<std::size_t>(x)]);
     for (int i = 0; i < kMemberCount; ++i) {
         const auto member = static_cast<std::size_t>(i);
         const ObjectRef& picture = fingerSets[member];
@@ -103,10 +104,11 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
 }
 
 void RhymeControllerBase::PlayCharacter() {
+    const GameState& state = Service<GameState>();
     SetLyrics(1);
     if (!fingerSet) return;
     fingerSet->SetActive(true);
-    const glm::vec3 target{DataFeed::leftX + correction, fingerSet->Position().y, 0.0f};
+    const glm::vec3 target{state.leftX + correction, fingerSet->Position().y, 0.0f};
     WaveFor(fingerSet, 4.0f);
     TweenSystem& tweens = GetRuntime().Tweens();
     tweens.MoveTo(fingerSet, target, TweenArgs{.time = 0.5f});
@@ -130,7 +132,7 @@ void RhymeControllerBase::SetLyrics(int first) {
     TextLabel* label = Label();
     if (!label) return;
     if (first == 1) {
-        label->SetText(DataFeed::lyrics[static_cast<std::size_t>(fingerIndex)]);
+        label->SetText(std::string(kLyrics[static_cast<std::size_t>(fingerIndex)]));
         label->SetAlignment(TextAlign::MiddleRight);
         label->SetFontSize(kLyricFontSize);
     } else {
@@ -153,8 +155,9 @@ void RhymeControllerBase::HandSlowRotation() {
 }
 
 void RhymeControllerBase::MoveHandToLeft() {
+    const GameState& state = Service<GameState>();
     const glm::vec3 now = RotateHand->Position();
-    GetRuntime().Tweens().MoveTo(RotateHand, {DataFeed::leftX - 10.0f, now.y, now.z},
+    GetRuntime().Tweens().MoveTo(RotateHand, {state.leftX - 10.0f, now.y, now.z},
                                  TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
 }
 

@@ -62,4 +62,8 @@ bool Behaviour::IsInvoking(const std::string& name) const {
     return GetRuntime().HasScheduledOperation(*this, name);
 }
 
+ServiceDirectory& Behaviour::Services() const {
+    return GetRuntime().Services();
+}
+
 }  // namespace ff

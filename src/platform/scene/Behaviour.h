@@ -12,6 +12,7 @@
 
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ServiceDirectory.h"
 
 namespace ff {
 
@@ -63,6 +64,12 @@ class Behaviour : public Component {
     bool Call(const std::string& name, const std::string& argument);
     bool Call(const std::string& name, float value);
 
+    // A service the game lent the runtime, such as its state; throws when there is none.
+    template <class T>
+    T& Service() const {
+        return Services().Get<T>();
+    }
+
   protected:
     void DefineOperation(const std::string& name, Operation operation) {
         operations[name] = std::move(operation);
@@ -80,6 +87,7 @@ class Behaviour : public Component {
 
   private:
     friend class Runtime;
+    ServiceDirectory& Services() const;
     std::map<std::string, Operation> operations;
     bool awoken = false;
     bool started = false;

@@ -27,6 +27,7 @@
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ServiceDirectory.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
@@ -171,6 +172,8 @@ class Runtime {
     void SetMix(const AudioMix& newMix);
     void KeepScreenAwake() { host.KeepScreenAwake(); }
     void SetTrace(Trace* t) { trace = t; }
+    // What the game lends its behaviours (see Behaviour::Service).
+    ServiceDirectory& Services() { return services; }
 
     // What a behaviour has scheduled or running (tests and behaviours read it).
     bool HasScheduledOperation(const Behaviour& owner, const std::string& name) const;
@@ -275,6 +278,7 @@ class Runtime {
     std::unique_ptr<SceneLibrary> scenes;
     std::unique_ptr<PhysicsBridge> physics;
     Trace* trace = nullptr;
+    ServiceDirectory services;
 
     std::string sceneName;
     std::optional<std::string> pendingLoad;
