@@ -20,13 +20,13 @@
 #include "ScratchDir.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Host.h"
+#include "platform/draw/LruCache.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/MediaFiles.h"
 #include "platform/scene/Renderer.h"
 #include "platform/sdl/AddressOpener.h"
-#include "platform/draw/LruCache.h"
 #include "platform/sdl/PngFitted.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoder.h"
@@ -302,8 +302,9 @@ TEST_P(ReadPngFittedTest, MatchesTheWholePictureScaledDown) {
     auto whole = LoadPicture(std::make_shared<FileDecoder>(), file, "whole", error);
     ASSERT_TRUE(whole) << error;
     ASSERT_EQ(whole->Pixels().size(), static_cast<std::size_t>(w) * h);
-    SurfacePtr from{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(whole->Pixels().data()), w, h, 32, w * 4,
-                                                       SDL_PIXELFORMAT_RGBA32)};
+    SurfacePtr from{
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(whole->Pixels().data()), w, h,
+                                           32, w * 4, SDL_PIXELFORMAT_RGBA32)};
     std::vector<std::uint32_t> scaled(fitted.size());
     SurfacePtr to{SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), c.size.x, c.size.y, 32,
                                                      c.size.x * 4, SDL_PIXELFORMAT_RGBA32)};

@@ -221,7 +221,8 @@ TEST(Preload, AQueuedReadOfAPictureNothingHoldsIsCancelled) {
         picture->name = name;
         picture->width = picture->height = 2;
         picture->file = std::make_shared<PictureFile>(
-            name, glm::ivec2(2), [&, name, gated](std::vector<std::uint32_t>& pixels, std::string&) {
+            name, glm::ivec2(2),
+            [&, name, gated](std::vector<std::uint32_t>& pixels, std::string&) {
                 ++reads[name];
                 while (gated && !open) std::this_thread::yield();
                 pixels.assign(4, 0xFF0000FFu);

@@ -80,8 +80,7 @@ class FakeDriver : public DrawDriver {
     void Reset() override { ++log.resets; }
 
     void Begin(Color, const GameArea&, bool capture) override { log.captures.push_back(capture); }
-    void DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>&,
-                     Color) override {
+    void DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>&, Color) override {
         log.drawn.push_back("picture " + static_cast<const FakeImage&>(*image).what);
     }
     void DrawText(const DrawnText& text, glm::ivec2 at, float opacity) override {

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "catalogue/RunPreparation.h"
+#include "game/BackEndChoice.h"
 #include "game/GameBehaviours.h"
 #include "menu/FallbackMenu.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
-#include "game/BackEndChoice.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Snapshot.h"

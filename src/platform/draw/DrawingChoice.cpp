@@ -37,7 +37,8 @@ DrawingMachine ThisMachine(bool rasterizer) {
     DrawingMachine machine;
     machine.rasterizer = rasterizer;
     if (!rasterizer) return machine;  // nothing else matters then
-    if (const char* value = std::getenv("LIBGL_ALWAYS_SOFTWARE")) machine.libglAlwaysSoftware = value;
+    if (const char* value = std::getenv("LIBGL_ALWAYS_SOFTWARE"))
+        machine.libglAlwaysSoftware = value;
     machine.gpuRenderDevice = CanOpenRenderDevice();
     return machine;
 }

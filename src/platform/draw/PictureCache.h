@@ -42,8 +42,7 @@ class PictureCache {
         const Key key = &picture;
         auto found = entries.find(key);
         if (found != entries.end() && Current(found->second, picture)) return found->second.made;
-        Entry entry{picture.weak_from_this(), picture.Generation(),
-                    make(picture, SizeOf(picture))};
+        Entry entry{picture.weak_from_this(), picture.Generation(), make(picture, SizeOf(picture))};
         return entries.insert_or_assign(key, std::move(entry)).first->second.made;
     }
     // Frees what was made of pictures that no longer exist or whose pixels were forgotten.

@@ -50,7 +50,9 @@ class PictureFile {
     void MarkUsed();
     std::uint64_t LastUse() const { return lastUse; }
     // Told once why the pixels could not be read.
-    void OnFailure(std::function<void(const std::string&)> report) { onFailure = std::move(report); }
+    void OnFailure(std::function<void(const std::string&)> report) {
+        onFailure = std::move(report);
+    }
 
   private:
     std::string name;

@@ -72,8 +72,7 @@ std::unique_ptr<RasterDriver> RasterDriver::Create(std::shared_ptr<SdlCanvas> ca
     return std::make_unique<RasterDriver>(Key{}, std::move(canvas), layout, threads);
 }
 
-RasterDriver::RasterDriver(Key, std::shared_ptr<SdlCanvas> canvas, PixelLayout layout,
-                           int threads)
+RasterDriver::RasterDriver(Key, std::shared_ptr<SdlCanvas> canvas, PixelLayout layout, int threads)
     : canvas(std::move(canvas)), raster(threads, layout) {}
 
 std::string RasterDriver::Describe() const {

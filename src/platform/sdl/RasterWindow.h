@@ -12,8 +12,7 @@ namespace ff {
 
 // The rasterizer's driver for the window; null, with the reason, when it cannot draw
 // there or this build has no rasterizer.
-std::unique_ptr<DrawDriver> OpenRasterDriver(std::shared_ptr<SdlCanvas> canvas,
-                                             std::string& error);
+std::unique_ptr<DrawDriver> OpenRasterDriver(std::shared_ptr<SdlCanvas> canvas, std::string& error);
 // Whether this build has the rasterizer.
 bool RasterizerBuilt();
 

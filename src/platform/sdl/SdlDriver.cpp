@@ -65,8 +65,7 @@ std::string SdlDriver::Describe() const {
     return std::string("SDL's ") + info.name + " renderer";
 }
 
-DriverImagePtr SdlDriver::MakePicture(const Picture& picture, glm::ivec2 size,
-                                      std::string& error) {
+DriverImagePtr SdlDriver::MakePicture(const Picture& picture, glm::ivec2 size, std::string& error) {
     SurfacePtr upload = FittedPixels(picture, size, error);
     if (!upload) return nullptr;
     TexturePtr texture{SDL_CreateTexture(canvas->Renderer(), SDL_PIXELFORMAT_RGBA32,

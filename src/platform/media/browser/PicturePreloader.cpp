@@ -16,7 +16,7 @@ PicturePreloader::~PicturePreloader() = default;
 void PicturePreloader::Request(const std::vector<Sprite>& pictures) {
     for (const Sprite& picture : pictures) {
         if (!picture || !picture->file || !picture->file->Readable() || picture->file->Held())
-                continue;
+            continue;
         if (!inFlight.insert(picture.get()).second) continue;
         queue.push_back({picture, picture->file->CopyReader()});
     }
