@@ -20,19 +20,19 @@
 #include "ScratchDir.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Host.h"
+#include "platform/draw/LruCache.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/MediaFiles.h"
 #include "platform/scene/Renderer.h"
 #include "platform/sdl/AddressOpener.h"
-#include "platform/sdl/LruCache.h"
 #include "platform/sdl/PngFitted.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoder.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRenderers.h"
 
 namespace ff {
 namespace {
@@ -302,8 +302,9 @@ TEST_P(ReadPngFittedTest, MatchesTheWholePictureScaledDown) {
     auto whole = LoadPicture(std::make_shared<FileDecoder>(), file, "whole", error);
     ASSERT_TRUE(whole) << error;
     ASSERT_EQ(whole->Pixels().size(), static_cast<std::size_t>(w) * h);
-    SurfacePtr from{SDL_CreateRGBSurfaceWithFormatFrom(whole->rgba.data(), w, h, 32, w * 4,
-                                                       SDL_PIXELFORMAT_RGBA32)};
+    SurfacePtr from{
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(whole->Pixels().data()), w, h,
+                                           32, w * 4, SDL_PIXELFORMAT_RGBA32)};
     std::vector<std::uint32_t> scaled(fitted.size());
     SurfacePtr to{SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), c.size.x, c.size.y, 32,
                                                      c.size.x * 4, SDL_PIXELFORMAT_RGBA32)};
@@ -350,7 +351,7 @@ class OffscreenTest : public ::testing::Test {
     }
 
     ScratchDir dir;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<DrivenRenderer> renderer;
     std::vector<std::string> errors;
 };
 
@@ -447,7 +448,7 @@ TEST_F(OffscreenTest, TextTexturesAreCachedBoundedAndSurviveFading) {
     EXPECT_EQ(renderer->CachedTextCount(), 1u);
     for (int i = 0; i < 300; ++i)
         renderer->DrawText(std::to_string(i), 20, {0, 0}, Color{}, Color{0, 0, 0, 1});
-    EXPECT_EQ(renderer->CachedTextCount(), SdlRenderer::kTextCacheSize);
+    EXPECT_EQ(renderer->CachedTextCount(), DrivenRenderer::kTextCacheSize);
     renderer->EndFrame();
 }
 
@@ -475,7 +476,7 @@ TEST_F(OffscreenTest, OnePictureDrawsOnTwoRenderers) {
     auto other = CreateOffscreenRenderer({50, 50}, error);
     ASSERT_TRUE(other) << error;
     auto red = Solid(2, 2, {255, 0, 0, 255});
-    for (SdlRenderer* r : {renderer.get(), other.get()}) {
+    for (DrivenRenderer* r : {renderer.get(), other.get()}) {
         r->BeginFrame(kSky);
         r->DrawPicture(*red, Square({0, 0}, 40), Color{});
         r->EndFrame();
@@ -496,11 +497,11 @@ TEST_F(OffscreenTest, SavingFailsWithoutCrashing) {
 }
 
 TEST_F(OffscreenTest, ReportsAPictureWithoutPixelsOnce) {
-    Picture empty;
-    empty.name = "broken";
+    auto empty = std::make_shared<Picture>();
+    empty->name = "broken";
     renderer->BeginFrame(kSky);
-    renderer->DrawPicture(empty, Square({0, 0}, 10), Color{});
-    renderer->DrawPicture(empty, Square({0, 0}, 10), Color{});
+    renderer->DrawPicture(*empty, Square({0, 0}, 10), Color{});
+    renderer->DrawPicture(*empty, Square({0, 0}, 10), Color{});
     renderer->EndFrame();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken"), std::string::npos);
@@ -827,13 +828,17 @@ TEST_F(RasterWindowTest, TellsWhenTheWindowStillShowsTheLastFrame) {
 }
 
 TEST_F(RasterWindowTest, APictureDrawnOrPreparedLetsItsPixelsGoAndFollowsItsLifetime) {
+    // Its pixels read ahead (red); its file would give green ones.
     auto picture = Solid(2, 2, {255, 0, 0, 255});
-    picture->loader = [](std::vector<std::uint32_t>& pixels, std::string&) {
-        pixels.assign(4, Pack({0, 255, 0, 255}));
-        return true;
-    };
+    picture->file = std::make_shared<PictureFile>(
+        "red", glm::ivec2(2), [](std::vector<std::uint32_t>& pixels, std::string&) {
+            pixels.assign(4, Pack({0, 255, 0, 255}));
+            return true;
+        });
+    ASSERT_TRUE(picture->file->Adopt(std::move(picture->rgba)));
+    picture->rgba.clear();
     renderer->PreparePicture(*picture);
-    EXPECT_TRUE(picture->rgba.empty()) << "the image holds them; the file can give them again";
+    EXPECT_FALSE(picture->HoldsPixels()) << "the image holds them; the file can give them again";
     renderer->BeginFrame(kSky);
     renderer->DrawPicture(*picture, Square({0, 0}, 20), Color{});
     renderer->EndFrame();
@@ -861,7 +866,7 @@ TEST_F(RasterWindowTest, ALargePictureNotYetReadIsReadStraightAtTheSizeItIsDrawn
     renderer->BeginFrame(kSky);
     renderer->DrawPicture(*picture, Square({0, 0}, 240), Color{});
     renderer->EndFrame();
-    EXPECT_TRUE(picture->rgba.empty()) << "the whole picture was read";
+    EXPECT_FALSE(picture->HoldsPixels()) << "the whole picture was read";
     auto shot = Shot(*renderer, dir.File("large-shot.png"));
     ASSERT_TRUE(shot);
     ExpectColor(At(*shot, 100, 100), {30, 160, 90, 255}, 1, "the fitted picture");
@@ -1110,7 +1115,7 @@ TEST(LazyPictures, TheSizeComesFromTheHeaderAndThePixelsWhenFirstNeeded) {
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->width, 6);
     EXPECT_EQ(picture->height, 3);
-    EXPECT_TRUE(picture->rgba.empty());  // nothing decoded yet
+    EXPECT_FALSE(picture->HoldsPixels());  // nothing decoded yet
     EXPECT_EQ(picture->AlphaAt(5, 2), 200);
     EXPECT_EQ(picture->Pixels().size(), 18u);
     std::filesystem::remove(file);

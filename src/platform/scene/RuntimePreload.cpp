@@ -44,7 +44,7 @@ void Runtime::PreparePreloaded() {
     for (const Sprite& picture : assets->TakePreloaded(kPreparedPixelsPerFrame)) {
         // Read after its scene had started without showing it: held here and by the store only.
         if (startedParts.count(picture->name) && picture.use_count() <= 2) {
-            picture->ReleasePixels();
+            if (picture->file) picture->file->Release();
             continue;
         }
         if (renderer) renderer->PreparePicture(*picture);
