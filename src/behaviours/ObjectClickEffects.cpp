@@ -8,10 +8,9 @@
 namespace ff {
 
 void ObjectClickEffects::OnTouchDown() {
-    Runtime& runtime = GetRuntime();
-    if (runtime.Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     // Case-sensitive on purpose: "eggFallGame" hops, "rhymeEggBreak" does not.
-    if (runtime.ActiveSceneName().find("egg") != std::string::npos)
+    if (Scenes().ActiveSceneName().find("egg") != std::string::npos)
         if (auto* animations = Object().Get<Animations>()) animations->OneJump();
     if (auto* source = Object().Get<AudioSource>(); source && !source->IsPlaying()) source->Play();
 }

@@ -70,12 +70,11 @@ void FamilySettings::ShowSettingsCanvas() {
 }
 
 void FamilySettings::HideSettingsCanvas() {
-    auto& runtime = GetRuntime();
     GetCheckBoxes();
-    SharedPrefSettings::SetSharedPrefs(runtime.Prefs());
-    SharedPrefSettings::SetParentsControls(runtime.Prefs());
-    PreparePredicate(runtime.GetLog());
-    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
+    SharedPrefSettings::SetSharedPrefs(Prefs());
+    SharedPrefSettings::SetParentsControls(Prefs());
+    PreparePredicate(GetLog());
+    SetMix({DataFeed::musicOn, DataFeed::soundOn});
     PlaySound();
     if (settingsCanvas) settingsCanvas->SetActive(false);
 }
@@ -87,7 +86,7 @@ void FamilySettings::ChoosePlayTime(const std::string& minutes) {
     } catch (const std::exception&) {
     }
     if (!PlayTimeLimit::IsChoice(value)) {
-        GetRuntime().GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
+        GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
         return;
     }
     chosenMinutes = value;
@@ -129,7 +128,7 @@ void FamilySettings::GetCheckBoxes() {
     // A new limit counts from the moment it is set.
     if (chosenMinutes != DataFeed::playMinutes) {
         DataFeed::playMinutes = chosenMinutes;
-        PlayTimeLimit::Restart(GetRuntime().Time());
+        PlayTimeLimit::Restart(Time());
     }
 }
 

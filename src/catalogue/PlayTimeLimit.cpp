@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "catalogue/DataFeed.h"
-#include "platform/scene/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/scene/Scheduler.h"
 
 namespace ff {
 
@@ -20,13 +22,12 @@ void PlayTimeLimit::Restart(double now) {
     DataFeed::playStart = now;
 }
 
-void PlayTimeLimit::Watch(Runtime& runtime) {
-    runtime.SetLoadRedirect([&runtime](const std::string& requested) {
-        if (requested == goodnightScene || !TimeIsUp(runtime.Time())) return requested;
+void PlayTimeLimit::Watch(SceneLoading& scenes, const Scheduler& clock, Log& log) {
+    scenes.SetRedirect([&scenes, &clock, &log](const std::string& requested) {
+        if (requested == goodnightScene || !TimeIsUp(clock.Time())) return requested;
         // A build without the scene keeps playing rather than stopping on nothing.
-        if (!runtime.HasScene(goodnightScene)) return requested;
-        runtime.GetLog().Write("Play time is up: \"" + goodnightScene + "\" in place of \"" +
-                               requested + "\"");
+        if (!scenes.HasScene(goodnightScene)) return requested;
+        log.Write("Play time is up: \"" + goodnightScene + "\" in place of \"" + requested + "\"");
         return goodnightScene;
     });
 }

@@ -9,7 +9,9 @@
 
 namespace ff {
 
-class Runtime;
+class Log;
+class SceneLoading;
+class Scheduler;
 
 class PlayTimeLimit {
   public:
@@ -26,7 +28,7 @@ class PlayTimeLimit {
     // Counts the play time afresh from `now`.
     static void Restart(double now);
     // Puts the goodnight scene in place of every scene asked for once time is up.
-    static void Watch(Runtime& runtime);
+    static void Watch(SceneLoading& scenes, const Scheduler& clock, Log& log);
 };
 
 }  // namespace ff

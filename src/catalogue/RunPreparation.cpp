@@ -14,38 +14,40 @@
 
 namespace ff {
 
-void ApplyTodaysSeason(Runtime& runtime) {
-    std::tm local = runtime.GetCalendar().LocalNow();
-    ApplySeason(local.tm_mon + 1, runtime.GetLog());
+void ApplyTodaysSeason(const Calendar& calendar, Log& log) {
+    std::tm local = calendar.LocalNow();
+    ApplySeason(local.tm_mon + 1, log);
 }
 
-void AddSetsThatArrived(Runtime& runtime, const SetPictures& picturesOf) {
+void AddSetsThatArrived(const AssetStore& assets, const SceneLoading& scenes,
+                        const SetPictures& picturesOf) {
     for (const auto& set : CharacterSetTable())
-        if (SetArrived(runtime, set))
+        if (SetArrived(assets, scenes, set))
             DataFeed::Add_Main(set.familyName, set.category, picturesOf(set), set.hideAndSeek);
 }
 
 void PrepareRun(Runtime& runtime, const SetPictures& picturesOf) {
-    ApplyTodaysSeason(runtime);
+    ApplyTodaysSeason(runtime.GetCalendar(), runtime.GetLog());
     DataFeed::DataGen();
-    AddSetsThatArrived(runtime, picturesOf);
+    AddSetsThatArrived(runtime.Assets(), runtime.Scenes(), picturesOf);
     SharedPrefSettings::GetSharedPrefs(runtime.Prefs(), runtime.GetLog());
     FamilySettings::PreparePredicate(runtime.GetLog());
     SharedPrefSettings::GetParentsControls(runtime.Prefs(), runtime.GetLog());
     runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
     PlayTimeLimit::Restart(runtime.Time());
-    PlayTimeLimit::Watch(runtime);
+    PlayTimeLimit::Watch(runtime.Scenes(), runtime.Scheduling(), runtime.GetLog());
 }
 
 void PrepareRunWithoutItsScene(Runtime& runtime) {
-    PrepareRun(runtime,
-               [&runtime](const CharacterSetInfo& set) { return PicturesByName(runtime, set); });
+    PrepareRun(runtime, [&assets = runtime.Assets()](const CharacterSetInfo& set) {
+        return PicturesByName(assets, set);
+    });
 }
 
-std::vector<Sprite> PicturesByName(Runtime& runtime, const CharacterSetInfo& set) {
+std::vector<Sprite> PicturesByName(AssetStore& assets, const CharacterSetInfo& set) {
     std::vector<Sprite> pictures;
     for (const auto& name : PictureListNames(set.familyName))
-        pictures.push_back(runtime.Assets().PictureOrNothing(name));
+        pictures.push_back(assets.PictureOrNothing(name));
     return pictures;
 }
 

@@ -9,22 +9,27 @@
 
 namespace ff {
 
+class AssetStore;
+class Calendar;
+class Log;
 class Runtime;
+class SceneLoading;
 struct CharacterSetInfo;
 
 // A set's ten pictures in picture-list order (see PictureListNames).
 using SetPictures = std::function<std::vector<Sprite>(const CharacterSetInfo&)>;
 
 // The season of the month the calendar shows.
-void ApplyTodaysSeason(Runtime& runtime);
+void ApplyTodaysSeason(const Calendar& calendar, Log& log);
 // Appends to the catalogue every set whose pictures are all here, in table order.
-void AddSetsThatArrived(Runtime& runtime, const SetPictures& picturesOf);
+void AddSetsThatArrived(const AssetStore& assets, const SceneLoading& scenes,
+                        const SetPictures& picturesOf);
 // The season, the catalogue, the parents' themes and their predicate, their controls and
 // the mix these set, and the play time counted and watched from now.
 void PrepareRun(Runtime& runtime, const SetPictures& picturesOf);
 // The same for a start-up whose scene cannot be read: each set's pictures by their names.
 void PrepareRunWithoutItsScene(Runtime& runtime);
 // A set's pictures by the names the start-up scene lists them under.
-std::vector<Sprite> PicturesByName(Runtime& runtime, const CharacterSetInfo& set);
+std::vector<Sprite> PicturesByName(AssetStore& assets, const CharacterSetInfo& set);
 
 }  // namespace ff

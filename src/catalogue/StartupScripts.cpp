@@ -17,12 +17,12 @@ PreInitializingScript::PreInitializingScript() {
 
 void PreInitializingScript::Start() {
     // The wait before the menu is spent reading its pictures.
-    GetRuntime().PreloadScene("menu");
+    Scenes().Preload("menu");
     Invoke("LoadNextScene", 0.1);
 }
 
 void PreInitializingScript::LoadNextScene() {
-    GetRuntime().LoadScene("InitializingScene");
+    Scenes().Load("InitializingScene");
 }
 
 void InitializingScript::Fields(FieldBinder& binder) {
@@ -32,15 +32,15 @@ void InitializingScript::Fields(FieldBinder& binder) {
 
 void InitializingScript::Start() {
     PrepareRun(GetRuntime(), [this](const CharacterSetInfo& set) { return ListedPictures(set); });
-    GetRuntime().LoadScene("menu");
+    Scenes().Load("menu");
 }
 
 void InitializingScript::ThemeSet() {
-    ApplyTodaysSeason(GetRuntime());
+    ApplyTodaysSeason(GetCalendar(), GetLog());
 }
 
 void InitializingScript::AddAssetsToDataFeed() {
-    AddSetsThatArrived(GetRuntime(),
+    AddSetsThatArrived(Assets(), Scenes(),
                        [this](const CharacterSetInfo& set) { return ListedPictures(set); });
 }
 
@@ -48,10 +48,10 @@ std::vector<Sprite> InitializingScript::ListedPictures(const CharacterSetInfo& s
     return pictureLists[set.fieldName];
 }
 
-bool SetArrived(Runtime& runtime, const CharacterSetInfo& set) {
-    const auto& root = runtime.Assets().Root();
+bool SetArrived(const AssetStore& assets, const SceneLoading& scenes, const CharacterSetInfo& set) {
+    const auto& root = assets.Root();
     for (const auto& name : PictureListNames(set.familyName))
-        if (!runtime.FileArrived(root / "pictures" / (name + ".png"))) return false;
+        if (!scenes.FileArrived(root / "pictures" / (name + ".png"))) return false;
     return true;
 }
 
@@ -63,8 +63,9 @@ void AddArrivedSets(Runtime& runtime) {
     for (const DataRow* row : DataFeed::data_table.Select("1=1"))
         listed.insert(row->GetText(DataFeed::kFamilyNameColumn));
     for (const auto& set : CharacterSetTable()) {
-        if (listed.count(set.familyName) || !SetArrived(runtime, set)) continue;
-        DataFeed::Add_Main(set.familyName, set.category, PicturesByName(runtime, set),
+        if (listed.count(set.familyName) || !SetArrived(runtime.Assets(), runtime.Scenes(), set))
+            continue;
+        DataFeed::Add_Main(set.familyName, set.category, PicturesByName(runtime.Assets(), set),
                            set.hideAndSeek);
     }
 }

@@ -20,12 +20,12 @@ void CameraResize::Awake() {
     Camera* own = Object().Get<Camera>();
     cam = own ? own : GetRuntime().MainCamera();
     if (DataFeed::aspect == 0.0f) {
-        glm::ivec2 screen = GetRuntime().ScreenSize();
+        glm::ivec2 screen = ScreenSize();
         if (screen.y > 0)
             DataFeed::aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     }
     aspect = DataFeed::aspect;
-    if (GetRuntime().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
+    if (Scenes().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
 }
 
 void CameraResize::Resize() {
@@ -37,8 +37,8 @@ void CameraResize::Resize() {
     float viewWidth = viewHeight * aspect;
     float sx = viewWidth / renderer->sprite->WorldWidth();
     float sy = viewHeight / renderer->sprite->WorldHeight();
-    bool cover = DataFeed::isHalloweenScene &&
-                 GetRuntime().ActiveSceneName().find("rhyme") != std::string::npos;
+    bool cover =
+        DataFeed::isHalloweenScene && Scenes().ActiveSceneName().find("rhyme") != std::string::npos;
     if (cover) {
         float s = sx > sy ? sx : sy;
         background->SetLocalScale({s, s, 1.0f});

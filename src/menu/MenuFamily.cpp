@@ -52,9 +52,9 @@ std::string MenuFamily::Filter() {
 void MenuFamily::Dress() {
     dressedFor = DataFeed::predicate;
     if (DataFeed::predicate.empty()) return;
-    DataRow* row = DAL::getSingleDataRow(Filter(), GetRuntime().GetRandom());
+    DataRow* row = DAL::getSingleDataRow(Filter(), GetRandom());
     if (!row) {
-        GetRuntime().GetLog().Write("The menu's family found no set matching " + Filter());
+        GetLog().Write("The menu's family found no set matching " + Filter());
         return;
     }
     for (size_t i = 0; i < members.size() && i < 5; ++i) {
@@ -66,11 +66,11 @@ void MenuFamily::Dress() {
 
 void MenuFamily::Greet() {
     if (!members.empty()) {
-        auto& member = members[static_cast<size_t>(
-            GetRuntime().GetRandom().Range(0, static_cast<int>(members.size())))];
+        auto& member =
+            members[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(members.size())))];
         if (auto* hopper = member->Get<MenuMember>()) hopper->Hop();
     }
-    Invoke("Greet", GetRuntime().GetRandom().Range(3.0f, 5.0f));
+    Invoke("Greet", GetRandom().Range(3.0f, 5.0f));
 }
 
 MenuMember::MenuMember() {
@@ -86,19 +86,19 @@ void MenuMember::Start() {
 }
 
 void MenuMember::OnTouchDown() {
-    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     Hop();
     if (auto* source = Object().Get<AudioSource>(); source && sound) source->PlayOneShot(sound);
 }
 
 void MenuMember::Hop() {
-    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     StartRoutine("HopRoutine", HopRoutine());
 }
 
 Routine MenuMember::HopRoutine() {
     auto self = Object().shared_from_this();
-    auto& tweens = GetRuntime().Tweens();
+    auto& tweens = Tweens();
     glm::vec3 scale = Object().LocalScale();
     tweens.MoveTo(self, home + glm::vec3(0, 0.7f, 0),
                   {.time = 0.25f, .ease = "easeOutQuad", .local = true});

@@ -19,14 +19,14 @@ void QuitDialogue::Fields(FieldBinder& binder) {
 }
 
 void QuitDialogue::OpenPlaystore(const std::string& url) {
-    GetRuntime().OpenAddress(links.AppDetails(url));
+    OpenAddress(links.AppDetails(url));
 }
 
 void QuitDialogue::LoadMoreGames() {
-    GetRuntime().OpenAddress(links.Publisher());
+    OpenAddress(links.Publisher());
 }
 void QuitDialogue::Quit() {
-    GetRuntime().Quit();
+    Behaviour::Quit();
 }
 void QuitDialogue::HideQuitCanvas() {
     Object().SetActive(false);

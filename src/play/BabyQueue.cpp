@@ -33,16 +33,15 @@ void BabyQueue::Fields(FieldBinder& binder) {
 }
 
 void BabyQueue::Start() {
-    Runtime& runtime = GetRuntime();
-    if (const Camera* camera = runtime.MainCamera()) DataFeed::rightX = camera->HalfWidth();
+    if (const Camera* camera = GetRuntime().MainCamera()) DataFeed::rightX = camera->HalfWidth();
     try {
-        currentRows = DAL::getFixedRandomRows("1=1", kBabies, runtime.GetRandom());
+        currentRows = DAL::getFixedRandomRows("1=1", kBabies, GetRandom());
     } catch (const std::exception& e) {
-        runtime.GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
+        GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
     }
     if (currentRows.size() < static_cast<std::size_t>(kBabies))
-        runtime.GetLog().Write("BabyQueue: only " + std::to_string(currentRows.size()) +
-                               " sets to draw from; some babies repeat");
+        GetLog().Write("BabyQueue: only " + std::to_string(currentRows.size()) +
+                       " sets to draw from; some babies repeat");
     StartRoutine("GenerateBabies", GenerateBabies());
 }
 
@@ -57,8 +56,7 @@ Routine BabyQueue::GenerateBabies() {
 }
 
 void BabyQueue::MakeBaby(int index) {
-    Runtime& runtime = GetRuntime();
-    ObjectRef made = runtime.Instantiate(babyTemplate.name);
+    ObjectRef made = GetRuntime().Instantiate(babyTemplate.name);
     baby[static_cast<std::size_t>(index)] = made;
     if (!made) return;
     made->SetPosition({DataFeed::rightX + kEntryBeyondEdge, kWalkY, 0.0f});
@@ -74,7 +72,7 @@ void BabyQueue::MakeBaby(int index) {
                 sprite->sprite = picture;
     }
 
-    ff::Random& random = runtime.GetRandom();
+    ff::Random& random = GetRandom();
     const int n = random.Range(1, 11);
     if (n >= 4) {
         if (auto* waving = made->Get<Waving>()) {
@@ -88,7 +86,7 @@ void BabyQueue::MakeBaby(int index) {
         bob.ease = "easeInOutSine";
         bob.loop = LoopType::PingPong;
         bob.local = true;
-        runtime.Tweens().MoveTo(babyHead, {0.0f, 1.5f, 0.0f}, bob);
+        Tweens().MoveTo(babyHead, {0.0f, 1.5f, 0.0f}, bob);
     }
 }
 

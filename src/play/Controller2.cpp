@@ -54,11 +54,10 @@ void Controller2::Awake() {
 }
 
 void Controller2::Start() {
-    Runtime& runtime = GetRuntime();
     StartMusic();
     DataFeed::leftX = kLeftInset - ViewHalfWidth();
     BuildInitialPositions();
-    objectsOrder = GetRandPosOfArrayList(kMemberCount, runtime.GetRandom());
+    objectsOrder = GetRandPosOfArrayList(kMemberCount, GetRandom());
     DrawCharacterSet();
     const std::string category =
         currentRowSet ? currentRowSet->GetText(DataFeed::kCategoryColumn) : std::string();
@@ -70,7 +69,7 @@ void Controller2::Start() {
         sticks = lolliPopsticks;
     }
     PopulateCharacterSprites();
-    x = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    x = GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
     StartRoutine("InstantiateOverTime", InstantiateOverTime());
     DataFeed::currentScene = "scene2";
     ShowSnowAtChristmas();
@@ -136,7 +135,7 @@ void Controller2::FlyToSlot(std::size_t i) {
     flight.delay = fingerWavingTime + kFlightAfterWave;
     flight.ease = DataFeed::easytypes[static_cast<std::size_t>(x)];
     const auto slot = static_cast<std::size_t>(objectsOrder[i]);
-    GetRuntime().Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
+    Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
 }
 
 void Controller2::disableSticks() {

@@ -60,7 +60,7 @@ void Controller3::Fields(FieldBinder& binder) {
 void Controller3::Awake() {
     DataFeed::objCount = kMemberCount;
     DataFeed::isSnapped = true;
-    rand.Seed(GetRuntime().GetRandom().NextSeed());
+    rand.Seed(GetRandom().NextSeed());
 }
 
 void Controller3::Start() {
@@ -129,7 +129,7 @@ void Controller3::InstantiateInitialPosition() {
     // Touchable at once, so a touch before it can be dragged makes it giggle.
     SwitchCollider(member, true);
 
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     member.SetPosition(centerPosition);
     tweens.FadeFrom(currentCharacter, 0.0f, Over(kFadeInSeconds));
     if (sprite) sprite->visible = true;
@@ -160,14 +160,12 @@ void Controller3::AskAgain() {
 }
 
 void Controller3::MoveInitalPosition() {
-    Runtime& runtime = GetRuntime();
-    const int a = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    const int a = GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
     TweenArgs flight = Over(kToWaitingPlaceSeconds);
     flight.ease = DataFeed::easytypes[static_cast<std::size_t>(a)];
     const glm::vec3 waitingPlace = initialPosition + glm::vec3(DataFeed::leftX, 0.0f, 0.0f);
-    runtime.Tweens().MoveTo(currentCharacter, waitingPlace, flight);
-    runtime.Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize),
-                             Over(kToWaitingPlaceSeconds));
+    Tweens().MoveTo(currentCharacter, waitingPlace, flight);
+    Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize), Over(kToWaitingPlaceSeconds));
 }
 
 void Controller3::enableDraggableScript() {
@@ -191,7 +189,7 @@ void Controller3::ZoomAndMoveHand() {
 }
 
 Routine Controller3::ZoomOnFinger() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     const auto i = static_cast<std::size_t>(fingerIndex);
     const float in = static_cast<float>(kZoomInDelay);
     tweens.ScaleTo(RotateHand, glm::vec3(kZoomScale), Over(kZoomSeconds, in));

@@ -31,9 +31,9 @@ void HideNSeek::Start() {
 void HideNSeek::GetBaby() {
     const std::string filter = DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=False";
     try {
-        currentRowSet = DAL::getSingleDataRow(filter, GetRuntime().GetRandom());
+        currentRowSet = DAL::getSingleDataRow(filter, GetRandom());
     } catch (const std::exception& e) {
-        GetRuntime().GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
+        GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
         currentRowSet = nullptr;
     }
 }
@@ -49,11 +49,11 @@ void HideNSeek::ShowNewBaby() {
 }
 
 void HideNSeek::RotateTo(float degrees) {
-    GetRuntime().Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
+    Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
 }
 
 void HideNSeek::MoveTo(glm::vec3 target) {
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target);
+    Tweens().MoveTo(Object().shared_from_this(), target);
 }
 
 Routine HideNSeek::HideAndSeek() {

@@ -42,8 +42,8 @@ void MatchHelp::Fields(FieldBinder& binder) {
 }
 
 void MatchHelp::Start() {
-    tapAssist = GetRuntime().Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
-    sinceMatch = lastTouch = GetRuntime().Time();
+    tapAssist = Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
+    sinceMatch = lastTouch = Time();
     lastCount = DataFeed::objCount;
     HidePointer();
 }
@@ -78,7 +78,7 @@ void MatchHelp::Update() {
     const bool anyWaiting = FirstWaiting(members) != nullptr;
     NoteTouchesAndMatches(members, anyWaiting);
     if (tapAssist) AllowTaps(members);
-    const double now = GetRuntime().Time();
+    const double now = Time();
     const bool stuck = now - sinceMatch >= kPlaceAfterNoMatch;
     if (!placing && (now - lastTouch >= kPlaceAfterStill || stuck)) {
         StopShowing();
@@ -98,12 +98,11 @@ void MatchHelp::Update() {
 // A match, or a member coming to wait when none did, starts the count again; any
 // finger that comes down stops the hand placing members and starts the 60 s again.
 void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting) {
-    Runtime& runtime = GetRuntime();
-    const double now = runtime.Time();
+    const double now = Time();
     if (DataFeed::objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
     lastCount = DataFeed::objCount;
     waitingBefore = anyWaiting;
-    bool touched = !runtime.GetInput().NewTouches().empty();
+    bool touched = !GetInput().NewTouches().empty();
     for (auto* member : members) touched = touched || member->IsHeld();
     if (!touched) return;
     lastTouch = now;
@@ -115,7 +114,7 @@ void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, b
 }
 
 void MatchHelp::AllowTaps(const std::vector<ShadowDrag*>& members) {
-    const bool late = GetRuntime().Time() - sinceMatch >= kTapAfter;
+    const bool late = Time() - sinceMatch >= kTapAfter;
     for (auto* member : members)
         member->tapGlides = member->tapGlides || late || member->FailedDrops() >= kTapAfterDrops;
 }
@@ -144,9 +143,9 @@ Routine MatchHelp::ShowDrag() {
         const glm::vec3 shadow = member->Target()->Position();
         PointAt(member->Object().Position());
         Dress(member);
-        GetRuntime().Tweens().FadeFrom(pointer, 0.0f, Over(kAppear));
+        Tweens().FadeFrom(pointer, 0.0f, Over(kAppear));
         co_await WaitForSeconds{kAppear + 0.2};
-        GetRuntime().Tweens().ScaleTo(pointer, glm::vec3(kPressedScale), Over(kPress));
+        Tweens().ScaleTo(pointer, glm::vec3(kPressedScale), Over(kPress));
         co_await WaitForSeconds{kPress + 0.15};
         MovePointer(shadow, kCarry);
         co_await WaitForSeconds{kCarry + kHoldAtShadow};
@@ -189,7 +188,7 @@ Routine MatchHelp::PlaceTheRest() {
 
 void MatchHelp::PointAt(const glm::vec3& world) {
     if (!pointer) return;
-    GetRuntime().Tweens().Stop(*pointer);
+    Tweens().Stop(*pointer);
     pointer->SetPosition({world.x, world.y, pointer->Position().z});
     pointer->SetLocalScale(glm::vec3(1.0f));
     pointer->SetActive(true);
@@ -197,7 +196,7 @@ void MatchHelp::PointAt(const glm::vec3& world) {
 
 void MatchHelp::MovePointer(const glm::vec3& world, float seconds) {
     if (!pointer) return;
-    GetRuntime().Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
+    Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
 }
 
 // The faint copy under the fingertip wears the member's picture at its size.
@@ -215,7 +214,7 @@ void MatchHelp::Dress(const ShadowDrag* member) {
 
 void MatchHelp::HidePointer() {
     if (!pointer) return;
-    GetRuntime().Tweens().Stop(*pointer);
+    Tweens().Stop(*pointer);
     pointer->SetActive(false);
 }
 

@@ -10,6 +10,7 @@ namespace ff {
 
 class AudioSource;
 class SceneObject;
+class TweenSystem;
 class Runtime;
 
 // The name of the object a character belongs on: its own name followed by "_shadow".
@@ -38,6 +39,6 @@ void BeginMatch(SceneObject& character, SceneObject& target);
 void FinishMatch(Runtime& runtime, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio);
 // A character dropped too far from its shadow springs back to where it rested.
-void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds);
+void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, float seconds);
 
 }  // namespace ff

@@ -68,8 +68,7 @@ void MatchingSceneController::StartMusic() {
 }
 
 void MatchingSceneController::DrawCharacterSet() {
-    Runtime& runtime = GetRuntime();
-    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+    currentRowSet = DAL::DrawUnseenSet(GetLog(), GetRandom());
 }
 
 void MatchingSceneController::PopulateCharacterSprites() {
@@ -145,11 +144,11 @@ void MatchingSceneController::MoveHandToLeft() {
     TweenArgs slide;
     slide.time = kHandExitSeconds;
     slide.ease = "easeOutQuad";
-    GetRuntime().Tweens().MoveTo(RotateHand, exit, slide);
+    Tweens().MoveTo(RotateHand, exit, slide);
 }
 
 void MatchingSceneController::LoadNextScene() {
-    MenuButtons::LoadRandomPlayScene(GetRuntime());
+    MenuButtons::LoadRandomPlayScene(Scenes(), GetRandom(), GetLog());
 }
 
 void MatchingSceneController::OnDestroy() {

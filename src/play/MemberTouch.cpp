@@ -14,8 +14,8 @@ void MemberTouch::Fields(FieldBinder& binder) {
 
 void MemberTouch::Start() {
     if (!hopper || !hopper->Get<GiggleHop>())
-        GetRuntime().GetLog().Write("MemberTouch on \"" + Object().Name() +
-                                    "\" has no GiggleHop to answer with");
+        GetLog().Write("MemberTouch on \"" + Object().Name() +
+                       "\" has no GiggleHop to answer with");
 }
 
 bool MemberTouch::AnsweredElsewhere() const {

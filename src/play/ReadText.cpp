@@ -59,7 +59,7 @@ void ReadText::Update() {
     if (!result) return;
     done = true;
     fetch.reset();
-    Log& log = GetRuntime().GetLog();
+    Log& log = GetLog();
     if (!result->ok) {
         log.Write("ReadText: could not fetch " + address + ": " + result->error);
         return;

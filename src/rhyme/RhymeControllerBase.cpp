@@ -94,8 +94,7 @@ float RhymeControllerBase::ViewHalfWidth() const {
 }
 
 void RhymeControllerBase::Awake() {
-    Runtime& runtime = GetRuntime();
-    runtime.KeepScreenAwake();
+    KeepScreenAwake();
 
     const float w = ViewHalfWidth();
     DataFeed::leftX = pace.leftInset - w;
@@ -103,7 +102,7 @@ void RhymeControllerBase::Awake() {
 
     // Filter, draw, the one reset-and-retry when every allowed set has been
     // shown, and the mark, all in the catalogue's unseen draw.
-    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+    currentRowSet = DAL::DrawUnseenSet(GetLog(), GetRandom());
     std::string category;
     if (currentRowSet) category = LowerCase(currentRowSet->GetText(DataFeed::kCategoryColumn));
     OnSetDrawn(category);
@@ -115,7 +114,7 @@ void RhymeControllerBase::Awake() {
 }
 
 void RhymeControllerBase::ChooseBackgroundAndHand(const std::string& lowerCategory) {
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     auto pick = [&random](const std::vector<Sprite>& list) {
         return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
     };
@@ -177,7 +176,7 @@ void RhymeControllerBase::OnDestroy() {
 }
 
 void RhymeControllerBase::LoadNextScene() {
-    MenuButtons::LoadRandomRhymeScene(GetRuntime());
+    MenuButtons::LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 
 }  // namespace ff

@@ -5,7 +5,7 @@
 namespace ff {
 
 void RhymeControllerFunky::OnHalloweenFlagSet() {
-    GetRuntime().GetLog().Debug("halloween theme");
+    GetLog().Debug("halloween theme");
 }
 
 }  // namespace ff
