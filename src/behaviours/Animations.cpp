@@ -5,7 +5,7 @@
 #include "behaviours/Pendulum.h"
 #include "behaviours/SquashJump.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {

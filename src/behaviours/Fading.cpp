@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 

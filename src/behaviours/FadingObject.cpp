@@ -1,6 +1,5 @@
 #include "behaviours/FadingObject.h"
 
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {

@@ -2,7 +2,7 @@
 
 #include "behaviours/Pendulum.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

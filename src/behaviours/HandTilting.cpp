@@ -1,6 +1,5 @@
 #include "behaviours/HandTilting.h"
 
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {

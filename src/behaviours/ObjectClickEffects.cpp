@@ -2,7 +2,7 @@
 
 #include "behaviours/Animations.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {

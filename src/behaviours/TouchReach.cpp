@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {

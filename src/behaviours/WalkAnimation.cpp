@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "behaviours/Pendulum.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 

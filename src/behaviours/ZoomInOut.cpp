@@ -1,7 +1,6 @@
 #include "behaviours/ZoomInOut.h"
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {

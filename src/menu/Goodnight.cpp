@@ -1,8 +1,10 @@
 #include "menu/Goodnight.h"
 
 #include "catalogue/PlayTimeLimit.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

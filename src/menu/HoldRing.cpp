@@ -5,7 +5,7 @@
 
 #include "platform/media/AssetStore.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/InputRouting.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {

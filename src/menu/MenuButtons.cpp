@@ -1,9 +1,11 @@
 #include "menu/MenuButtons.h"
 
 #include "menu/FallbackMenu.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
 
 namespace ff {
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 

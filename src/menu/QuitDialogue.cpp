@@ -1,7 +1,6 @@
 #include "menu/QuitDialogue.h"
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 

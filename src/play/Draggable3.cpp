@@ -4,9 +4,10 @@
 
 #include "behaviours/BabyAnimation.h"
 #include "catalogue/DataFeed.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"

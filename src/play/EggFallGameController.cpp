@@ -1,9 +1,9 @@
 #include "play/EggFallGameController.h"
 
 #include "catalogue/DataFeed.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/EggBreakController.h"

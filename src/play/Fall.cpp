@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

@@ -1,9 +1,9 @@
 #include "play/FingertipTouch.h"
 
 #include "behaviours/Animations.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 #include "play/EggBreakGameController.h"
 

@@ -3,9 +3,11 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "play/MemberTouch.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "play/EggBreakController.h"
 #include "play/GiggleHop.h"
 #include "play/ShadowDrag.h"

@@ -1,7 +1,7 @@
 #include "play/ReadText.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Ui.h"
 #include "play/TextFetch.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 
 namespace ff {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "catalogue/DataFeed.h"
-#include "platform/scene/Runtime.h"
+#include "platform/core/Random.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "rhyme/RhymeControllerBase.h"

@@ -1,8 +1,9 @@
 #include "rhyme/RhymeControllerEggBreak.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 

@@ -1,6 +1,6 @@
 #include "rhyme/RhymeControllerFunky.h"
 
-#include "platform/scene/Runtime.h"
+#include "platform/core/Log.h"
 
 namespace ff {
 
