@@ -38,7 +38,6 @@ class AssetStore;
 class MediaDecoder;
 class Behaviour;
 class BehaviourRegistry;
-class Button;
 class Camera;
 class PreferenceStore;
 class Trace;
@@ -54,7 +53,7 @@ struct RuntimeConfig {
     bool mute = false;
 };
 
-class Runtime : private SceneStage {
+class Runtime final : private SceneStage {
   public:
     Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
             AudioDevice* audio, PreferenceStore& prefs);

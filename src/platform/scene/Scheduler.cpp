@@ -85,8 +85,6 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::RunCall(const Call& call) {
-    // The owner stays while its call runs, whatever the call destroys.
-    auto keep = call.life.lock();
     try {
         if (!call.owner->RunOperation(call.name))
             log.Write(std::string(call.owner->OwnerName()) + " has no operation \"" + call.name +
