@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/ScheduleOwner.h"
@@ -57,6 +58,8 @@ class SchedulerTest : public ::testing::Test {
             scheduler.RunRoutines(true);
         }
     }
+    // Only for making objects; it outlives the tweens that hold them.
+    test::TestRuntime world;
     Log log;
     Random random{3};
     Scheduler scheduler{log, random};
@@ -179,6 +182,24 @@ TEST_F(SchedulerTest, RoutinesStopByNameOrAllTogetherAndAWaiterGoesOnWhenItsRout
     scheduler.StopAllRoutines(a);
     EXPECT_EQ(scheduler.RoutineCount(a), 0);
     EXPECT_EQ(scheduler.RoutineCount(b), 0);
+}
+
+// A tween begins at the clock of the frame it was started in, and moves with the same
+// clock as the calls and routines (the test runtime only makes the object).
+TEST_F(SchedulerTest, TweensRunOnTheSameClockFromTheFrameTheyStartIn) {
+    ObjectRef ball = world.Get().CreateObject("Ball");
+    Frames(30);
+    TweenArgs args;
+    args.time = 0.5f;
+    args.ease = "linear";
+    scheduler.Tweens().MoveTo(ball, {3, 0, 0}, args);
+    scheduler.Schedule(a, "Arrived", 0.5);
+    Frames(15);
+    EXPECT_FLOAT_EQ(ball->Position().x, 1.5f);
+    Frames(15);
+    EXPECT_FLOAT_EQ(ball->Position().x, 3.0f);
+    EXPECT_EQ(scheduler.Tweens().TotalCount(), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Arrived@60"}));
 }
 
 }  // namespace
