@@ -274,7 +274,8 @@ TEST(EggFallTest, ThePlayButtonDrawsEachPlaySceneAboutAThirdOfTheTime) {
     std::map<std::string, int> loads;
     constexpr int kDraws = 600;
     for (int i = 0; i < kDraws; ++i) {
-        MenuButtons::LoadRandomPlayScene(game.Get());
+        MenuButtons::LoadRandomPlayScene(game.Get().Scenes(), game.Get().GetRandom(),
+                                         game.Get().GetLog());
         game.Session().Step();
         ++loads[game.Get().ActiveSceneName()];
     }

@@ -163,8 +163,7 @@ class Reskin : public Behaviour {
   public:
     const char* TypeName() const override { return "Reskin"; }
     void Start() override {
-        Object().Get<SpriteRenderer>()->sprite =
-            GetRuntime().Assets().PictureOrNothing("pics/ball");
+        Object().Get<SpriteRenderer>()->sprite = Assets().PictureOrNothing("pics/ball");
     }
 };
 

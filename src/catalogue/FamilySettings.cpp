@@ -6,9 +6,11 @@
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/media/AudioMix.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {
@@ -71,13 +73,12 @@ void FamilySettings::ShowSettingsCanvas() {
 }
 
 void FamilySettings::HideSettingsCanvas() {
-    auto& runtime = GetRuntime();
     GameState& state = Service<GameState>();
     GetCheckBoxes();
-    SharedPrefSettings::SetSharedPrefs(state, runtime.Prefs());
-    SharedPrefSettings::SetParentsControls(state, runtime.Prefs());
-    PreparePredicate(state, runtime.GetLog());
-    runtime.SetMix({state.musicOn, state.soundOn});
+    SharedPrefSettings::SetSharedPrefs(state, Prefs());
+    SharedPrefSettings::SetParentsControls(state, Prefs());
+    PreparePredicate(state, GetLog());
+    SetMix({state.musicOn, state.soundOn});
     PlaySound();
     if (settingsCanvas) settingsCanvas->SetActive(false);
 }
@@ -89,7 +90,7 @@ void FamilySettings::ChoosePlayTime(const std::string& minutes) {
     } catch (const std::exception&) {
     }
     if (!PlayTimeLimit::IsChoice(value)) {
-        GetRuntime().GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
+        GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
         return;
     }
     chosenMinutes = value;
@@ -133,7 +134,7 @@ void FamilySettings::GetCheckBoxes() {
     // A new limit counts from the moment it is set.
     if (chosenMinutes != state.playMinutes) {
         state.playMinutes = chosenMinutes;
-        PlayTimeLimit::Restart(state, GetRuntime().Time());
+        PlayTimeLimit::Restart(state, Time());
     }
 }
 

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "catalogue/GameState.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/scene/Scheduler.h"
 
 namespace ff {
 
@@ -20,13 +23,13 @@ void PlayTimeLimit::Restart(GameState& state, double now) {
     state.playStart = now;
 }
 
-void PlayTimeLimit::Watch(Runtime& runtime, const GameState& state) {
-    runtime.SetLoadRedirect([&runtime, &state](const std::string& requested) {
-        if (requested == goodnightScene || !TimeIsUp(state, runtime.Time())) return requested;
+void PlayTimeLimit::Watch(SceneLoading& scenes, const Scheduler& clock, Log& log,
+                          const GameState& state) {
+    scenes.SetRedirect([&scenes, &clock, &log, &state](const std::string& requested) {
+        if (requested == goodnightScene || !TimeIsUp(state, clock.Time())) return requested;
         // A build without the scene keeps playing rather than stopping on nothing.
-        if (!runtime.HasScene(goodnightScene)) return requested;
-        runtime.GetLog().Write("Play time is up: \"" + goodnightScene + "\" in place of \"" +
-                               requested + "\"");
+        if (!scenes.HasScene(goodnightScene)) return requested;
+        log.Write("Play time is up: \"" + goodnightScene + "\" in place of \"" + requested + "\"");
         return goodnightScene;
     });
 }

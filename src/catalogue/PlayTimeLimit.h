@@ -9,7 +9,9 @@
 
 namespace ff {
 
-class Runtime;
+class Log;
+class SceneLoading;
+class Scheduler;
 struct GameState;
 
 class PlayTimeLimit {
@@ -28,7 +30,8 @@ class PlayTimeLimit {
     static void Restart(GameState& state, double now);
     // Puts the goodnight scene in place of every scene asked for once time is up; the
     // state outlives the runtime's scene loads.
-    static void Watch(Runtime& runtime, const GameState& state);
+    static void Watch(SceneLoading& scenes, const Scheduler& clock, Log& log,
+                      const GameState& state);
 };
 
 }  // namespace ff

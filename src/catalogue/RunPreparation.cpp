@@ -15,39 +15,41 @@
 
 namespace ff {
 
-void ApplyTodaysSeason(Runtime& runtime, GameState& state) {
-    std::tm local = runtime.GetCalendar().LocalNow();
-    ApplySeason(state, local.tm_mon + 1, runtime.GetLog());
+void ApplyTodaysSeason(const Calendar& calendar, Log& log, GameState& state) {
+    std::tm local = calendar.LocalNow();
+    ApplySeason(state, local.tm_mon + 1, log);
 }
 
-void AddSetsThatArrived(Runtime& runtime, DataTable& catalogue, const SetPictures& picturesOf) {
+void AddSetsThatArrived(const AssetStore& assets, const SceneLoading& scenes, DataTable& catalogue,
+                        const SetPictures& picturesOf) {
     for (const auto& set : CharacterSetTable())
-        if (SetArrived(runtime, set))
+        if (SetArrived(assets, scenes, set))
             Add_Main(catalogue, set.familyName, set.category, picturesOf(set), set.hideAndSeek);
 }
 
 void PrepareRun(Runtime& runtime, GameState& state, const SetPictures& picturesOf) {
-    ApplyTodaysSeason(runtime, state);
+    ApplyTodaysSeason(runtime.GetCalendar(), runtime.GetLog(), state);
     std::unique_ptr<DataTable> catalogue = DataGen();
-    AddSetsThatArrived(runtime, *catalogue, picturesOf);
+    AddSetsThatArrived(runtime.Assets(), runtime.Scenes(), *catalogue, picturesOf);
     state.NewCatalogue(std::move(catalogue));
     SharedPrefSettings::GetSharedPrefs(state, runtime.Prefs(), runtime.GetLog());
     FamilySettings::PreparePredicate(state, runtime.GetLog());
     SharedPrefSettings::GetParentsControls(state, runtime.Prefs(), runtime.GetLog());
     runtime.SetMix({state.musicOn, state.soundOn});
     PlayTimeLimit::Restart(state, runtime.Time());
-    PlayTimeLimit::Watch(runtime, state);
+    PlayTimeLimit::Watch(runtime.Scenes(), runtime.Scheduling(), runtime.GetLog(), state);
 }
 
 void PrepareRunWithoutItsScene(Runtime& runtime, GameState& state) {
-    PrepareRun(runtime, state,
-               [&runtime](const CharacterSetInfo& set) { return PicturesByName(runtime, set); });
+    PrepareRun(runtime, state, [&assets = runtime.Assets()](const CharacterSetInfo& set) {
+        return PicturesByName(assets, set);
+    });
 }
 
-std::vector<Sprite> PicturesByName(Runtime& runtime, const CharacterSetInfo& set) {
+std::vector<Sprite> PicturesByName(AssetStore& assets, const CharacterSetInfo& set) {
     std::vector<Sprite> pictures;
     for (const auto& name : PictureListNames(set.familyName))
-        pictures.push_back(runtime.Assets().PictureOrNothing(name));
+        pictures.push_back(assets.PictureOrNothing(name));
     return pictures;
 }
 

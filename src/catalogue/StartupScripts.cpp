@@ -19,12 +19,12 @@ PreInitializingScript::PreInitializingScript() {
 
 void PreInitializingScript::Start() {
     // The wait before the menu is spent reading its pictures.
-    GetRuntime().PreloadScene("menu");
+    Scenes().Preload("menu");
     Invoke("LoadNextScene", 0.1);
 }
 
 void PreInitializingScript::LoadNextScene() {
-    GetRuntime().LoadScene("InitializingScene");
+    Scenes().Load("InitializingScene");
 }
 
 void InitializingScript::Fields(FieldBinder& binder) {
@@ -35,17 +35,17 @@ void InitializingScript::Fields(FieldBinder& binder) {
 void InitializingScript::Start() {
     PrepareRun(GetRuntime(), Service<GameState>(),
                [this](const CharacterSetInfo& set) { return ListedPictures(set); });
-    GetRuntime().LoadScene("menu");
+    Scenes().Load("menu");
 }
 
 void InitializingScript::ThemeSet() {
-    ApplyTodaysSeason(GetRuntime(), Service<GameState>());
+    ApplyTodaysSeason(GetCalendar(), GetLog(), Service<GameState>());
 }
 
 void InitializingScript::AddAssetsToDataFeed() {
     GameState& state = Service<GameState>();
     std::unique_ptr<DataTable> catalogue = state.data_table->Copy();
-    AddSetsThatArrived(GetRuntime(), *catalogue,
+    AddSetsThatArrived(Assets(), Scenes(), *catalogue,
                        [this](const CharacterSetInfo& set) { return ListedPictures(set); });
     state.ExtendCatalogue(std::move(catalogue));
 }
@@ -54,10 +54,10 @@ std::vector<Sprite> InitializingScript::ListedPictures(const CharacterSetInfo& s
     return pictureLists[set.fieldName];
 }
 
-bool SetArrived(Runtime& runtime, const CharacterSetInfo& set) {
-    const auto& root = runtime.Assets().Root();
+bool SetArrived(const AssetStore& assets, const SceneLoading& scenes, const CharacterSetInfo& set) {
+    const auto& root = assets.Root();
     for (const auto& name : PictureListNames(set.familyName))
-        if (!runtime.FileArrived(root / "pictures" / (name + ".png"))) return false;
+        if (!scenes.FileArrived(root / "pictures" / (name + ".png"))) return false;
     return true;
 }
 
@@ -70,12 +70,13 @@ void AddArrivedSets(Runtime& runtime, GameState& state) {
         listed.insert(row->GetText(kFamilyNameColumn));
     std::vector<const CharacterSetInfo*> arrived;
     for (const auto& set : CharacterSetTable())
-        if (!listed.count(set.familyName) && SetArrived(runtime, set)) arrived.push_back(&set);
+        if (!listed.count(set.familyName) && SetArrived(runtime.Assets(), runtime.Scenes(), set))
+            arrived.push_back(&set);
     // Most frames nothing has come, and the catalogue stays the one the scenes hold.
     if (arrived.empty()) return;
     std::unique_ptr<DataTable> catalogue = state.data_table->Copy();
     for (const CharacterSetInfo* set : arrived)
-        Add_Main(*catalogue, set->familyName, set->category, PicturesByName(runtime, *set),
+        Add_Main(*catalogue, set->familyName, set->category, PicturesByName(runtime.Assets(), *set),
                  set->hideAndSeek);
     state.ExtendCatalogue(std::move(catalogue));
 }

@@ -21,12 +21,12 @@ void CameraResize::Awake() {
     Camera* own = Object().Get<Camera>();
     cam = own ? own : GetRuntime().MainCamera();
     if (state.aspect == 0.0f) {
-        glm::ivec2 screen = GetRuntime().ScreenSize();
+        glm::ivec2 screen = ScreenSize();
         if (screen.y > 0)
             state.aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     }
     aspect = state.aspect;
-    if (GetRuntime().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
+    if (Scenes().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
 }
 
 void CameraResize::Resize() {
@@ -40,7 +40,7 @@ void CameraResize::Resize() {
     float sx = viewWidth / renderer->sprite->WorldWidth();
     float sy = viewHeight / renderer->sprite->WorldHeight();
     bool cover =
-        state.isHalloweenScene && GetRuntime().ActiveSceneName().find("rhyme") != std::string::npos;
+        state.isHalloweenScene && Scenes().ActiveSceneName().find("rhyme") != std::string::npos;
     if (cover) {
         float s = sx > sy ? sx : sy;
         background->SetLocalScale({s, s, 1.0f});

@@ -55,9 +55,9 @@ void MenuFamily::Dress() {
     const GameState& state = Service<GameState>();
     dressedFor = state.predicate;
     if (state.predicate.empty()) return;
-    CatalogueRow row = DAL::getSingleDataRow(state, Filter(state), GetRuntime().GetRandom());
+    CatalogueRow row = DAL::getSingleDataRow(state, Filter(state), GetRandom());
     if (!row) {
-        GetRuntime().GetLog().Write("The menu's family found no set matching " + Filter(state));
+        GetLog().Write("The menu's family found no set matching " + Filter(state));
         return;
     }
     for (size_t i = 0; i < members.size() && i < 5; ++i) {
@@ -69,11 +69,11 @@ void MenuFamily::Dress() {
 
 void MenuFamily::Greet() {
     if (!members.empty()) {
-        auto& member = members[static_cast<size_t>(
-            GetRuntime().GetRandom().Range(0, static_cast<int>(members.size())))];
+        auto& member =
+            members[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(members.size())))];
         if (auto* hopper = member->Get<MenuMember>()) hopper->Hop();
     }
-    Invoke("Greet", GetRuntime().GetRandom().Range(3.0f, 5.0f));
+    Invoke("Greet", GetRandom().Range(3.0f, 5.0f));
 }
 
 MenuMember::MenuMember() {
@@ -89,19 +89,19 @@ void MenuMember::Start() {
 }
 
 void MenuMember::OnTouchDown() {
-    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     Hop();
     if (auto* source = Object().Get<AudioSource>(); source && sound) source->PlayOneShot(sound);
 }
 
 void MenuMember::Hop() {
-    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     StartRoutine("HopRoutine", HopRoutine());
 }
 
 Routine MenuMember::HopRoutine() {
     auto self = Object().shared_from_this();
-    auto& tweens = GetRuntime().Tweens();
+    auto& tweens = Tweens();
     glm::vec3 scale = Object().LocalScale();
     tweens.MoveTo(self, home + glm::vec3(0, 0.7f, 0),
                   {.time = 0.25f, .ease = "easeOutQuad", .local = true});

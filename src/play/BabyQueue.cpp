@@ -38,13 +38,13 @@ void BabyQueue::Start() {
     Runtime& runtime = GetRuntime();
     if (const Camera* camera = runtime.MainCamera()) state.rightX = camera->HalfWidth();
     try {
-        currentRows = DAL::getFixedRandomRows(state, "1=1", kBabies, runtime.GetRandom());
+        currentRows = DAL::getFixedRandomRows(state, "1=1", kBabies, GetRandom());
     } catch (const std::exception& e) {
-        runtime.GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
+        GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
     }
     if (currentRows.size() < static_cast<std::size_t>(kBabies))
-        runtime.GetLog().Write("BabyQueue: only " + std::to_string(currentRows.size()) +
-                               " sets to draw from; some babies repeat");
+        GetLog().Write("BabyQueue: only " + std::to_string(currentRows.size()) +
+                       " sets to draw from; some babies repeat");
     StartRoutine("GenerateBabies", GenerateBabies());
 }
 
@@ -76,7 +76,7 @@ void BabyQueue::MakeBaby(int index) {
             if (Sprite picture = row->GetSprite(kFirstSpriteColumn)) sprite->sprite = picture;
     }
 
-    ff::Random& random = runtime.GetRandom();
+    ff::Random& random = GetRandom();
     const int n = random.Range(1, 11);
     if (n >= 4) {
         if (auto* waving = made->Get<Waving>()) {
@@ -90,7 +90,7 @@ void BabyQueue::MakeBaby(int index) {
         bob.ease = "easeInOutSine";
         bob.loop = LoopType::PingPong;
         bob.local = true;
-        runtime.Tweens().MoveTo(babyHead, {0.0f, 1.5f, 0.0f}, bob);
+        Tweens().MoveTo(babyHead, {0.0f, 1.5f, 0.0f}, bob);
     }
 }
 

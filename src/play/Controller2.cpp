@@ -5,9 +5,9 @@
 #include "catalogue/DataTable.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -58,11 +58,10 @@ void Controller2::Awake() {
 
 void Controller2::Start() {
     GameState& state = Service<GameState>();
-    Runtime& runtime = GetRuntime();
     StartMusic();
     state.leftX = kLeftInset - ViewHalfWidth();
     BuildInitialPositions();
-    objectsOrder = GetRandPosOfArrayList(kMemberCount, runtime.GetRandom());
+    objectsOrder = GetRandPosOfArrayList(kMemberCount, GetRandom());
     DrawCharacterSet();
     const std::string category =
         currentRowSet ? currentRowSet->GetText(kCategoryColumn) : std::string();
@@ -74,7 +73,7 @@ void Controller2::Start() {
         sticks = lolliPopsticks;
     }
     PopulateCharacterSprites();
-    x = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
+    x = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     StartRoutine("InstantiateOverTime", InstantiateOverTime());
     state.currentScene = "scene2";
     ShowSnowAtChristmas();
@@ -141,7 +140,7 @@ void Controller2::FlyToSlot(std::size_t i) {
     flight.delay = fingerWavingTime + kFlightAfterWave;
     flight.ease = kEasytypes[static_cast<std::size_t>(x)];
     const auto slot = static_cast<std::size_t>(objectsOrder[i]);
-    GetRuntime().Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
+    Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
 }
 
 void Controller2::disableSticks() {

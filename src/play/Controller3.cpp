@@ -4,9 +4,9 @@
 #include "behaviours/Waving.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -62,7 +62,7 @@ void Controller3::Awake() {
     GameState& state = Service<GameState>();
     state.objCount = kMemberCount;
     state.isSnapped = true;
-    rand.Seed(GetRuntime().GetRandom().NextSeed());
+    rand.Seed(GetRandom().NextSeed());
 }
 
 void Controller3::Start() {
@@ -133,7 +133,7 @@ void Controller3::InstantiateInitialPosition() {
     // Touchable at once, so a touch before it can be dragged makes it giggle.
     SwitchCollider(member, true);
 
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     member.SetPosition(centerPosition);
     tweens.FadeFrom(currentCharacter, 0.0f, Over(kFadeInSeconds));
     if (sprite) sprite->visible = true;
@@ -165,14 +165,12 @@ void Controller3::AskAgain() {
 
 void Controller3::MoveInitalPosition() {
     const GameState& state = Service<GameState>();
-    Runtime& runtime = GetRuntime();
-    const int a = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
+    const int a = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     TweenArgs flight = Over(kToWaitingPlaceSeconds);
     flight.ease = kEasytypes[static_cast<std::size_t>(a)];
     const glm::vec3 waitingPlace = initialPosition + glm::vec3(state.leftX, 0.0f, 0.0f);
-    runtime.Tweens().MoveTo(currentCharacter, waitingPlace, flight);
-    runtime.Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize),
-                             Over(kToWaitingPlaceSeconds));
+    Tweens().MoveTo(currentCharacter, waitingPlace, flight);
+    Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize), Over(kToWaitingPlaceSeconds));
 }
 
 void Controller3::enableDraggableScript() {
@@ -196,7 +194,7 @@ void Controller3::ZoomAndMoveHand() {
 }
 
 Routine Controller3::ZoomOnFinger() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     const auto i = static_cast<std::size_t>(fingerIndex);
     const float in = static_cast<float>(kZoomInDelay);
     tweens.ScaleTo(RotateHand, glm::vec3(kZoomScale), Over(kZoomSeconds, in));

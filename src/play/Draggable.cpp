@@ -3,9 +3,9 @@
 #include "behaviours/Animations.h"
 #include "behaviours/FingerWaving.h"
 #include "catalogue/GameState.h"
+#include "platform/core/Input.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -21,7 +21,7 @@ void Draggable::Fields(FieldBinder& binder) {
 }
 
 void Draggable::Awake() {
-    isTouchDevice = GetRuntime().GetInput().Family() == DeviceFamily::Phone;
+    isTouchDevice = GetInput().Family() == DeviceFamily::Phone;
 }
 
 void Draggable::Start() {
@@ -32,13 +32,12 @@ void Draggable::Start() {
 }
 
 void Draggable::OnTouchDown() {
-    Runtime& runtime = GetRuntime();
     // Still flying into place or springing home: it cannot be picked up yet.
-    if (snapped || runtime.Tweens().Count(Object()) > 0) return;
+    if (snapped || Tweens().Count(Object()) > 0) return;
     // A second finger on a character already carried changes nothing.
     if (drag) return;
     drag = true;
-    hold.Begin(runtime.GetInput());
+    hold.Begin(GetInput());
     if (auto* own = Object().Get<AudioSource>()) own->Play();
     SetOrder(kHeldOrder);
 }
@@ -56,7 +55,7 @@ void Draggable::Update() {
 void Draggable::OnTouchUp() {
     if (!drag) return;
     // Another finger let go; the one carrying the character is still down.
-    if (hold.StillDown(GetRuntime().GetInput())) return;
+    if (hold.StillDown(GetInput())) return;
     drag = false;
     hold.End();
     if (TestCollision(target)) {
@@ -67,7 +66,7 @@ void Draggable::OnTouchUp() {
 }
 
 glm::vec2 Draggable::PointerPosition() const {
-    const Input& input = GetRuntime().GetInput();
+    const Input& input = GetInput();
     if (auto held = hold.Position(input)) return *held;
     if (isTouchDevice)
         if (const auto* first = input.FirstTouch()) return first->position;

@@ -4,9 +4,10 @@
 
 #include "behaviours/BabyAnimation.h"
 #include "catalogue/GameState.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -41,7 +42,7 @@ void Draggable3::Start() {
 void Draggable3::OnTouchDown() {
     if (snapped || drag) return;
     drag = true;
-    hold.Begin(GetRuntime().GetInput());
+    hold.Begin(GetInput());
     if (mainAudio) mainAudio->Play();
     SetOrder(kHeldOrder);
 }
@@ -52,19 +53,19 @@ void Draggable3::Update() {
 
 void Draggable3::OnTouchUp() {
     if (!drag) return;
-    if (hold.StillDown(GetRuntime().GetInput())) return;
+    if (hold.StillDown(GetInput())) return;
     drag = false;
     hold.End();
     if (TestCollision(target)) {
         SnapMe();
         return;
     }
-    GetRuntime().GetLog().Debug(PositionText(initialPosition));
+    GetLog().Debug(PositionText(initialPosition));
     ReleasedAway();
 }
 
 void Draggable3::DragMe() {
-    const Input& input = GetRuntime().GetInput();
+    const Input& input = GetInput();
     PutUnderPointer(Object(), hold.Position(input).value_or(input.MousePosition()));
 }
 

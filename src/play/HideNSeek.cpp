@@ -4,9 +4,11 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/GameState.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -33,9 +35,9 @@ void HideNSeek::GetBaby() {
     const GameState& state = Service<GameState>();
     const std::string filter = AttributeName(kDisplayedColumn) + "=False";
     try {
-        currentRowSet = DAL::getSingleDataRow(state, filter, GetRuntime().GetRandom());
+        currentRowSet = DAL::getSingleDataRow(state, filter, GetRandom());
     } catch (const std::exception& e) {
-        GetRuntime().GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
+        GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
         currentRowSet = nullptr;
     }
 }
@@ -51,11 +53,11 @@ void HideNSeek::ShowNewBaby() {
 }
 
 void HideNSeek::RotateTo(float degrees) {
-    GetRuntime().Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
+    Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
 }
 
 void HideNSeek::MoveTo(glm::vec3 target) {
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target);
+    Tweens().MoveTo(Object().shared_from_this(), target);
 }
 
 Routine HideNSeek::HideAndSeek() {

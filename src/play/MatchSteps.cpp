@@ -67,11 +67,11 @@ void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, Sce
     HideShadow(target);
 }
 
-void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds) {
+void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, float seconds) {
     TweenArgs spring;
     spring.time = seconds;
     spring.ease = "spring";
-    runtime.Tweens().MoveTo(character.shared_from_this(), home, spring);
+    tweens.MoveTo(character.shared_from_this(), home, spring);
 }
 
 }  // namespace ff

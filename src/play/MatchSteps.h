@@ -10,6 +10,7 @@ namespace ff {
 
 class AudioSource;
 class SceneObject;
+class TweenSystem;
 class Runtime;
 struct GameState;
 
@@ -39,6 +40,6 @@ void BeginMatch(GameState& state, SceneObject& character, SceneObject& target);
 void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio);
 // A character dropped too far from its shadow springs back to where it rested.
-void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds);
+void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, float seconds);
 
 }  // namespace ff

@@ -70,8 +70,7 @@ void MatchingSceneController::StartMusic() {
 
 void MatchingSceneController::DrawCharacterSet() {
     GameState& state = Service<GameState>();
-    Runtime& runtime = GetRuntime();
-    currentRowSet = DAL::DrawUnseenSet(state, runtime.GetLog(), runtime.GetRandom());
+    currentRowSet = DAL::DrawUnseenSet(state, GetLog(), GetRandom());
 }
 
 void MatchingSceneController::PopulateCharacterSprites() {
@@ -150,11 +149,11 @@ void MatchingSceneController::MoveHandToLeft() {
     TweenArgs slide;
     slide.time = kHandExitSeconds;
     slide.ease = "easeOutQuad";
-    GetRuntime().Tweens().MoveTo(RotateHand, exit, slide);
+    Tweens().MoveTo(RotateHand, exit, slide);
 }
 
 void MatchingSceneController::LoadNextScene() {
-    MenuButtons::LoadRandomPlayScene(GetRuntime());
+    MenuButtons::LoadRandomPlayScene(Scenes(), GetRandom(), GetLog());
 }
 
 void MatchingSceneController::OnDestroy() {

@@ -105,11 +105,11 @@ void Random::Fields(FieldBinder& binder) {
 
 void Random::Awake() {
     blastAudioSource = Object().Get<AudioSource>();
-    if (!blastAudioSource) GetRuntime().GetLog().Write("Random: no audio source; taps stay silent");
+    if (!blastAudioSource) GetLog().Write("Random: no audio source; taps stay silent");
 }
 
 void Random::Start() {
-    sceneNo = GetRuntime().GetRandom().Range(1, 11);
+    sceneNo = GetRandom().Range(1, 11);
     StartRoutine("InstantiateOverTime", InstantiateOverTime(sceneNo));
 }
 
@@ -130,7 +130,7 @@ Routine Random::InstantiateOverTime(int drawn) {
     for (int i = 0; i < plan.spawns; ++i) {
         SpawnOne(kind);
         ++spawned;
-        lastSpawnTime = GetRuntime().Time();
+        lastSpawnTime = Time();
         co_await WaitForSeconds{plan.wait};
     }
     spawningDone = true;
@@ -161,7 +161,7 @@ void Random::SetUp(PopKind kind) {
 }
 
 void Random::SpawnOne(PopKind kind) {
-    ff::Random& random = GetRuntime().GetRandom();
+    ff::Random& random = GetRandom();
     const std::vector<Sprite>& pictures = kind == PopKind::Balloons  ? balloonSprites
                                           : kind == PopKind::Rockets ? rocketSprites
                                           : kind == PopKind::Fruit   ? fruitSprites
@@ -189,9 +189,9 @@ std::vector<Sprite> Random::GetBabies() {
     const GameState& state = Service<GameState>();
     std::vector<CatalogueRow> rows;
     try {
-        rows = DAL::getFixedRandomRows(state, "1=1", kBabyRows, GetRuntime().GetRandom());
+        rows = DAL::getFixedRandomRows(state, "1=1", kBabyRows, GetRandom());
     } catch (const std::exception& e) {
-        GetRuntime().GetLog().Write(std::string("Random: cannot draw the hatchlings: ") + e.what());
+        GetLog().Write(std::string("Random: cannot draw the hatchlings: ") + e.what());
     }
     std::vector<Sprite> found;
     for (const CatalogueRow& row : rows)
@@ -214,11 +214,10 @@ void Random::EnableWalls() {
 // ---- taps -----------------------------------------------------------------
 
 void Random::Update() {
-    Runtime& runtime = GetRuntime();
     // Every finger that lands is a tap; a palm over one object still taps it once.
     std::vector<ObjectRef> tapped;
-    for (const Input::Pointer& touch : runtime.GetInput().NewTouches()) {
-        ObjectRef hit = runtime.WorldObjectAt(touch.position);
+    for (const Input::Pointer& touch : GetInput().NewTouches()) {
+        ObjectRef hit = Touches().WorldObjectAt(touch.position);
         if (!hit || std::find(tapped.begin(), tapped.end(), hit) != tapped.end()) continue;
         tapped.push_back(hit);
         if (IsBalloonPlay(sceneNo))
@@ -254,7 +253,7 @@ void Random::handleClicks(const ObjectRef& hit) {
         if (auto* fall = hit->Get<Fall>())
             fall->SplashMe();
         else
-            GetRuntime().GetLog().Write("Random: \"" + hit->Name() + "\" cannot splash");
+            GetLog().Write("Random: \"" + hit->Name() + "\" cannot splash");
     } else if (theObject == eggTemplate.name && !eggTemplate.Empty()) {
         PlayOnce(eggPop);
         HandleEgg(hit);
@@ -275,10 +274,10 @@ void Random::Hatch(SceneObject& egg) {
     BurstEggParticles(egg);
     if (babies.empty()) {
         // Cannot happen with the catalogue's sets; the egg then stays an egg.
-        GetRuntime().GetLog().Write("Random: no picture left to hatch into");
+        GetLog().Write("Random: no picture left to hatch into");
         return;
     }
-    const int k = GetRuntime().GetRandom().Range(0, static_cast<int>(babies.size()));
+    const int k = GetRandom().Range(0, static_cast<int>(babies.size()));
     const Sprite picture = babies[static_cast<std::size_t>(k)];
     babies.erase(babies.begin() + k);
     if (auto* sprite = egg.Get<SpriteRenderer>()) sprite->sprite = picture;
@@ -304,8 +303,7 @@ void Random::PlayOnce(const ClipRef& clip) {
 
 ClipRef Random::AnyOf(const std::vector<ClipRef>& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<std::size_t>(
-        GetRuntime().GetRandom().Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<std::size_t>(GetRandom().Range(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace ff::play

@@ -27,7 +27,7 @@ bool ShadowDrag::TestCollision(const ObjectRef& other) const {
 bool ShadowDrag::CanBePickedUp() const {
     if (!IsActiveAndEnabled() || !IsStarted() || snapped || drag || gliding || !HasTarget())
         return false;
-    return ColliderIsOn(Object()) && GetRuntime().Tweens().Count(Object()) == 0;
+    return ColliderIsOn(Object()) && Tweens().Count(Object()) == 0;
 }
 
 void ShadowDrag::SnapMe() {
@@ -54,7 +54,7 @@ void ShadowDrag::RetakeHome() {
 }
 
 void ShadowDrag::SpringBack() {
-    SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
+    SpringHome(Tweens(), Object(), initialPosition, kSpringHomeSeconds);
     SetOrder(kRestingOrder);
 }
 
@@ -70,14 +70,14 @@ void ShadowDrag::GlideOntoShadow(float seconds) {
     TweenArgs glide;
     glide.time = seconds;
     glide.ease = "easeInOutSine";
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target->Position(), glide);
+    Tweens().MoveTo(Object().shared_from_this(), target->Position(), glide);
     Invoke("FinishGlide", seconds);
 }
 
 void ShadowDrag::FinishGlide() {
     gliding = false;
     if (!HasTarget()) return;
-    GetRuntime().Tweens().Stop(Object());
+    Tweens().Stop(Object());
     SnapMe();
 }
 

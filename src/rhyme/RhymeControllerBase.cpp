@@ -96,8 +96,7 @@ float RhymeControllerBase::ViewHalfWidth() const {
 
 void RhymeControllerBase::Awake() {
     GameState& state = Service<GameState>();
-    Runtime& runtime = GetRuntime();
-    runtime.KeepScreenAwake();
+    KeepScreenAwake();
 
     const float w = ViewHalfWidth();
     state.leftX = pace.leftInset - w;
@@ -105,7 +104,7 @@ void RhymeControllerBase::Awake() {
 
     // Filter, draw, the one reset-and-retry when every allowed set has been
     // shown, and the mark, all in the catalogue's unseen draw.
-    currentRowSet = DAL::DrawUnseenSet(state, runtime.GetLog(), runtime.GetRandom());
+    currentRowSet = DAL::DrawUnseenSet(state, GetLog(), GetRandom());
     std::string category;
     if (currentRowSet) category = LowerCase(currentRowSet->GetText(kCategoryColumn));
     OnSetDrawn(category);
@@ -118,7 +117,7 @@ void RhymeControllerBase::Awake() {
 
 void RhymeControllerBase::ChooseBackgroundAndHand(const std::string& lowerCategory) {
     GameState& state = Service<GameState>();
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     auto pick = [&random](const std::vector<Sprite>& list) {
         return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
     };
@@ -181,7 +180,7 @@ void RhymeControllerBase::OnDestroy() {
 }
 
 void RhymeControllerBase::LoadNextScene() {
-    MenuButtons::LoadRandomRhymeScene(GetRuntime());
+    MenuButtons::LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 
 }  // namespace ff

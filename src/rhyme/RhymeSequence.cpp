@@ -77,12 +77,11 @@ Routine RhymeControllerBase::MasterController() {
     co_await WaitForSeconds{0.3};
     ActivateTrigger();
     co_await WaitForSeconds{12.0};
-    MenuButtons::LoadRandomRhymeScene(GetRuntime());
+    MenuButtons::LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 
 Routine RhymeControllerBase::EnableFingerSetsPlay() {
-    Runtime& runtime = GetRuntime();
-    const int x = runtime.GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
+    const int x = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     const std::string ease(kEasytypes[static_cast<std::size_t>(x)]);
     for (int i = 0; i < kMemberCount; ++i) {
         const auto member = static_cast<std::size_t>(i);
@@ -91,12 +90,12 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
         // A picture named at the top of the scene has no holder to slide in with: left out.
         if (!holder) continue;
         holder->SetPosition(alignPositions[member]);
-        runtime.Tweens().FadeFrom(picture, 0.0f, TweenArgs{.time = 0.5f});
+        Tweens().FadeFrom(picture, 0.0f, TweenArgs{.time = 0.5f});
         holder->SetActive(true);
         if (auto* renderer = picture->Get<SpriteRenderer>())
             renderer->sprite = characterSprites[member];
         WaveFor(holder, pace.titleWaveBase - 0.2f * static_cast<float>(i));
-        runtime.Tweens().MoveTo(
+        Tweens().MoveTo(
             holder, {-15.0f, holder->Position().y, 0.0f},
             TweenArgs{.time = pace.titleSlideTime, .delay = pace.titleSlideDelay, .ease = ease});
         co_await EndOfFrame{};
@@ -110,7 +109,7 @@ void RhymeControllerBase::PlayCharacter() {
     fingerSet->SetActive(true);
     const glm::vec3 target{state.leftX + correction, fingerSet->Position().y, 0.0f};
     WaveFor(fingerSet, 4.0f);
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     tweens.MoveTo(fingerSet, target, TweenArgs{.time = 0.5f});
     tweens.ScaleTo(fingerSet, glm::vec3(1.2f), TweenArgs{.time = 0.8f});
     StartRoutine("HereIamAnimation", HereIamAnimation());
@@ -157,8 +156,8 @@ void RhymeControllerBase::HandSlowRotation() {
 void RhymeControllerBase::MoveHandToLeft() {
     const GameState& state = Service<GameState>();
     const glm::vec3 now = RotateHand->Position();
-    GetRuntime().Tweens().MoveTo(RotateHand, {state.leftX - 10.0f, now.y, now.z},
-                                 TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
+    Tweens().MoveTo(RotateHand, {state.leftX - 10.0f, now.y, now.z},
+                    TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
 }
 
 void RhymeControllerBase::StartWavingHand() {
