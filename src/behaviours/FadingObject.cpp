@@ -6,7 +6,7 @@
 namespace ff {
 
 void FadingObject::Start() {
-    GetRuntime().Tweens().FadeFrom(Object().shared_from_this(), 0.0f, TweenArgs{});
+    GetRuntime().Tweens().FadeFrom(Object().Ref(), 0.0f, TweenArgs{});
 }
 
 }  // namespace ff

@@ -35,7 +35,7 @@ glm::quat SwingRotation(const SwingEnds& ends, double startTime, double now, flo
 void ReturnUpright(SceneObject& object) {
     TweenArgs args;
     args.time = 0.8f;
-    object.GetRuntime().Tweens().RotateTo(object.shared_from_this(), glm::vec3(0.0f), args);
+    object.GetRuntime().Tweens().RotateTo(object.Ref(), glm::vec3(0.0f), args);
 }
 
 }  // namespace ff

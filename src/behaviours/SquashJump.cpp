@@ -31,7 +31,7 @@ Routine SquashJump(SceneObject& object, const bool& halt, glm::vec3& position, g
             object.SetLocalScale(scale);
             TweenArgs back;
             back.time = 0.3f;
-            runtime.Tweens().MoveTo(object.shared_from_this(), position, back);
+            runtime.Tweens().MoveTo(object.Ref(), position, back);
             co_return;
         }
         JumpPose pose = JumpPose::At(runtime.Time(), position, scale);

@@ -23,12 +23,12 @@ void ZoomInOut::StopAnimation() {
     StopRoutine("StartMoving");
     TweenArgs settle;
     settle.time = 0.7f;
-    GetRuntime().Tweens().ScaleTo(Object().shared_from_this(), InitialScale, settle);
+    GetRuntime().Tweens().ScaleTo(Object().Ref(), InitialScale, settle);
 }
 
 Routine ZoomInOut::StartMoving() {
     TweenSystem& tweens = GetRuntime().Tweens();
-    ObjectRef self = Object().shared_from_this();
+    ObjectRef self = Object().Ref();
     TweenArgs pulse;
     pulse.time = 2.0f;
     i = 0;

@@ -15,7 +15,7 @@ namespace ff {
 
 class Log;
 
-class FamilySettings : public Behaviour {
+class FamilySettings final : public Behaviour {
   public:
     FamilySettings();
     const char* TypeName() const override { return "FamilySettings"; }

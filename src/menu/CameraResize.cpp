@@ -18,7 +18,7 @@ void CameraResize::Fields(FieldBinder& binder) {
 
 void CameraResize::Awake() {
     Camera* own = Object().Get<Camera>();
-    cam = own ? own : GetRuntime().MainCamera();
+    cam = own ? own : World().MainCamera();
     if (DataFeed::aspect == 0.0f) {
         glm::ivec2 screen = GetRuntime().ScreenSize();
         if (screen.y > 0)

@@ -15,7 +15,7 @@ namespace ff {
 class AudioSource;
 class Runtime;
 
-class MenuButtons : public Behaviour {
+class MenuButtons final : public Behaviour {
   public:
     MenuButtons();
     const char* TypeName() const override { return "MenuButtons"; }

@@ -27,7 +27,7 @@ const std::array<const char*, ParentsGate::kDigits>& ParentsGate::Words() {
 }
 
 void ParentsGate::Ask(Button& button) {
-    waiting = button.Object().weak_from_this();
+    waiting = button.Object().Ref();
     wrongTouches = 0;
     openedAt = GetRuntime().Time();
     openedFrame = GetRuntime().FrameCount();
@@ -127,10 +127,10 @@ void ParentsGate::Wrong() {
 }
 
 void ParentsGate::Passed() {
-    auto button = waiting.lock();
+    const ObjectRef button = waiting;
     Close();
     GetRuntime().GetLog().Write("The parents' check was passed");
-    if (!button || button->IsDestroyed()) return;
+    if (!button) return;
     if (auto* control = button->Get<Button>()) control->Operate();
 }
 

@@ -34,7 +34,7 @@ void BabyQueue::Fields(FieldBinder& binder) {
 
 void BabyQueue::Start() {
     Runtime& runtime = GetRuntime();
-    if (const Camera* camera = runtime.MainCamera()) DataFeed::rightX = camera->HalfWidth();
+    if (const Camera* camera = World().MainCamera()) DataFeed::rightX = camera->HalfWidth();
     try {
         currentRows = DAL::getFixedRandomRows("1=1", kBabies, runtime.GetRandom());
     } catch (const std::exception& e) {
@@ -58,7 +58,7 @@ Routine BabyQueue::GenerateBabies() {
 
 void BabyQueue::MakeBaby(int index) {
     Runtime& runtime = GetRuntime();
-    ObjectRef made = runtime.Instantiate(babyTemplate.name);
+    ObjectRef made = World().Instantiate(babyTemplate.name);
     baby[static_cast<std::size_t>(index)] = made;
     if (!made) return;
     made->SetPosition({DataFeed::rightX + kEntryBeyondEdge, kWalkY, 0.0f});
@@ -94,7 +94,7 @@ void BabyQueue::MakeBaby(int index) {
 
 Routine BabyQueue::LastBabyPosition() {
     for (;;) {
-        if (lastBaby && !lastBaby->IsDestroyed()) {
+        if (lastBaby) {
             const float x = lastBaby->Position().x;
             if (right2Left && x < -kTurnBeyondEdge - DataFeed::rightX) {
                 ReverseVelocity();
@@ -110,7 +110,7 @@ Routine BabyQueue::LastBabyPosition() {
 
 void BabyQueue::ReverseVelocity() {
     for (auto& one : baby)
-        if (one && !one->IsDestroyed())
+        if (one)
             if (auto* walk = one->Get<Walk>()) walk->ToggleVelocity();
     right2Left = !right2Left;
 }

@@ -14,7 +14,7 @@ namespace ff {
 
 class DataRow;
 
-class BabyQueue : public Behaviour {
+class BabyQueue final : public Behaviour {
   public:
     BabyQueue();
     const char* TypeName() const override { return "BabyQueue"; }

@@ -43,9 +43,9 @@ void Bubble::Update() {
     p.y += speed * static_cast<float>(runtime.DeltaTime());
     p.x = baseX + sway * std::sin(phase + kSwayPerSecond * age);
     Object().SetPosition(p);
-    Camera* camera = runtime.MainCamera();
+    Camera* camera = World().MainCamera();
     if (camera && p.y > camera->Object().Position().y + camera->orthographicSize + kGoneAbove)
-        runtime.Destroy(Object().shared_from_this());
+        World().Destroy(Object().Ref());
 }
 
 void Bubble::OnTouchDown() {
@@ -55,14 +55,13 @@ void Bubble::OnTouchDown() {
 void Bubble::Pop() {
     if (popped) return;
     popped = true;
-    Runtime& runtime = GetRuntime();
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(popClip);
     if (auto* sprite = Object().Get<SpriteRenderer>()) sprite->visible = false;
     SwitchCollider(Object(), false);
     if (!burst.Empty())
-        if (ObjectRef pieces = runtime.Instantiate(burst.name))
+        if (ObjectRef pieces = World().Instantiate(burst.name))
             pieces->SetPosition(Object().Position());
-    runtime.Destroy(Object().shared_from_this(), kPopLasts);
+    World().Destroy(Object().Ref(), kPopLasts);
 }
 
 }  // namespace ff

@@ -114,7 +114,7 @@ void EggBreakGameController::Awake() {
 
 void EggBreakGameController::Start() {
     StartMusic();
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     DataFeed::leftX = kLeftInset - (camera ? camera->HalfWidth() : 0.0f);
     sprites = DataFeed::fingerNames;
     objectsOrder = MatchingSceneController::GetRandPosOfArrayList(kMemberCount, rand);
@@ -127,7 +127,7 @@ void EggBreakGameController::Start() {
 }
 
 void EggBreakGameController::StartMusic() {
-    ObjectRef music = GetRuntime().Find("BackgroundMusic");
+    ObjectRef music = World().Find("BackgroundMusic");
     bgAudioSource = music ? music->Get<AudioSource>() : nullptr;
     AudioSource* player = bgAudioSource.Get();
     if (!player) {
@@ -211,7 +211,7 @@ void EggBreakGameController::EnableHand() {
 // the middle of the view. Taken from where the fingertips really are once the
 // hand shows, so it holds however the screen fitting scaled the hand.
 void EggBreakGameController::ComputeZoomPositions() {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     const glm::vec3 eye = camera ? camera->Object().Position() : glm::vec3(0.0f);
     const glm::quat unturn = glm::inverse(RotateHand->Rotation());
     const float restScale = RotateHand->LossyScale().x;
@@ -245,7 +245,7 @@ void EggBreakGameController::InstantiateInitialPosition() {
 
     // Copies are built from the scene file, so the copy is dressed, not the template.
     Runtime& runtime = GetRuntime();
-    finger = runtime.Instantiate(goMain);
+    finger = World().Instantiate(goMain);
     if (!finger) return;
     finger->SetActive(true);
     finger->SetPosition(centerPosition);
@@ -301,7 +301,7 @@ void EggBreakGameController::Reveal(SceneObject& tip) {
         picture->visible = true;
     }
     tip.SetLocalScale(glm::vec3(kRevealScale));
-    GetRuntime().Tweens().ScaleFrom(tip.shared_from_this(), glm::vec3(0.0f), Over(kRevealSeconds));
+    GetRuntime().Tweens().ScaleFrom(tip.Ref(), glm::vec3(0.0f), Over(kRevealSeconds));
     // The member answers later touches with a wobble, like any fingertip.
     RenewCollider(tip);
     SwitchCollider(tip, true);

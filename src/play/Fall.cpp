@@ -60,7 +60,7 @@ void Fall::SplashMe() {
     Runtime& runtime = GetRuntime();
     TweenArgs pop;
     pop.time = kPopSeconds;
-    runtime.Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(0.0f), pop);
+    runtime.Tweens().ScaleFrom(Object().Ref(), glm::vec3(0.0f), pop);
     if (!spriteRenderer) return;
     spriteRenderer->order = kSplashOrder;
     const int n = spriteRenderer->sprite ? PictureNumber(*spriteRenderer->sprite) : 0;

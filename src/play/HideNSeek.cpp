@@ -49,11 +49,11 @@ void HideNSeek::ShowNewBaby() {
 }
 
 void HideNSeek::RotateTo(float degrees) {
-    GetRuntime().Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
+    GetRuntime().Tweens().RotateTo(Object().Ref(), {0.0f, 0.0f, degrees});
 }
 
 void HideNSeek::MoveTo(glm::vec3 target) {
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target);
+    GetRuntime().Tweens().MoveTo(Object().Ref(), target);
 }
 
 Routine HideNSeek::HideAndSeek() {

@@ -12,7 +12,7 @@ namespace ff {
 
 class DataRow;
 
-class HideNSeek : public Behaviour {
+class HideNSeek final : public Behaviour {
   public:
     const char* TypeName() const override { return "HideNSeek"; }
     void Fields(FieldBinder& binder) override;

@@ -29,6 +29,10 @@ struct OverlayDraw {
 
 class Behaviour : public Component {
   public:
+    // Every behaviour is found by Get<Behaviour>, whatever its own class.
+    using LookupSelf = Behaviour;
+    using LookupAbove = Component::LookupSelf;
+
     using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
                                    std::function<void(float)>>;
 

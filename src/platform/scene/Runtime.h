@@ -25,6 +25,7 @@
 #include "platform/media/AudioMix.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/DrawList.h"
+#include "platform/scene/ObjectWorld.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
@@ -52,7 +53,7 @@ struct RuntimeConfig {
     bool mute = false;
 };
 
-class Runtime {
+class Runtime : private ObjectWorld::Owner {
   public:
     Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
             AudioDevice* audio, PreferenceStore& prefs);
@@ -99,19 +100,26 @@ class Runtime {
         return !fileArrived || fileArrived(file);
     }
 
-    // Objects.
-    ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr);
-    // An active object of that name (a path of names joined by "/" also works).
-    ObjectRef Find(const std::string& nameOrPath) const;
-    const std::vector<ObjectRef>& Roots() const { return roots; }
-    // Copies an object, or a template of the resources store; the copy's name
-    // gets "(Clone)" appended.
-    ObjectRef Instantiate(const ObjectRef& original, SceneObject* parent = nullptr);
-    ObjectRef Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
-    bool HasTemplate(const std::string& templateName) const;
-    void Destroy(const ObjectRef& object, double delay = 0.0);
-    void KeepAcrossLoads(const ObjectRef& object);
-    Camera* MainCamera() const;
+    // Objects: the world's, reached here too for the command line and tests.
+    ObjectWorld& World() { return *world; }
+    const ObjectWorld& World() const { return *world; }
+    ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr) {
+        return world->CreateObject(name, parent);
+    }
+    ObjectRef Find(const std::string& nameOrPath) const { return world->Find(nameOrPath); }
+    const std::vector<SceneObject*>& Roots() const { return world->Roots(); }
+    ObjectRef Instantiate(const ObjectRef& original, SceneObject* parent = nullptr) {
+        return world->Instantiate(original, parent);
+    }
+    ObjectRef Instantiate(const std::string& templateName, SceneObject* parent = nullptr) {
+        return world->Instantiate(templateName, parent);
+    }
+    bool HasTemplate(const std::string& templateName) const {
+        return world->HasTemplate(templateName);
+    }
+    void Destroy(const ObjectRef& object, double delay = 0.0) { world->Destroy(object, delay); }
+    void KeepAcrossLoads(const ObjectRef& object) { world->KeepAcrossLoads(object); }
+    Camera* MainCamera() const { return world->MainCamera(); }
     // The front-most world object whose collider holds the screen point, as a
     // press there would find it: none when an interface control or picture covers it.
     ObjectRef WorldObjectAt(glm::vec2 screen) const;
@@ -194,13 +202,8 @@ class Runtime {
                                Routine routine);
     void StopRoutine(EngineKey, const Behaviour& owner, const std::string& name);
     void StopAllRoutines(EngineKey, const Behaviour& owner);
-    void NotifyActiveChanged(EngineKey, SceneObject& object);
     // Hands a collision that began (or ended) to the object's started, switched-on behaviours.
     void SendCollision(EngineKey, SceneObject& object, const Collision& collision, bool began);
-    void NotifyAttached(EngineKey, Component& component);
-    // The scene tree tells the runtime which objects stand at its top.
-    void NotifyBecameRoot(EngineKey, const ObjectRef& object);
-    void NotifyLeftRoots(EngineKey, SceneObject& object);
     void NotifyTextChanged(EngineKey, class TextLabel& label);
     void NotifyAudio(EngineKey, const class AudioSource& source, const std::string& clip,
                      const char* mode, float volume);
@@ -213,7 +216,6 @@ class Runtime {
   private:
     struct Scheduled;
     struct RunningRoutine;
-    struct PendingDestroy;
     class Dispatch;
 
     void ProcessInput();
@@ -227,7 +229,10 @@ class Runtime {
     template <class Step>
     void CallGuarded(const Behaviour& b, const char* what, Step step);
     // A behaviour's creation step, once.
-    void Awaken(Behaviour& b);
+    void Awaken(Behaviour& b) override;
+    // What goes with each object destroyed: its routines, destruction steps, sounds,
+    // tweens and body.
+    void Destroying(SceneObject& object) override;
     // A control's answer to a press, reporting what it throws.
     void Click(Button& button);
     void RunScheduled();
@@ -243,11 +248,6 @@ class Runtime {
     void RunStandIn(const std::string& failed, const std::function<void()>& standIn);
     // Whether the file of the scene a load asked for (or of the one substituted) is here.
     bool SceneArrived(const std::string& requested) const;
-    // A fresh copy goes under its parent, or among the roots.
-    void Adopt(const ObjectRef& copy, SceneObject* parent);
-    void DestroyNow(const ObjectRef& object);
-    void DestroySubtree(SceneObject& object);
-    void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
     void PressAt(int pointer, glm::vec2 screen);
     void Release(const InputEvent& up);
     void DropForgottenTouches();
@@ -291,36 +291,29 @@ class Runtime {
         std::function<void()> standIn;
     };
     std::map<std::string, Fallback> fallbacks;
-    std::vector<ObjectRef> roots;
+    std::unique_ptr<ObjectWorld> world;
     std::vector<std::unique_ptr<Scheduled>> scheduled;
     // The calls of the pass running now; those from duePassNext on have not run yet.
     std::vector<std::unique_ptr<Scheduled>> duePass;
     std::size_t duePassNext = 0;
     std::vector<std::unique_ptr<RunningRoutine>> routines;
-    std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
-    std::vector<std::weak_ptr<SceneObject>> dirtyLabels;
+    std::vector<ObjectRef> dirtyLabels;
     std::vector<std::function<void()>> frameEndCallbacks;
     std::vector<bool> newTouchesMet;  // beside the input's NewTouches()
     struct Press {
         int pointer;
-        std::weak_ptr<SceneObject> object;   // world object under the press
-        std::weak_ptr<SceneObject> control;  // button or check box under the press
+        ObjectRef object;   // world object under the press
+        ObjectRef control;  // button or check box under the press
         Ticks start;
         bool cancelled = false;
         bool fired = false;
     };
     std::vector<std::unique_ptr<Press>> presses;
     std::vector<InputEvent> queuedEvents;
-    std::vector<ObjectRef> graveyard;
     std::vector<OverlayDraw> overlays;
     // Scratch lists of the frame's passes, kept to avoid allocating each frame.
     std::vector<Behaviour*> passList;
-    mutable std::vector<SceneObject*> collectStack;
-    // Bumped whenever objects, parts, parents or active flags change; the behaviour
-    // walk of the last pass is reused while it is unchanged.
-    long structureVersion = 0;
-    mutable long cachedVersion = -1;
-    mutable std::vector<Behaviour*> cachedBehaviours;
+    std::vector<SceneObject*> collectStack;
     long scheduleSequence = 0;
     bool drawEachFrame = false;
     // What the frame presented last drew, while no scene was built since.
@@ -338,8 +331,6 @@ class Runtime {
     long frameIndex = 0;
     bool quitRequested = false;
     bool inEndOfFrame = false;
-    // Objects ever given a collider or body; the physics pass is skipped while none exist.
-    long physicsObjects = 0;
 
   public:
     // Events for the next frame (scripted input and tests).

@@ -22,10 +22,10 @@ glm::vec2 MeasureWith(void* renderer, const std::string& text, int size) {
     return static_cast<Renderer*>(renderer)->MeasureText(text, size);
 }
 
-void CollectActive(const ObjectRef& object, std::vector<ObjectRef>& out) {
+void CollectActive(SceneObject* object, std::vector<SceneObject*>& out) {
     if (!object->ActiveSelf() || object->IsDestroyed()) return;
     out.push_back(object);
-    for (auto& child : object->Children()) CollectActive(child, out);
+    for (auto* child : object->Children()) CollectActive(child, out);
 }
 
 }  // namespace
@@ -117,11 +117,11 @@ void Runtime::DropForgottenTouches() {
 
 ObjectRef Runtime::ControlAt(glm::vec2 screen, bool& blocked) const {
     blocked = false;
-    std::vector<ObjectRef> active;
-    for (auto& root : roots) CollectActive(root, active);
+    std::vector<SceneObject*> active;
+    for (auto* root : Roots()) CollectActive(root, active);
     // Interface parts drawn last are on top; a picture or panel over a control hides it.
     for (auto it = active.rbegin(); it != active.rend(); ++it) {
-        auto& object = *it;
+        SceneObject* object = *it;
         auto* ui = object->Get<UiElement>();
         if (!ui) continue;
         auto* button = object->Get<Button>();
@@ -138,12 +138,12 @@ ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
     auto* camera = MainCamera();
     if (!camera) return nullptr;
     glm::vec2 world = glm::vec2(camera->ScreenToWorld(screen));
-    std::vector<ObjectRef> active;
-    for (auto& root : roots) CollectActive(root, active);
-    ObjectRef best;
+    std::vector<SceneObject*> active;
+    for (auto* root : Roots()) CollectActive(root, active);
+    SceneObject* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;
-    for (auto& object : active) {
+    for (auto* object : active) {
         bool hit = false;
         for (auto* collider : object->GetAll<Collider2D>())
             if (collider->touchable && collider->OverlapPoint(world)) hit = true;
@@ -195,13 +195,13 @@ void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
     if (it == presses.end()) return;
     std::unique_ptr<Press> press = std::move(*it);
     presses.erase(it);
-    if (auto object = press->object.lock(); object && !object->IsDestroyed()) {
+    if (const ObjectRef& object = press->object) {
         for (auto* b : object->GetAll<Behaviour>())
             if (b->IsActiveAndEnabled() && b->started)
                 CallGuarded(*b, "release", [b] { b->OnTouchUp(); });
     }
-    auto control = press->control.lock();
-    if (!control || control->IsDestroyed() || !control->ActiveInHierarchy()) return;
+    SceneObject* control = press->control.get();
+    if (!control || !control->ActiveInHierarchy()) return;
     auto* ui = control->Get<UiElement>();
     if (!ui || !ui->Rect().Contains(screen)) return;
     if (auto* button = control->Get<Button>()) {
@@ -222,7 +222,7 @@ void Runtime::Click(Button& button) {
 void Runtime::UpdateHolds() {
     for (auto& press : presses) {
         if (press->cancelled || press->fired) continue;
-        auto control = press->control.lock();
+        SceneObject* control = press->control.get();
         if (!control || !control->ActiveInHierarchy()) continue;
         auto* button = control->Get<Button>();
         if (!button || button->holdSeconds <= 0.0f) continue;
@@ -250,7 +250,7 @@ float Runtime::HoldProgress(const SceneObject& control) const {
     auto* button = control.Get<Button>();
     if (!button || button->holdSeconds <= 0.0f) return 0.0f;
     for (const auto& press : presses) {
-        if (press->cancelled || press->fired || press->control.lock().get() != &control) continue;
+        if (press->cancelled || press->fired || press->control.get() != &control) continue;
         return std::clamp(
             static_cast<float>(SecondsFromTicks(clock - press->start) / button->holdSeconds), 0.0f,
             1.0f);

@@ -1,5 +1,4 @@
-// The runtime's own records of scheduled calls, running routines and delayed
-// destroys, shared by the files that implement the runtime.
+// The runtime's own records of scheduled calls and running routines, shared by the files that implement the runtime.
 #pragma once
 
 #include <exception>
@@ -12,7 +11,7 @@
 namespace ff {
 
 struct Runtime::Scheduled {
-    std::weak_ptr<SceneObject> object;
+    ObjectRef object;
     Behaviour* owner;
     std::string name;
     Ticks due;
@@ -22,15 +21,10 @@ struct Runtime::Scheduled {
 };
 
 struct Runtime::RunningRoutine {
-    std::weak_ptr<SceneObject> object;
+    ObjectRef object;
     Behaviour* owner;
     std::shared_ptr<RoutineState> state;
     Ticks waitEnds = 0;  // when the routine's wait for seconds is over
-};
-
-struct Runtime::PendingDestroy {
-    std::weak_ptr<SceneObject> object;
-    Ticks due;
 };
 
 template <class Step>

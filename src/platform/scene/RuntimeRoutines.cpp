@@ -12,7 +12,7 @@ namespace ff {
 void Runtime::ScheduleOperation(EngineKey, Behaviour& owner, const std::string& name,
                                 double delay) {
     scheduled.push_back(std::make_unique<Scheduled>(
-        Scheduled{owner.Object().weak_from_this(), &owner, name,
+        Scheduled{owner.Object().Ref(), &owner, name,
                   clock + std::max<Ticks>(0, TicksFromSeconds(delay)), scheduleSequence++}));
 }
 
@@ -45,8 +45,7 @@ void Runtime::RunScheduled() {
     // A call that has run no longer counts as scheduled.
     for (duePassNext = 0; duePassNext < duePass.size();) {
         const auto& s = duePass[duePassNext++];
-        auto object = s->object.lock();
-        if (s->cancelled || !object || object->IsDestroyed()) continue;
+        if (s->cancelled || !s->object) continue;
         try {
             if (!s->owner->Call(s->name))
                 log.Write(std::string(s->owner->TypeName()) + " has no operation \"" + s->name +
@@ -69,7 +68,7 @@ RoutineHandle Runtime::StartRoutine(EngineKey, Behaviour& owner, const std::stri
     state->routine = std::move(routine);
     if (!state->routine.Valid() || owner.Object().IsDestroyed()) return {};
     routines.push_back(std::make_unique<RunningRoutine>(
-        RunningRoutine{owner.Object().weak_from_this(), &owner, state}));
+        RunningRoutine{owner.Object().Ref(), &owner, state}));
     RunningRoutine& running = *routines.back();
     ResumeRoutine(running);
     return state;
@@ -122,8 +121,7 @@ void Runtime::RunRoutines(bool endOfFrame) {
         RunningRoutine& running = *routines[i];
         auto state = running.state;
         if (state->stopped || state->finished) continue;
-        auto object = running.object.lock();
-        if (!object || object->IsDestroyed()) {
+        if (!running.object) {
             state->stopped = true;
             continue;
         }

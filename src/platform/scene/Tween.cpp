@@ -17,8 +17,8 @@
 namespace ff {
 namespace {
 
-// A colour a fade acts on and the opacity it returns to. Holding the owner keeps
-// the component alive even if its object is destroyed during the fade.
+// A colour a fade acts on and the opacity it returns to; the colour is left alone
+// once its object is destroyed during the fade.
 struct FadeTarget {
     ObjectRef owner;
     Color* color;
@@ -72,12 +72,16 @@ double PerTick(Ticks length) {
 template <class Part>
 void CollectFades(const SceneObject& root, float alpha, std::vector<FadeTarget>& out) {
     for (Part* part : root.GetInSubtree<Part>()) {
-        out.push_back({part->Object().shared_from_this(), &part->color, part->color.a});
+        out.push_back({part->Object().Ref(), &part->color, part->color.a});
         part->color.a = alpha;
     }
 }
 
 }  // namespace
+
+std::uint64_t TweenSystem::KeyOf(ObjectId id) {
+    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+}
 
 // What the caller asked for, which the replacement rule compares, and what a
 // frame's step seldom reads.
@@ -178,7 +182,7 @@ void TweenSystem::ValueTo(const ObjectRef& object, float from, float to,
 }
 
 void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&& spec) {
-    if (!object || object->IsDestroyed()) return;
+    if (!object) return;
     ObjectTweens& entry = EntryFor(object);
     Tween* running = nullptr;
     Tween* vacant = nullptr;  // a finished or stopped tween not yet cleared away
@@ -235,9 +239,9 @@ void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
 }
 
 TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
-    auto found = entryIndex.find(object.get());
+    auto found = entryIndex.find(KeyOf(object.Id()));
     if (found != entryIndex.end()) return entries[found->second];
-    entryIndex.emplace(object.get(), entries.size());
+    entryIndex.emplace(KeyOf(object.Id()), entries.size());
     entries.push_back({object, {}});
     return entries.back();
 }
@@ -296,7 +300,8 @@ void TweenSystem::UpdateTicks(Ticks now) {
     bool destroyedFound = false;
     // Indices rather than references: a value callback may add tweens and objects.
     for (std::size_t e = 0; e < entries.size(); ++e) {
-        if (entries[e].object->IsDestroyed()) {
+        // A destroyed object's tweens were stopped with it, so none below meets it.
+        if (!entries[e].object) {
             for (Tween& tween : entries[e].tweens) Kill(entries[e], tween);
             destroyedFound = true;
             continue;
@@ -386,7 +391,7 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
         }
         case TweenKind::Fade:
             for (FadeTarget& target : tween.spec->fades) {
-                if (target.owner->IsDestroyed()) continue;
+                if (!target.owner) continue;
                 float from = tween.from.x;
                 target.color->a = atEnd ? target.ownAlpha : from + (target.ownAlpha - from) * eased;
             }
@@ -410,17 +415,18 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
 }
 
 void TweenSystem::CallValue(std::size_t entryIndex, const std::string& operation, float value) {
-    ObjectRef object = entries[entryIndex].object;
+    const ObjectRef object = entries[entryIndex].object;
+    Log& log = object->GetRuntime().GetLog();
     // A behaviour may add components or destroy the object while it is called.
-    for (std::size_t c = 0; c < object->Components().size() && !object->IsDestroyed(); ++c) {
+    for (std::size_t c = 0; object && c < object->Components().size(); ++c) {
         auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[c].get());
         if (!behaviour) continue;
         // What the operation throws ends neither the other tweens nor the frame.
         try {
             behaviour->Call(operation, value);
         } catch (const std::exception& e) {
-            object->GetRuntime().GetLog().Write(std::string("Error in ") + behaviour->TypeName() +
-                                                "." + operation + ": " + e.what());
+            log.Write(std::string("Error in ") + behaviour->TypeName() + "." + operation + ": " +
+                      e.what());
         }
     }
 }
@@ -437,14 +443,14 @@ void TweenSystem::Compact() {
     for (std::size_t e = 0; e < entries.size(); ++e) {
         ObjectTweens& entry = entries[e];
         if (entry.live == 0) {
-            entryIndex.erase(entry.object.get());
+            entryIndex.erase(KeyOf(entry.object.Id()));
             continue;
         }
         if (entry.live != static_cast<int>(entry.tweens.size()))
             std::erase_if(entry.tweens, [](const Tween& t) { return t.dead; });
         if (kept != e) {
             entries[kept] = std::move(entry);
-            entryIndex[entries[kept].object.get()] = kept;
+            entryIndex[KeyOf(entries[kept].object.Id())] = kept;
         }
         ++kept;
     }
@@ -453,7 +459,7 @@ void TweenSystem::Compact() {
 }
 
 void TweenSystem::Stop(const SceneObject& object) {
-    auto found = entryIndex.find(&object);
+    auto found = entryIndex.find(KeyOf(object.Id()));
     if (found == entryIndex.end()) return;
     // Cleared away by the next update; until then skipped, and their places reused.
     ObjectTweens& entry = entries[found->second];
@@ -461,12 +467,12 @@ void TweenSystem::Stop(const SceneObject& object) {
 }
 
 int TweenSystem::Count(const SceneObject& object) const {
-    auto found = entryIndex.find(&object);
+    auto found = entryIndex.find(KeyOf(object.Id()));
     return found == entryIndex.end() ? 0 : entries[found->second].live;
 }
 
 int TweenSystem::Count(const SceneObject& object, TweenKind kind) const {
-    auto found = entryIndex.find(&object);
+    auto found = entryIndex.find(KeyOf(object.Id()));
     if (found == entryIndex.end()) return 0;
     const auto& tweens = entries[found->second].tweens;
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [kind](const Tween& t) {

@@ -86,11 +86,13 @@ class TweenSystem {
     void CallValue(std::size_t entryIndex, const std::string& operation, float value);
     void Kill(ObjectTweens& entry, Tween& tween);
     void Compact();
+    // Objects by id: a freed object's address may be a newer object's.
+    static std::uint64_t KeyOf(ObjectId id);
 
     Random& random;
     Ticks clock = 0;
     std::vector<ObjectTweens> entries;
-    std::unordered_map<const SceneObject*, std::size_t> entryIndex;
+    std::unordered_map<std::uint64_t, std::size_t> entryIndex;
     // While Update runs, removals only mark tweens dead and additions wait for
     // the next pass, so value callbacks may start and stop tweens freely.
     bool updating = false;
