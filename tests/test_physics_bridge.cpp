@@ -311,11 +311,13 @@ TEST_F(PhysicsBridgeTest, ADestroyedObjectsBodyIsGone) {
         if (c.destroyFloorFirst) {
             EXPECT_LT(Where("Ball").y, -5.0f) << c.what;  // fell through
         }
-        // A floor that outlives the ball hears it leave.
+        // A floor that outlives the ball hears it leave, from an object that is gone:
+        // its handle reads as empty.
         if (c.floorHears.value_or(false)) {
             const auto left = HeardBy("Floor", false);
             ASSERT_EQ(left.size(), 1u) << c.what;
-            EXPECT_EQ(left[0].other, "Ball");
+            EXPECT_EQ(left[0].other, "");
+            EXPECT_TRUE(left[0].collision.other.Names());
             EXPECT_TRUE(left[0].collision.contacts.empty());
         }
     }

@@ -430,8 +430,8 @@ TEST_F(TweenTest, DestroyingAnObjectThroughTheRuntimeEndsItsTweens) {
     host.Get().Tweens().ScaleTo(object, {2, 2, 2}, Linear(1));
     host.Run(0.5);
     host.Get().Destroy(object);
+    EXPECT_FALSE(object);
     host.Run(0.1);
-    EXPECT_EQ(host.Get().Tweens().Count(*object), 0);
     EXPECT_EQ(host.Get().Tweens().TotalCount(), 0);
 }
 
