@@ -105,8 +105,7 @@ void WholeBalloonPopPlay(benchmark::State& state) {
         while (area && runtime.Time() < 60.0) {
             session->Step();
             ++frames;
-            if (area)
-                most = std::max(most, static_cast<int>(area->Children().size()));
+            if (area) most = std::max(most, static_cast<int>(area->Children().size()));
         }
         if (area) {
             state.SkipWithError("the balloon play did not end");

@@ -323,8 +323,7 @@ TEST(PopPlayTest, EveryFingerThatLandsIsATapOfItsOwn) {
         run.TapScreen(fingers);
         EXPECT_EQ(run.SoundsHeard("toys/balloon_pop_", tapped), c.pops);
         run.Run(0.2);
-        for (int b = 0; b < c.balloons; ++b)
-            EXPECT_FALSE(balloons[static_cast<std::size_t>(b)]);
+        for (int b = 0; b < c.balloons; ++b) EXPECT_FALSE(balloons[static_cast<std::size_t>(b)]);
     }
 }
 

@@ -11,8 +11,7 @@ namespace {
 void TiltBy(SceneObject& object, float turns, float seconds) {
     TweenArgs args;
     args.time = seconds;
-    object.GetRuntime().Tweens().RotateBy(object.Ref(), glm::vec3(0.0f, 0.0f, turns),
-                                          args);
+    object.GetRuntime().Tweens().RotateBy(object.Ref(), glm::vec3(0.0f, 0.0f, turns), args);
 }
 
 }  // namespace

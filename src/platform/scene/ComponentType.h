@@ -32,8 +32,8 @@ inline constexpr bool kDeclaresLookup = std::is_same_v<typename T::LookupSelf, T
 // Every T-typed part of an object is in its index under T: T is a lookup type, or no
 // class derives from it. Other classes would be missed through their subclasses.
 template <class T>
-inline constexpr bool kIndexedType =
-    std::is_base_of_v<Component, T> && (std::is_final_v<T> || kDeclaresLookup<T>);
+inline constexpr bool kIndexedType = std::is_base_of_v<Component, T> &&
+                                     (std::is_final_v<T> || kDeclaresLookup<T>);
 
 template <class T>
 using NextLookupType =

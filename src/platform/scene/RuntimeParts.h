@@ -1,4 +1,5 @@
-// The runtime's own records of scheduled calls and running routines, shared by the files that implement the runtime.
+// The runtime's own records of scheduled calls and running routines, shared by
+// the files that implement the runtime.
 #pragma once
 
 #include <exception>

@@ -67,8 +67,8 @@ RoutineHandle Runtime::StartRoutine(EngineKey, Behaviour& owner, const std::stri
     state->name = name;
     state->routine = std::move(routine);
     if (!state->routine.Valid() || owner.Object().IsDestroyed()) return {};
-    routines.push_back(std::make_unique<RunningRoutine>(
-        RunningRoutine{owner.Object().Ref(), &owner, state}));
+    routines.push_back(
+        std::make_unique<RunningRoutine>(RunningRoutine{owner.Object().Ref(), &owner, state}));
     RunningRoutine& running = *routines.back();
     ResumeRoutine(running);
     return state;

@@ -65,7 +65,7 @@ ObjectRef ResolveObject(const std::vector<SceneObject*>& scope, const std::strin
     bool isPath = nameOrPath.find('/') != std::string::npos;
     for (auto* root : scope) {
         auto* found = isPath ? FindPath(root, nameOrPath, activeOnly)
-                            : FindName(root, nameOrPath, activeOnly);
+                             : FindName(root, nameOrPath, activeOnly);
         if (found) return found;
     }
     return nullptr;

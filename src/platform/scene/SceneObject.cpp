@@ -20,8 +20,7 @@ ObjectWorld& Component::World() const {
     return owner->World();
 }
 
-SceneObject::SceneObject(ObjectWorld::EngineKey, ObjectWorld& world, ObjectId id,
-                         std::string name)
+SceneObject::SceneObject(ObjectWorld::EngineKey, ObjectWorld& world, ObjectId id, std::string name)
     : world(world), id(id), name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;

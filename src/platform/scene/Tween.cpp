@@ -418,9 +418,8 @@ void TweenSystem::CallValue(std::size_t entryIndex, const std::string& operation
     const ObjectRef object = entries[entryIndex].object;
     Log& log = object->GetRuntime().GetLog();
     // A behaviour may add components or destroy the object while it is called.
-    for (std::size_t c = 0; object && c < object->Components().size(); ++c) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[c].get());
-        if (!behaviour) continue;
+    for (std::size_t b = 0; object && b < object->Behaviours().size(); ++b) {
+        Behaviour* behaviour = object->Behaviours()[b];
         // What the operation throws ends neither the other tweens nor the frame.
         try {
             behaviour->Call(operation, value);
