@@ -29,23 +29,35 @@ ObjectWorld::~ObjectWorld() = default;
 // ---- making objects -----------------------------------------------------
 
 SceneObject& ObjectWorld::MakeDetached(EngineKey, const std::string& name) {
-    const auto key = objects.Insert(nullptr);
-    auto& slot = *objects.Find(key.index, key.generation);
-    slot = std::make_unique<SceneObject>(EngineKey{}, *this, ObjectId{key.index, key.generation},
-                                         name);
-    return *slot;
+    std::uint32_t index = 0;
+    if (freeSlots.empty()) {
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    } else {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    }
+    Slot& slot = slots[index];
+    slot.object =
+        std::make_unique<SceneObject>(EngineKey{}, *this, ObjectId{index, slot.generation}, name);
+    return *slot.object;
+}
+
+std::unique_ptr<SceneObject> ObjectWorld::TakeOut(const SceneObject& object) {
+    if (Lookup(object.id) != &object) return nullptr;
+    Slot& slot = slots[object.id.index];
+    std::unique_ptr<SceneObject> taken = std::move(slot.object);
+    // Generation 0 is kept for handles that name nothing.
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots.push_back(object.id.index);
+    return taken;
 }
 
 void ObjectWorld::Discard(EngineKey, const std::vector<SceneObject*>& made) {
     // Parts first: a behaviour's fields may name other objects of the same tree.
     for (SceneObject* object : made) object->components.clear();
     std::vector<std::unique_ptr<SceneObject>> freed;
-    for (SceneObject* object : made) {
-        auto* slot = objects.Find(object->id.index, object->id.generation);
-        if (!slot) continue;
-        freed.push_back(std::move(*slot));
-        objects.Erase(object->id.index);
-    }
+    for (SceneObject* object : made) freed.push_back(TakeOut(*object));
 }
 
 ObjectRef ObjectWorld::CreateObject(const std::string& name, SceneObject* parent) {
@@ -169,21 +181,41 @@ void ObjectWorld::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnl
     }
 }
 
-const std::vector<const SceneObject*>& ObjectWorld::DrawingObjects() const {
-    if (drawingVersion == structureVersion) return drawing;
-    drawing.clear();
+template <class Out, class Keep>
+void ObjectWorld::WalkActive(std::vector<Out>& out, Keep keep) const {
+    out.clear();
     walkStack.clear();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) walkStack.push_back(*it);
     while (!walkStack.empty()) {
         SceneObject* o = walkStack.back();
         walkStack.pop_back();
         if (o->destroyed || !o->activeSelf) continue;
-        if (o->hasDrawing) drawing.push_back(o);
+        if (keep(*o)) out.push_back(o);
         for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
             walkStack.push_back(*it);
     }
+}
+
+const std::vector<const SceneObject*>& ObjectWorld::DrawingObjects() const {
+    if (drawingVersion == structureVersion) return drawing;
+    WalkActive(drawing, [](const SceneObject& o) { return o.hasDrawing; });
     drawingVersion = structureVersion;
     return drawing;
+}
+
+const std::vector<SceneObject*>& ObjectWorld::EffectObjects() const {
+    if (effectsVersion == structureVersion) return effects;
+    effects.clear();
+    walkStack.assign(roots.begin(), roots.end());
+    while (!walkStack.empty()) {
+        SceneObject* o = walkStack.back();
+        walkStack.pop_back();
+        if (o->destroyed || !o->activeSelf) continue;
+        if (o->hasEffects) effects.push_back(o);
+        walkStack.insert(walkStack.end(), o->children.begin(), o->children.end());
+    }
+    effectsVersion = structureVersion;
+    return effects;
 }
 
 // ---- keeping and destroying ---------------------------------------------
@@ -241,10 +273,7 @@ void ObjectWorld::DestroySubtree(SceneObject& object) {
 
 // Out of the table at once, so every id of it reads as empty; its memory waits for Free.
 void ObjectWorld::Retire(SceneObject& object) {
-    auto* slot = objects.Find(object.id.index, object.id.generation);
-    if (!slot) return;
-    graveyard.push_back(std::move(*slot));
-    objects.Erase(object.id.index);
+    if (auto taken = TakeOut(object)) graveyard.push_back(std::move(taken));
 }
 
 void ObjectWorld::RunDueDestroys(EngineKey, Ticks clock) {

@@ -4,12 +4,12 @@
 // passes ask of the tree often: the behaviours in order, the drawing objects, the camera.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/GameTime.h"
-#include "platform/physics/SlotTable.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace ff {
@@ -80,12 +80,13 @@ class ObjectWorld {
     // The first camera of an active object, in the order of the tree.
     Camera* MainCamera() const;
 
-    // The live object an id names, or nullptr.
+    // The live object an id names, or nullptr: every handle's read, so kept to one test.
     SceneObject* Lookup(ObjectId id) const {
-        const std::unique_ptr<SceneObject>* slot = objects.Find(id.index, id.generation);
-        return slot ? slot->get() : nullptr;
+        return id.index < slots.size() && slots[id.index].generation == id.generation
+                   ? slots[id.index].object.get()
+                   : nullptr;
     }
-    std::size_t LiveCount() const { return objects.Size(); }
+    std::size_t LiveCount() const { return slots.size() - freeSlots.size(); }
 
     // ---- the engine's side ------------------------------------------------
     // An object in no tree yet (scene and template building).
@@ -104,6 +105,10 @@ class ObjectWorld {
     // The objects with a sprite, particle system or interface part that are active in
     // the hierarchy, in the order of the tree.
     const std::vector<const SceneObject*>& DrawingObjects() const;
+    // The objects with a particle system or frame animation that are active in the
+    // hierarchy, in the order the effects have always been stepped: the last root's
+    // tree first, and in each tree the last child's first.
+    const std::vector<SceneObject*>& EffectObjects() const;
     // Changes whenever objects, parts, parents or active flags change.
     long StructureVersion() const { return structureVersion; }
     // Whether an object was ever given a collider or a body.
@@ -115,6 +120,13 @@ class ObjectWorld {
     void NotifyLeftRoots(EngineKey, SceneObject& object);
 
   private:
+    // A slot of the table, in the way of the physics bodies' SlotTable: its generation
+    // changes when its object goes, so an old id finds nothing. An empty slot holds no
+    // object, and its generation is one no id was given yet.
+    struct Slot {
+        std::unique_ptr<SceneObject> object;
+        std::uint32_t generation = 1;
+    };
     struct PendingDestroy {
         ObjectRef object;
         Ticks due;
@@ -124,13 +136,19 @@ class ObjectWorld {
     void AwakenCopy(SceneObject& copy);
     void DestroySubtree(SceneObject& object);
     void Retire(SceneObject& object);
+    // Takes the object out of its slot for whoever frees it; its id reads as empty from now.
+    std::unique_ptr<SceneObject> TakeOut(const SceneObject& object);
     void Free();
+    // The active objects of the tree in order, those that `keep` picks.
+    template <class Out, class Keep>
+    void WalkActive(std::vector<Out>& out, Keep keep) const;
 
     Runtime& runtime;
     Owner& owner;
     SceneLibrary& scenes;
     Log& log;
-    SlotTable<std::unique_ptr<SceneObject>> objects;
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
     std::vector<SceneObject*> roots;
     std::vector<PendingDestroy> pendingDestroys;
     // Destroyed and out of the table, freed when no pass holds them.
@@ -145,6 +163,8 @@ class ObjectWorld {
     mutable std::vector<Behaviour*> cachedBehaviours;
     mutable long drawingVersion = -1;
     mutable std::vector<const SceneObject*> drawing;
+    mutable long effectsVersion = -1;
+    mutable std::vector<SceneObject*> effects;
     mutable long cameraVersion = -1;
     mutable Camera* camera = nullptr;
 };

@@ -229,21 +229,14 @@ void Runtime::FlushLabels() {
 
 void Runtime::StepEffects() {
     auto dt = static_cast<float>(deltaSeconds);
-    collectStack.clear();
-    for (auto* root : world->Roots()) collectStack.push_back(root);
-    while (!collectStack.empty()) {
-        SceneObject* o = collectStack.back();
-        collectStack.pop_back();
-        if (o->IsDestroyed() || !o->ActiveSelf()) continue;
-        if (o->HasEffects())
-            for (auto& c : o->Components()) {
-                if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
-                    particles->Step(dt, random);
-                else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
-                    animation->Step(dt);
-            }
-        for (auto* child : o->Children()) collectStack.push_back(child);
-    }
+    // Stepping changes nothing of the tree, so the world's list holds throughout.
+    for (SceneObject* o : world->EffectObjects())
+        for (auto& c : o->Components()) {
+            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
+                particles->Step(dt, random);
+            else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
+                animation->Step(dt);
+        }
 }
 
 void Runtime::RunOverlays() {

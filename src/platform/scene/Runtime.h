@@ -313,7 +313,6 @@ class Runtime : private ObjectWorld::Owner {
     std::vector<OverlayDraw> overlays;
     // Scratch lists of the frame's passes, kept to avoid allocating each frame.
     std::vector<Behaviour*> passList;
-    std::vector<SceneObject*> collectStack;
     long scheduleSequence = 0;
     bool drawEachFrame = false;
     // What the frame presented last drew, while no scene was built since.

@@ -79,8 +79,22 @@ void CollectFades(const SceneObject& root, float alpha, std::vector<FadeTarget>&
 
 }  // namespace
 
-std::uint64_t TweenSystem::KeyOf(ObjectId id) {
-    return (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+// ---- the entries by object id ----------------------------------------------
+
+std::size_t TweenSystem::EntryOf(ObjectId id) const {
+    if (id.index >= entryOfSlot.size()) return kNoEntry;
+    const EntrySlot& slot = entryOfSlot[id.index];
+    return slot.generation == id.generation ? slot.entry : kNoEntry;
+}
+
+void TweenSystem::SetEntryOf(ObjectId id, std::size_t entry) {
+    if (id.index >= entryOfSlot.size()) entryOfSlot.resize(id.index + 1);
+    entryOfSlot[id.index] = {id.generation, entry};
+}
+
+// An entry is moved or dropped; a newer object in the same slot keeps its own.
+void TweenSystem::MoveEntryOf(ObjectId id, std::size_t entry) {
+    if (EntryOf(id) != kNoEntry) entryOfSlot[id.index].entry = entry;
 }
 
 // What the caller asked for, which the replacement rule compares, and what a
@@ -182,7 +196,8 @@ void TweenSystem::ValueTo(const ObjectRef& object, float from, float to,
 }
 
 void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&& spec) {
-    if (!object) return;
+    SceneObject* target = object.get();
+    if (!target) return;
     ObjectTweens& entry = EntryFor(object);
     Tween* running = nullptr;
     Tween* vacant = nullptr;  // a finished or stopped tween not yet cleared away
@@ -211,7 +226,7 @@ void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&
     // From-tweens jump at the call even when delayed; to-tweens without a delay
     // start now, delayed ones take their start value when the delay is over.
     if (op == TweenOp::From || slot->spec->args.delay <= 0.0f) {
-        Begin(*slot, *object);
+        Begin(*slot, *target);
         slot->started = true;
     }
 }
@@ -239,9 +254,8 @@ void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
 }
 
 TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
-    auto found = entryIndex.find(KeyOf(object.Id()));
-    if (found != entryIndex.end()) return entries[found->second];
-    entryIndex.emplace(KeyOf(object.Id()), entries.size());
+    if (const std::size_t found = EntryOf(object.Id()); found != kNoEntry) return entries[found];
+    SetEntryOf(object.Id(), entries.size());
     entries.push_back({object, {}});
     return entries.back();
 }
@@ -300,8 +314,8 @@ void TweenSystem::UpdateTicks(Ticks now) {
     bool destroyedFound = false;
     // Indices rather than references: a value callback may add tweens and objects.
     for (std::size_t e = 0; e < entries.size(); ++e) {
-        // A destroyed object's tweens were stopped with it, so none below meets it.
-        if (!entries[e].object) {
+        SceneObject* object = entries[e].object.get();
+        if (!object) {
             for (Tween& tween : entries[e].tweens) Kill(entries[e], tween);
             destroyedFound = true;
             continue;
@@ -313,7 +327,10 @@ void TweenSystem::UpdateTicks(Ticks now) {
                 if (tween.freshInOddPass == oddPass) continue;
                 tween.fresh = false;
             }
-            Step(e, i, now);
+            // Only a value tween calls out, and what it calls may destroy the object.
+            if (!Step(e, i, now, *object)) continue;
+            object = entries[e].object.get();
+            if (!object) break;
         }
     }
     updating = false;
@@ -321,12 +338,12 @@ void TweenSystem::UpdateTicks(Ticks now) {
     if (destroyedFound) Compact();
 }
 
-void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now) {
+bool TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now,
+                       SceneObject& object) {
     ObjectTweens& entry = entries[entryIndex];
     Tween& tween = entry.tweens[tweenIndex];
-    SceneObject& object = *entry.object;
     const Ticks elapsed = now - tween.start;
-    if (elapsed < 0) return;
+    if (elapsed < 0) return false;
     if (!tween.started) {
         Begin(tween, object);
         tween.started = true;
@@ -351,11 +368,12 @@ void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now
 
     if (tween.kind != TweenKind::Value) {
         Apply(tween, object, progress, eased, finished);
-        return;
+        return false;
     }
     float value = finished ? tween.to.x : tween.from.x + (tween.to.x - tween.from.x) * eased;
     callName = tween.spec->operation;
     CallValue(entryIndex, callName, value);  // the tween may have moved: leave it alone
+    return true;
 }
 
 void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float eased,
@@ -442,14 +460,14 @@ void TweenSystem::Compact() {
     for (std::size_t e = 0; e < entries.size(); ++e) {
         ObjectTweens& entry = entries[e];
         if (entry.live == 0) {
-            entryIndex.erase(KeyOf(entry.object.Id()));
+            MoveEntryOf(entry.object.Id(), kNoEntry);
             continue;
         }
         if (entry.live != static_cast<int>(entry.tweens.size()))
             std::erase_if(entry.tweens, [](const Tween& t) { return t.dead; });
         if (kept != e) {
             entries[kept] = std::move(entry);
-            entryIndex[KeyOf(entries[kept].object.Id())] = kept;
+            MoveEntryOf(entries[kept].object.Id(), kept);
         }
         ++kept;
     }
@@ -458,22 +476,22 @@ void TweenSystem::Compact() {
 }
 
 void TweenSystem::Stop(const SceneObject& object) {
-    auto found = entryIndex.find(KeyOf(object.Id()));
-    if (found == entryIndex.end()) return;
+    const std::size_t found = EntryOf(object.Id());
+    if (found == kNoEntry) return;
     // Cleared away by the next update; until then skipped, and their places reused.
-    ObjectTweens& entry = entries[found->second];
+    ObjectTweens& entry = entries[found];
     for (Tween& tween : entry.tweens) Kill(entry, tween);
 }
 
 int TweenSystem::Count(const SceneObject& object) const {
-    auto found = entryIndex.find(KeyOf(object.Id()));
-    return found == entryIndex.end() ? 0 : entries[found->second].live;
+    const std::size_t found = EntryOf(object.Id());
+    return found == kNoEntry ? 0 : entries[found].live;
 }
 
 int TweenSystem::Count(const SceneObject& object, TweenKind kind) const {
-    auto found = entryIndex.find(KeyOf(object.Id()));
-    if (found == entryIndex.end()) return 0;
-    const auto& tweens = entries[found->second].tweens;
+    const std::size_t found = EntryOf(object.Id());
+    if (found == kNoEntry) return 0;
+    const auto& tweens = entries[found].tweens;
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [kind](const Tween& t) {
         return !t.dead && t.kind == kind;
     }));
