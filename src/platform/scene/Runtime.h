@@ -1,5 +1,5 @@
-// The scene runtime: owns the running scene's objects and every service the
-// behaviours use, and runs frames: input, fixed steps, start steps, per-frame
+// The scene runtime: owns the object world and every service the behaviours
+// use, and runs frames: input, fixed steps, start steps, per-frame
 // steps, scheduled operations, routines, tweens, drawing, end-of-frame routines,
 // then any scene load that was asked for.
 #pragma once
