@@ -42,12 +42,12 @@ bool PlayEggFall(ff::GameSession& session, long& frames) {
     ScriptEggs(session, *scene);
     const double limit = runtime.Time() + 40.0;
     bool allMatched = false;
-    while (!camera->IsDestroyed() && runtime.Time() < limit) {
+    while (camera && runtime.Time() < limit) {
         session.Step();
         ++frames;
-        if (!camera->IsDestroyed() && session.State().objCount == 0) allMatched = true;
+        if (camera && session.State().objCount == 0) allMatched = true;
     }
-    return camera->IsDestroyed() && allMatched;
+    return !camera && allMatched;
 }
 
 void WholeEggFallWithScriptedTapsAndDrags(benchmark::State& state) {

@@ -101,13 +101,12 @@ void WholeBalloonPopPlay(benchmark::State& state) {
         ff::Runtime& runtime = session->GetRuntime();
         auto area = runtime.Find("PlayArea");
         state.ResumeTiming();
-        while (!area->IsDestroyed() && runtime.Time() < 60.0) {
+        while (area && runtime.Time() < 60.0) {
             session->Step();
             ++frames;
-            if (!area->IsDestroyed())
-                most = std::max(most, static_cast<int>(area->Children().size()));
+            if (area) most = std::max(most, static_cast<int>(area->Children().size()));
         }
-        if (!area->IsDestroyed()) {
+        if (area) {
             state.SkipWithError("the balloon play did not end");
             return;
         }

@@ -46,12 +46,12 @@ bool PlayScene2(ff::GameSession& session, long& frames) {
     }
     const double limit = runtime.Time() + 40.0;
     bool allMatched = false;
-    while (!scene->IsDestroyed() && runtime.Time() < limit) {
+    while (scene && runtime.Time() < limit) {
         session.Step();
         ++frames;
-        if (!scene->IsDestroyed() && session.State().objCount == 0) allMatched = true;
+        if (scene && session.State().objCount == 0) allMatched = true;
     }
-    return scene->IsDestroyed() && allMatched;
+    return !scene && allMatched;
 }
 
 void WholeScene2WithScriptedDrags(benchmark::State& state) {

@@ -53,7 +53,7 @@ class MatchRun {
     Controller3& Scene3() { return *controller->Get<Controller3>(); }
     double Elapsed() { return Get().Time() - start; }
     // Whether the scene that was started is still the one running.
-    bool StillRunning() { return !controller->IsDestroyed(); }
+    bool StillRunning() { return static_cast<bool>(controller); }
     void Step() { game->Session().Step(); }
     void RunTo(double seconds) {
         while (Elapsed() < seconds - 1e-6 && StillRunning()) Step();

@@ -20,7 +20,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // Notes the frames at which its call, its routine and its tween's callback come,
 // and counts its fixed steps.
-class FrameNoter : public Behaviour {
+class FrameNoter final : public Behaviour {
   public:
     FrameNoter() {
         DefineOperation("Note", [this] { Note(); });
@@ -89,12 +89,12 @@ TEST_P(DueTimes, EndOnTheFrameTheyName) {
         while (runtime.FrameCount() < due - 1) runtime.Frame(kFrame);
         EXPECT_TRUE(call.frames.empty());
         EXPECT_TRUE(wait.frames.empty());
-        EXPECT_FALSE(doomed->IsDestroyed());
+        EXPECT_TRUE(doomed);
         EXPECT_TRUE(tween.frames.empty());
         runtime.Frame(kFrame);
         EXPECT_EQ(call.frames, std::vector<long>{due});
         EXPECT_EQ(wait.frames, std::vector<long>{due});
-        EXPECT_TRUE(doomed->IsDestroyed());
+        EXPECT_FALSE(doomed);
         EXPECT_EQ(tween.frames, std::vector<long>{due});
     }
 }

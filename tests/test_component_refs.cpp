@@ -82,8 +82,7 @@ class WrittenSceneTest : public ::testing::Test {
         ASSERT_TRUE(object) << name;
         test.Get().Destroy(object);
         test.Run(2 * kFrame);
-        ASSERT_TRUE(object->IsDestroyed());
-        ASSERT_TRUE(object->Components().empty());
+        ASSERT_FALSE(object);
     }
     void Send(InputEvent::Kind kind, glm::vec3 world) {
         test.Get().QueueInput({kind, 1, test.Get().MainCamera()->WorldToScreen(world)});
@@ -112,10 +111,9 @@ TEST_F(WrittenSceneTest, AHandleIsEmptyFromTheDestroyOnAndAfterThePartsAreFreed)
     EXPECT_FALSE(none);
     test.Get().Destroy(shadow);
     test.Run(kFrame);
-    EXPECT_TRUE(shadow->IsDestroyed());
+    EXPECT_FALSE(shadow);
     EXPECT_EQ(sound.Get(), nullptr);
     test.Run(kFrame);
-    EXPECT_TRUE(shadow->Components().empty());
     EXPECT_EQ(sound.Get(), nullptr);
     EXPECT_FALSE(sound);
 }
@@ -184,8 +182,7 @@ void DestroyAndFree(MatchRun& run, const ObjectRef& object) {
     ASSERT_TRUE(object);
     run.Get().Destroy(object);
     run.Run(2 * kFrame);
-    ASSERT_TRUE(object->IsDestroyed());
-    ASSERT_TRUE(object->Components().empty());
+    ASSERT_FALSE(object);
 }
 
 std::vector<ShadowDrag*> Members(Runtime& runtime) {
@@ -241,7 +238,7 @@ const SceneCase kSceneCases[] = {
                                  glm::vec2(help.pointer->Position())),
                    1e-3f);
          const int count = run.State().objCount;
-         DestroyAndFree(run, reached->Object().shared_from_this());
+         DestroyAndFree(run, reached->Object().Ref());
          run.Run(2.0);
          EXPECT_EQ(run.State().objCount, count);
      }},

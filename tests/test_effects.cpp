@@ -332,7 +332,7 @@ TEST(AppreciationPlayer, OnlyOneSurvivesHoweverManyScenesCarryOne) {
     }
     int players = 0;
     for (auto& root : test.Get().Roots())
-        if (root->Name() == "AudioObject" && !root->IsDestroyed()) ++players;
+        if (root->Name() == "AudioObject") ++players;
     EXPECT_EQ(players, 1);
 }
 

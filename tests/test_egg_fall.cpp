@@ -190,9 +190,9 @@ TEST(EggFallTest, ATapCracksTheEggThrowsItsShellAndTheMemberStepsOutToBeCarried)
     EXPECT_TRUE(run.Sounding("mom_shadow"));
     // The pieces go five seconds after the break, whatever else happens.
     const double brokeAt = 3.0;
-    run.RunUntil([&] { return pieces[0]->IsDestroyed(); }, 5.0);
+    run.RunUntil([&] { return !pieces[0]; }, 5.0);
     EXPECT_NEAR(run.Elapsed() - brokeAt, 5.0, 3 * kFrame);
-    for (const ObjectRef& piece : pieces) EXPECT_TRUE(piece->IsDestroyed());
+    for (const ObjectRef& piece : pieces) EXPECT_FALSE(piece);
 }
 
 TEST(EggFallTest, AnEggBrokenInMidFallThrowsItsShellFromWhereItIs) {

@@ -263,7 +263,7 @@ TEST(MatchHelpTest, TheCelebrationsBubblesPopWithASound) {
         if (run.Get().WorldObjectAt(run.Screen(b->Object().Position())).get() == &b->Object())
             bubble = b;
     ASSERT_TRUE(bubble);
-    ObjectRef self = bubble->Object().shared_from_this();
+    ObjectRef self = bubble->Object().Ref();
     TapAt(run, self->Position());
     EXPECT_TRUE(bubble->Popped());
     EXPECT_TRUE(self->Get<AudioSource>()->IsPlaying());
@@ -313,7 +313,7 @@ RhymeTimeline RunRhyme(const std::string& scene, bool touch, int* answered = nul
     // One frame, noting the label's changes and the scene's end.
     auto step = [&] {
         game.Session().Step();
-        if (controller->IsDestroyed()) {
+        if (!controller) {
             if (timeline.nextSceneFrame < 0) timeline.nextSceneFrame = runtime.FrameCount() - first;
             return;
         }

@@ -33,7 +33,7 @@ void PressKey(Runtime& runtime) {
 std::vector<ObjectRef> Sparkles(Runtime& runtime) {
     std::vector<ObjectRef> found;
     for (const auto& root : runtime.Roots())
-        if (root->Name() == "touchSparkle(Clone)" && !root->IsDestroyed()) found.push_back(root);
+        if (root->Name() == "touchSparkle(Clone)") found.push_back(root);
     return found;
 }
 
@@ -176,7 +176,8 @@ class SceneAnswers : public test::ToyRun {
     ObjectRef Reachable(const std::string& name, glm::vec2& at) {
         std::vector<ObjectRef> candidates;
         if (name == "PlayArea/") {
-            if (ObjectRef area = Find("PlayArea")) candidates = area->Children();
+            if (ObjectRef area = Find("PlayArea"))
+                candidates.assign(area->Children().begin(), area->Children().end());
         } else if (ObjectRef object = Find(name)) {
             candidates.push_back(object);
         }
@@ -207,7 +208,7 @@ class SceneAnswers : public test::ToyRun {
 
   private:
     static void FindInterface(const SceneObject& object, glm::vec2 at, std::string& found) {
-        if (!object.ActiveSelf() || object.IsDestroyed()) return;
+        if (!object.ActiveSelf()) return;
         auto* ui = object.Get<UiElement>();
         if (ui && (object.Get<Image>() || object.Get<Button>()) && ui->Rect().Contains(at))
             found = object.Name();

@@ -31,7 +31,7 @@ using nlohmann::json;
 
 // ---- holds on a bare runtime ---------------------------------------------
 
-class Opener : public Behaviour {
+class Opener final : public Behaviour {
   public:
     inline static int opened = 0;
     Opener() {
@@ -682,7 +682,7 @@ void ExpectOnScreen(Runtime& runtime, const std::string& root, const std::string
     while (!todo.empty()) {
         SceneObject* o = todo.back();
         todo.pop_back();
-        for (auto& child : o->Children()) todo.push_back(child.get());
+        for (auto* child : o->Children()) todo.push_back(child);
         auto* ui = o->Get<UiElement>();
         if (!ui || !o->ActiveInHierarchy()) continue;
         ScreenRect r = ui->Rect();

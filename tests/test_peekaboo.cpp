@@ -236,8 +236,8 @@ TEST(PeekabooTest, AfterTwoCyclesAnotherToySceneLoads) {
     PeekRun run;
     ASSERT_TRUE(run.ok);
     ObjectRef hider = run.Find("HideAndSeek");
-    run.RunUntil([&] { return hider->IsDestroyed(); }, 40.0);
-    ASSERT_TRUE(hider->IsDestroyed());
+    run.RunUntil([&] { return !hider; }, 40.0);
+    ASSERT_FALSE(hider);
     EXPECT_NEAR(run.Elapsed(), 37.0, 0.3);
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "popPlay" || next == "eggBreakGame") << next;

@@ -35,7 +35,7 @@ struct Heard {
 
 // Writes every collision call its object gets into a shared journal; on request
 // it destroys its own object, or the other one, when a collision begins.
-class CollisionLog : public Behaviour {
+class CollisionLog final : public Behaviour {
   public:
     inline static std::vector<Heard>* journal = nullptr;
     const char* TypeName() const override { return "CollisionLog"; }
@@ -46,7 +46,7 @@ class CollisionLog : public Behaviour {
     void OnCollisionEnter(const Collision& c) override {
         Note(c, true);
         if (destroyOther) GetRuntime().Destroy(c.Other());
-        if (destroySelf) GetRuntime().Destroy(Object().shared_from_this());
+        if (destroySelf) GetRuntime().Destroy(Object().Ref());
     }
     void OnCollisionExit(const Collision& c) override { Note(c, false); }
 
@@ -61,7 +61,7 @@ class CollisionLog : public Behaviour {
 };
 
 // Sets the body up from its start step, before the first physics step.
-class BodyScript : public Behaviour {
+class BodyScript final : public Behaviour {
   public:
     const char* TypeName() const override { return "BodyScript"; }
     void Fields(FieldBinder& binder) override {
@@ -311,11 +311,13 @@ TEST_F(PhysicsBridgeTest, ADestroyedObjectsBodyIsGone) {
         if (c.destroyFloorFirst) {
             EXPECT_LT(Where("Ball").y, -5.0f) << c.what;  // fell through
         }
-        // A floor that outlives the ball hears it leave.
+        // A floor that outlives the ball hears it leave, from an object that is gone:
+        // its handle reads as empty.
         if (c.floorHears.value_or(false)) {
             const auto left = HeardBy("Floor", false);
             ASSERT_EQ(left.size(), 1u) << c.what;
-            EXPECT_EQ(left[0].other, "Ball");
+            EXPECT_EQ(left[0].other, "");
+            EXPECT_TRUE(left[0].collision.other.Names());
             EXPECT_TRUE(left[0].collision.contacts.empty());
         }
     }

@@ -19,7 +19,7 @@ namespace {
 int CountNamed(Runtime& runtime, const std::string& name) {
     int count = 0;
     for (auto& root : runtime.Roots())
-        if (root->Name() == name && !root->IsDestroyed()) ++count;
+        if (root->Name() == name) ++count;
     return count;
 }
 

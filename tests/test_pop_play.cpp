@@ -49,8 +49,7 @@ class PopRun : public test::ToyRun {
         std::vector<ObjectRef> out;
         ObjectRef area = Find("PlayArea");
         if (!area) return out;
-        for (auto& child : area->Children())
-            if (!child->IsDestroyed()) out.push_back(child);
+        for (auto* child : area->Children()) out.push_back(child);
         return out;
     }
     // A spawned object that a finger at its position would find, well inside the
@@ -74,7 +73,7 @@ class PopRun : public test::ToyRun {
     }
     // Game time when the object was destroyed, at most `limit` seconds from now.
     double DestroyedAt(const ObjectRef& object, double limit) {
-        RunUntil([&] { return object->IsDestroyed(); }, limit);
+        RunUntil([&] { return !object; }, limit);
         return Get().Time();
     }
 };
@@ -172,7 +171,7 @@ TEST(PopPlayTest, ATappedBalloonPopsWithItsSoundAndIsGoneATenthLater) {
     EXPECT_EQ(run.SoundsHeard("toys/balloon_pop_", tapped), 1);
     EXPECT_FALSE(run.Find("BalloonBurst(Clone)") == nullptr);
     const double gone = run.DestroyedAt(balloon, 1.0);
-    EXPECT_TRUE(balloon->IsDestroyed());
+    EXPECT_FALSE(balloon);
     EXPECT_NEAR(gone - tapped, 0.1, 2 * kFrame);
 }
 
@@ -193,7 +192,7 @@ TEST(PopPlayTest, ATappedRocketLightsUpShootsAwayAndIsGoneFiveSecondsLater) {
     // A second tap where it is now finds nothing to launch.
     EXPECT_NE(run.Get().WorldObjectAt(run.Screen(rocket->Position())), rocket);
     const double gone = run.DestroyedAt(rocket, 6.0);
-    EXPECT_TRUE(rocket->IsDestroyed());
+    EXPECT_FALSE(rocket);
     EXPECT_NEAR(gone - tapped, 5.0, 2 * kFrame);
 }
 
@@ -212,7 +211,7 @@ TEST(PopPlayTest, ATappedFruitSplashesWithItsOwnSplashAndFadesAway) {
     EXPECT_EQ(sprite->order, 3);
     EXPECT_NEAR(glm::length(fruit->Get<Rigidbody2D>()->Velocity()), 0.0f, 1e-3f);
     run.Run(4.5);
-    EXPECT_FALSE(fruit->IsDestroyed());
+    EXPECT_TRUE(fruit);
     EXPECT_LE(sprite->color.a, 0.0f + 1e-6f);
     const double gone = run.DestroyedAt(fruit, 2.0);
     EXPECT_NEAR(gone - tapped, 5.0, 2 * kFrame);
@@ -282,7 +281,7 @@ TEST(PopPlayTest, ATappedWallGoesFiveSecondsLater) {
     const double tapped = run.Get().Time() + kFrame;
     run.TapScreen({edge});
     const double gone = run.DestroyedAt(wall, 6.0);
-    EXPECT_TRUE(wall->IsDestroyed());
+    EXPECT_FALSE(wall);
     EXPECT_NEAR(gone - tapped, 5.0, 2 * kFrame);
 }
 
@@ -324,8 +323,7 @@ TEST(PopPlayTest, EveryFingerThatLandsIsATapOfItsOwn) {
         run.TapScreen(fingers);
         EXPECT_EQ(run.SoundsHeard("toys/balloon_pop_", tapped), c.pops);
         run.Run(0.2);
-        for (int b = 0; b < c.balloons; ++b)
-            EXPECT_TRUE(balloons[static_cast<std::size_t>(b)]->IsDestroyed());
+        for (int b = 0; b < c.balloons; ++b) EXPECT_FALSE(balloons[static_cast<std::size_t>(b)]);
     }
 }
 
@@ -361,8 +359,8 @@ TEST(PopPlayTest, WhenThePlayIsOverAnotherToySceneLoadsByItself) {
         SCOPED_TRACE(KindName(kind));
         PopRun run(kind);
         ObjectRef area = run.Find("PlayArea");
-        run.RunUntil([&] { return area->IsDestroyed(); }, 60.0);
-        ASSERT_TRUE(area->IsDestroyed());
+        run.RunUntil([&] { return !area; }, 60.0);
+        ASSERT_FALSE(area);
         const std::string next = run.Get().ActiveSceneName();
         EXPECT_TRUE(next == "peekaboo" || next == "eggBreakGame") << next;
         // At most 10 s after the last spawn (about 20, 24 or 15 s).

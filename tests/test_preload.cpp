@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Shows another picture from its start, as a scene's controller picks a background.
-class Reskin : public Behaviour {
+class Reskin final : public Behaviour {
   public:
     const char* TypeName() const override { return "Reskin"; }
     void Start() override {

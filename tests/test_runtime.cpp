@@ -20,11 +20,11 @@ namespace {
 using nlohmann::json;
 
 // Records what the runtime calls, in order, into a shared journal.
-class Recorder : public Behaviour {
+class Recorder final : public Behaviour {
   public:
     inline static std::vector<std::string>* journal = nullptr;
     // Every object a recorder was built on, to see that none outlives its scene.
-    inline static std::vector<std::weak_ptr<SceneObject>>* built = nullptr;
+    inline static std::vector<ObjectRef>* built = nullptr;
     Recorder() {
         DefineOperation("Ping", [this] { Note("Ping@" + Stamp()); });
         DefineOperation("Say", [this](const std::string& text) { Note("Say:" + text); });
@@ -37,7 +37,7 @@ class Recorder : public Behaviour {
     void Fields(FieldBinder& binder) override {
         binder.Bind("tag", tag, FieldBinder::Use::Required);
         binder.Bind("other", other, FieldBinder::Use::Optional);
-        if (built) built->push_back(Object().shared_from_this());
+        if (built) built->push_back(Object().Ref());
     }
     void Awake() override { Note("Awake " + tag); }
     void Start() override { Note("Start " + tag); }
@@ -159,7 +159,7 @@ TEST_F(RuntimeTest, ABrokenOrUnknownSceneIsReportedAndTheRunningSceneStays) {
 // so far name objects of the same tree; too deep a tree is refused before any
 // object is made.
 TEST_F(RuntimeTest, AFailedLoadFreesWhatItMadeAndTooDeepATreeIsRefused) {
-    std::vector<std::weak_ptr<SceneObject>> built;
+    std::vector<ObjectRef> built;
     Recorder::built = &built;
     json first = Object("First", "f", {{"children", json::array({Object("Inner", "i")})}});
     first["behaviours"][0]["fields"]["other"] = "First";
@@ -170,7 +170,7 @@ TEST_F(RuntimeTest, AFailedLoadFreesWhatItMadeAndTooDeepATreeIsRefused) {
     EXPECT_FALSE(test.Get().LoadSceneNow("cycle"));
     Recorder::built = nullptr;
     ASSERT_EQ(built.size(), 2u);
-    for (const auto& object : built) EXPECT_TRUE(object.expired());
+    for (const auto& object : built) EXPECT_FALSE(object);
 
     for (int levels : {66, 20000}) {
         const std::string name = "deep" + std::to_string(levels);
@@ -188,7 +188,7 @@ TEST_F(RuntimeTest, AFailedLoadFreesWhatItMadeAndTooDeepATreeIsRefused) {
 }
 
 // An object kept across a load may still name one of the old scene; that one
-// comes off its freed parent instead of reaching back into it.
+// reads as empty rather than reaching back into the freed scene.
 TEST_F(RuntimeTest, AnObjectOfAGoneSceneNoLongerHangsOnItsParent) {
     json kept = Object("Kept", "k");
     kept["behaviours"][0]["fields"]["other"] = "Holder/Child";
@@ -203,9 +203,8 @@ TEST_F(RuntimeTest, AnObjectOfAGoneSceneNoLongerHangsOnItsParent) {
     test.Get().LoadScene("b");
     test.Run(0.1);
     ASSERT_EQ(test.Get().ActiveSceneName(), "b");
-    EXPECT_TRUE(child->IsDestroyed());
-    EXPECT_EQ(child->Parent(), nullptr);
-    EXPECT_FLOAT_EQ(child->Position().x, 0.0f);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(child.get(), nullptr);
 }
 
 // A picture, sound or template that cannot be had is left out with one log line
@@ -242,7 +241,7 @@ TEST_F(RuntimeTest, AMissingPictureSoundOrTemplateIsLeftOutAndTheSceneLoads) {
 }
 
 // Throws from its creation or enable step, as a behaviour given a field it cannot use may.
-class EarlyThrower : public Behaviour {
+class EarlyThrower final : public Behaviour {
   public:
     const char* TypeName() const override { return "EarlyThrower"; }
     void Fields(FieldBinder& binder) override { binder.Bind("when", when); }
@@ -527,7 +526,7 @@ namespace ff {
 namespace {
 
 // Throws once, from the step `failing` names, and counts its updates.
-class Thrower : public Behaviour {
+class Thrower final : public Behaviour {
   public:
     inline static std::string failing;
     inline static bool thrown = false;
@@ -541,7 +540,7 @@ class Thrower : public Behaviour {
     void Start() override {
         TweenArgs args;
         args.time = 0.5f;
-        Tweens().ValueTo(Object().shared_from_this(), 0.0f, 1.0f, "Level", args);
+        Tweens().ValueTo(Object().Ref(), 0.0f, 1.0f, "Level", args);
         Throw("start");
     }
     void Update() override {

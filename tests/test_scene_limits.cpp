@@ -161,7 +161,7 @@ TEST_F(SceneLimitsTest, AParticleFloodFillsTheSystemAndNoMore) {
 }
 
 // Needs one object and a list of them; may name another.
-class Needy : public Behaviour {
+class Needy final : public Behaviour {
   public:
     const char* TypeName() const override { return "Needy"; }
     void Fields(FieldBinder& binder) override {

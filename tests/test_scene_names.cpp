@@ -20,7 +20,7 @@ namespace {
 using nlohmann::json;
 
 // Names another object, as the game's behaviours do.
-class Pointing : public Behaviour {
+class Pointing final : public Behaviour {
   public:
     const char* TypeName() const override { return "Pointing"; }
     void Fields(FieldBinder& binder) override {

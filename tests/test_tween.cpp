@@ -18,7 +18,7 @@ namespace {
 
 // Records the values a value tween hands to its operation "SetLevel" and runs
 // an optional reaction after each one.
-class LevelRecorder : public Behaviour {
+class LevelRecorder final : public Behaviour {
   public:
     LevelRecorder() {
         DefineOperation("SetLevel", std::function<void(float)>([this](float v) {
@@ -404,15 +404,13 @@ TEST_F(TweenTest, TweensOfADestroyedObjectAreDroppedSilently) {
     tweens.MoveTo(object, {1, 0, 0}, Linear(1));
     tweens.FadeFrom(object, 0.0f, Linear(1));
     tweens.Update(0.5);
-    glm::vec3 reached = object->Position();
     host.Get().Destroy(object);
-    ASSERT_TRUE(object->IsDestroyed());
+    ASSERT_FALSE(object);
+    // The object and its sprite are freed: the move and the fade follow neither.
     tweens.Update(0.75);
-    EXPECT_EQ(tweens.Count(*object), 0);
     EXPECT_EQ(tweens.TotalCount(), 0);
-    EXPECT_EQ(object->Position(), reached);
     tweens.MoveTo(object, {2, 0, 0}, Linear(1));
-    EXPECT_EQ(tweens.Count(*object), 0);
+    EXPECT_EQ(tweens.TotalCount(), 0);
 }
 
 TEST_F(TweenTest, RuntimeFramesDriveTheRuntimesTweens) {
@@ -432,8 +430,8 @@ TEST_F(TweenTest, DestroyingAnObjectThroughTheRuntimeEndsItsTweens) {
     host.Get().Tweens().ScaleTo(object, {2, 2, 2}, Linear(1));
     host.Run(0.5);
     host.Get().Destroy(object);
+    EXPECT_FALSE(object);
     host.Run(0.1);
-    EXPECT_EQ(host.Get().Tweens().Count(*object), 0);
     EXPECT_EQ(host.Get().Tweens().TotalCount(), 0);
 }
 

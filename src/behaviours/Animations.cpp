@@ -67,7 +67,7 @@ void Animations::StopAnimate() {
 
 Routine Animations::ZoomInZoomOut() {
     TweenSystem& tweens = Tweens();
-    ObjectRef self = Object().shared_from_this();
+    ObjectRef self = Object().Ref();
     InitialScale = Object().LocalScale();
     ZoomScale = InitialScale * ZoomFactor;
     bool growing = true;
@@ -103,7 +103,7 @@ Routine Animations::Wave() {
 
 Routine Animations::OneJumpRoutine() {
     TweenSystem& tweens = Tweens();
-    ObjectRef self = Object().shared_from_this();
+    ObjectRef self = Object().Ref();
     const glm::vec3 p = Object().Position();
     // One frame: to the end of this one, then to the next frame's routine pass.
     co_await EndOfFrame{};

@@ -10,7 +10,7 @@
 
 namespace ff {
 
-class Animations : public Behaviour {
+class Animations final : public Behaviour {
   public:
     Animations();
     const char* TypeName() const override { return "Animations"; }

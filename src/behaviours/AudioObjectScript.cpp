@@ -17,15 +17,15 @@ void audioObjectScript::Fields(FieldBinder& binder) {
 void audioObjectScript::Start() {
     // The player kept from an earlier scene stays in use; this scene's copy would
     // only pile up another survivor with every scene load.
-    for (auto& root : GetRuntime().Roots()) {
-        if (root.get() == &Object() || !root->keepAcrossLoads || root->Name() != Object().Name())
+    for (auto* root : World().Roots()) {
+        if (root == &Object() || !root->keepAcrossLoads || root->Name() != Object().Name())
             continue;
         if (root->Get<audioObjectScript>()) {
-            GetRuntime().Destroy(Object().shared_from_this());
+            World().Destroy(Object().Ref());
             return;
         }
     }
-    GetRuntime().KeepAcrossLoads(Object().shared_from_this());
+    World().KeepAcrossLoads(Object().Ref());
     audioSource = Object().Get<AudioSource>();
 }
 

@@ -12,7 +12,7 @@ namespace ff {
 
 class AudioSource;
 
-class audioObjectScript : public Behaviour {
+class audioObjectScript final : public Behaviour {
   public:
     audioObjectScript();
     const char* TypeName() const override { return "audioObjectScript"; }

@@ -16,7 +16,7 @@ void AutoDestroyParticles::Start() {
 // comes due, which can read freed memory.
 Routine AutoDestroyParticles::DestroyAfter(double seconds) {
     co_await WaitForSeconds{seconds};
-    GetRuntime().Destroy(Object().shared_from_this());
+    World().Destroy(Object().Ref());
 }
 
 }  // namespace ff

@@ -8,7 +8,7 @@ namespace ff {
 
 class ParticleSystem;
 
-class AutoDestroyParticles : public Behaviour {
+class AutoDestroyParticles final : public Behaviour {
   public:
     const char* TypeName() const override { return "AutoDestroyParticles"; }
     void Start() override;

@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class babyAnimation : public Behaviour {
+class babyAnimation final : public Behaviour {
   public:
     babyAnimation();
     const char* TypeName() const override { return "babyAnimation"; }

@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class Fading : public Behaviour {
+class Fading final : public Behaviour {
   public:
     Fading();
     const char* TypeName() const override { return "Fading"; }

@@ -5,7 +5,7 @@
 namespace ff {
 
 void FadingObject::Start() {
-    Tweens().FadeFrom(Object().shared_from_this(), 0.0f, TweenArgs{});
+    Tweens().FadeFrom(Object().Ref(), 0.0f, TweenArgs{});
 }
 
 }  // namespace ff

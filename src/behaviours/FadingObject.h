@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class FadingObject : public Behaviour {
+class FadingObject final : public Behaviour {
   public:
     const char* TypeName() const override { return "FadingObject"; }
     void Start() override;

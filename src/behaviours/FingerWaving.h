@@ -9,7 +9,7 @@
 
 namespace ff {
 
-class FingerWaving : public Behaviour {
+class FingerWaving final : public Behaviour {
   public:
     FingerWaving();
     const char* TypeName() const override { return "FingerWaving"; }

@@ -10,7 +10,7 @@ namespace {
 void TiltBy(TweenSystem& tweens, SceneObject& object, float turns, float seconds) {
     TweenArgs args;
     args.time = seconds;
-    tweens.RotateBy(object.shared_from_this(), glm::vec3(0.0f, 0.0f, turns), args);
+    tweens.RotateBy(object.Ref(), glm::vec3(0.0f, 0.0f, turns), args);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace ff {
 
-class HandTilting : public Behaviour {
+class HandTilting final : public Behaviour {
   public:
     HandTilting();
     const char* TypeName() const override { return "HandTilting"; }

@@ -9,7 +9,7 @@
 
 namespace ff {
 
-class HandWaving : public Behaviour {
+class HandWaving final : public Behaviour {
   public:
     HandWaving();
     const char* TypeName() const override { return "HandWaving"; }

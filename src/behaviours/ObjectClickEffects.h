@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class ObjectClickEffects : public Behaviour {
+class ObjectClickEffects final : public Behaviour {
   public:
     const char* TypeName() const override { return "ObjectClickEffects"; }
     void OnTouchDown() override;

@@ -34,7 +34,7 @@ glm::quat SwingRotation(const SwingEnds& ends, double startTime, double now, flo
 void ReturnUpright(TweenSystem& tweens, SceneObject& object) {
     TweenArgs args;
     args.time = 0.8f;
-    tweens.RotateTo(object.shared_from_this(), glm::vec3(0.0f), args);
+    tweens.RotateTo(object.Ref(), glm::vec3(0.0f), args);
 }
 
 }  // namespace ff

@@ -5,7 +5,7 @@
 
 namespace ff {
 
-class PokeScript : public Behaviour {
+class PokeScript final : public Behaviour {
   public:
     const char* TypeName() const override { return "PokeScript"; }
 };

@@ -9,7 +9,7 @@
 
 namespace ff {
 
-class SlowWaving : public Behaviour {
+class SlowWaving final : public Behaviour {
   public:
     SlowWaving();
     const char* TypeName() const override { return "SlowWaving"; }

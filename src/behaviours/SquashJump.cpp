@@ -31,7 +31,7 @@ Routine SquashJump(Scheduler& scheduler, SceneObject& object, const bool& halt, 
             object.SetLocalScale(scale);
             TweenArgs back;
             back.time = 0.3f;
-            scheduler.Tweens().MoveTo(object.shared_from_this(), position, back);
+            scheduler.Tweens().MoveTo(object.Ref(), position, back);
             co_return;
         }
         JumpPose pose = JumpPose::At(scheduler.Time(), position, scale);

@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class TouchReach : public Behaviour {
+class TouchReach final : public Behaviour {
   public:
     // 0.6 units is about 65 pixels on a 1080-pixel-high screen showing the usual
     // 10-unit-high view: a toddler's fingertip.

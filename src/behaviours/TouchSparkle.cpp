@@ -11,7 +11,7 @@ namespace {
 
 // Whether an active interface part that takes or hides touches covers the point.
 bool Covers(const SceneObject& object, glm::vec2 screen) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return false;
+    if (!object.ActiveSelf()) return false;
     if (auto* ui = object.Get<UiElement>()) {
         const bool opaque = object.Get<Button>() || object.Get<CheckBox>() || object.Get<Image>();
         if (opaque && ui->Rect().Contains(screen)) return true;
@@ -29,7 +29,7 @@ void TouchSparkle::Fields(FieldBinder& binder) {
 }
 
 bool TouchSparkle::OnInterface(glm::vec2 screen) const {
-    for (const auto& root : GetRuntime().Roots())
+    for (const auto& root : World().Roots())
         if (Covers(*root, screen)) return true;
     return false;
 }
@@ -55,9 +55,9 @@ glm::vec2 TouchSparkle::KeyAnswerPlace() {
 void TouchSparkle::SparkleAt(glm::vec2 screen) {
     ++answered;
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(clip);
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     if (!camera || sparkle.Empty()) return;
-    ObjectRef burst = GetRuntime().Instantiate(sparkle.name);
+    ObjectRef burst = World().Instantiate(sparkle.name);
     if (!burst) return;
     const glm::vec3 world = camera->ScreenToWorld(screen);
     burst->SetPosition({world.x, world.y, -1.0f});

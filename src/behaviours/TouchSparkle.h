@@ -12,7 +12,7 @@
 
 namespace ff {
 
-class TouchSparkle : public Behaviour {
+class TouchSparkle final : public Behaviour {
   public:
     const char* TypeName() const override { return "TouchSparkle"; }
     void Fields(FieldBinder& binder) override;

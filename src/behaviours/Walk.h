@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class Walk : public Behaviour {
+class Walk final : public Behaviour {
   public:
     Walk();
     const char* TypeName() const override { return "Walk"; }

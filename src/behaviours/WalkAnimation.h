@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class WalkAnimation : public Behaviour {
+class WalkAnimation final : public Behaviour {
   public:
     const char* TypeName() const override { return "WalkAnimation"; }
     void Start() override;

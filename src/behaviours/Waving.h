@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class Waving : public Behaviour {
+class Waving final : public Behaviour {
   public:
     Waving();
     const char* TypeName() const override { return "Waving"; }

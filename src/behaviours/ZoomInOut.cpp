@@ -22,12 +22,12 @@ void ZoomInOut::StopAnimation() {
     StopRoutine("StartMoving");
     TweenArgs settle;
     settle.time = 0.7f;
-    Tweens().ScaleTo(Object().shared_from_this(), InitialScale, settle);
+    Tweens().ScaleTo(Object().Ref(), InitialScale, settle);
 }
 
 Routine ZoomInOut::StartMoving() {
     TweenSystem& tweens = Tweens();
-    ObjectRef self = Object().shared_from_this();
+    ObjectRef self = Object().Ref();
     TweenArgs pulse;
     pulse.time = 2.0f;
     i = 0;

@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class ZoomInOut : public Behaviour {
+class ZoomInOut final : public Behaviour {
   public:
     ZoomInOut();
     const char* TypeName() const override { return "ZoomInOut"; }

@@ -16,7 +16,7 @@ namespace ff {
 class Log;
 struct GameState;
 
-class FamilySettings : public Behaviour {
+class FamilySettings final : public Behaviour {
   public:
     FamilySettings();
     const char* TypeName() const override { return "FamilySettings"; }

@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class PreInitializingScript : public Behaviour {
+class PreInitializingScript final : public Behaviour {
   public:
     PreInitializingScript();
     const char* TypeName() const override { return "PreInitializingScript"; }
@@ -22,7 +22,7 @@ class PreInitializingScript : public Behaviour {
 struct CharacterSetInfo;
 struct GameState;
 
-class InitializingScript : public Behaviour {
+class InitializingScript final : public Behaviour {
   public:
     const char* TypeName() const override { return "InitializingScript"; }
     // One picture list per character set, under the set's field name.

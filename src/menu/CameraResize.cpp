@@ -19,7 +19,7 @@ void CameraResize::Fields(FieldBinder& binder) {
 void CameraResize::Awake() {
     GameState& state = Service<GameState>();
     Camera* own = Object().Get<Camera>();
-    cam = own ? own : GetRuntime().MainCamera();
+    cam = own ? own : World().MainCamera();
     if (state.aspect == 0.0f) {
         glm::ivec2 screen = ScreenSize();
         if (screen.y > 0)

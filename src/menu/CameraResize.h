@@ -11,7 +11,7 @@ namespace ff {
 
 class Camera;
 
-class CameraResize : public Behaviour {
+class CameraResize final : public Behaviour {
   public:
     CameraResize();
     const char* TypeName() const override { return "CameraResize"; }

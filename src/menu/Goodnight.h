@@ -10,7 +10,7 @@
 
 namespace ff {
 
-class Goodnight : public Behaviour {
+class Goodnight final : public Behaviour {
   public:
     Goodnight();
     const char* TypeName() const override { return "Goodnight"; }

@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class HoldRing : public Behaviour {
+class HoldRing final : public Behaviour {
   public:
     const char* TypeName() const override { return "HoldRing"; }
     void Fields(FieldBinder& binder) override;

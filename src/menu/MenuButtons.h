@@ -17,7 +17,7 @@ class Log;
 class Random;
 class SceneLoading;
 
-class MenuButtons : public Behaviour {
+class MenuButtons final : public Behaviour {
   public:
     MenuButtons();
     const char* TypeName() const override { return "MenuButtons"; }

@@ -27,7 +27,7 @@ constexpr float kEdgeOffset[5] = {1.35f, 2.95f, 3.35f, 2.05f, 0.85f};
 }  // namespace
 
 void MenuFamily::Start() {
-    if (auto* camera = GetRuntime().MainCamera()) {
+    if (auto* camera = World().MainCamera()) {
         float w = camera->HalfWidth();
         for (size_t i = 0; i < members.size() && i < 5; ++i) {
             glm::vec3 p = members[i]->LocalPosition();
@@ -100,7 +100,7 @@ void MenuMember::Hop() {
 }
 
 Routine MenuMember::HopRoutine() {
-    auto self = Object().shared_from_this();
+    auto self = Object().Ref();
     auto& tweens = Tweens();
     glm::vec3 scale = Object().LocalScale();
     tweens.MoveTo(self, home + glm::vec3(0, 0.7f, 0),

@@ -15,7 +15,7 @@ namespace ff {
 
 struct GameState;
 
-class MenuFamily : public Behaviour {
+class MenuFamily final : public Behaviour {
   public:
     MenuFamily();
     const char* TypeName() const override { return "MenuFamily"; }
@@ -35,7 +35,7 @@ class MenuFamily : public Behaviour {
 };
 
 // One member of the menu's family: hops and plays its sound when touched.
-class MenuMember : public Behaviour {
+class MenuMember final : public Behaviour {
   public:
     MenuMember();
     const char* TypeName() const override { return "MenuMember"; }

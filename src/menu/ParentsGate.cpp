@@ -28,7 +28,7 @@ const std::array<const char*, ParentsGate::kDigits>& ParentsGate::Words() {
 }
 
 void ParentsGate::Ask(Button& button) {
-    waiting = button.Object().weak_from_this();
+    waiting = button.Object().Ref();
     wrongTouches = 0;
     openedAt = Time();
     openedFrame = FrameCount();
@@ -127,10 +127,10 @@ void ParentsGate::Wrong() {
 }
 
 void ParentsGate::Passed() {
-    auto button = waiting.lock();
+    const ObjectRef button = waiting;
     Close();
     GetLog().Write("The parents' check was passed");
-    if (!button || button->IsDestroyed()) return;
+    if (!button) return;
     if (auto* control = button->Get<Button>()) control->Operate();
 }
 

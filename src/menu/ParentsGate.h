@@ -15,7 +15,7 @@
 
 namespace ff {
 
-class ParentsGate : public Behaviour, public ButtonGate {
+class ParentsGate final : public Behaviour, public ButtonGate {
   public:
     static constexpr int kDigits = 10;
     static constexpr std::size_t kAskedCount = 3;
@@ -52,7 +52,7 @@ class ParentsGate : public Behaviour, public ButtonGate {
     bool OtherFingerDown(const Input::Pointer& touch) const;
     static bool On(const ObjectRef& object, glm::vec2 at);
 
-    std::weak_ptr<SceneObject> waiting;  // the button the check stands before
+    ObjectRef waiting;  // the button the check stands before
     std::vector<int> asked;
     std::array<int, kDigits> keyDigits{};
     std::size_t entered = 0;

@@ -10,7 +10,7 @@
 
 namespace ff {
 
-class QuitDialogue : public Behaviour {
+class QuitDialogue final : public Behaviour {
   public:
     QuitDialogue();
     const char* TypeName() const override { return "QuitDialogue"; }
@@ -24,7 +24,7 @@ class QuitDialogue : public Behaviour {
     StoreLinks links;
 };
 
-class BackgroundResize : public Behaviour {
+class BackgroundResize final : public Behaviour {
   public:
     BackgroundResize();
     const char* TypeName() const override { return "BackgroundResize"; }

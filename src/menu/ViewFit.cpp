@@ -15,7 +15,7 @@ void ViewFit::Fields(FieldBinder& binder) {
 }
 
 void ViewFit::Awake() {
-    const Camera* camera = GetRuntime().MainCamera();
+    const Camera* camera = World().MainCamera();
     if (!camera || designAspect <= 0.0f) return;
     const float k = std::min(1.0f, camera->Aspect() / designAspect);
     if (k >= 1.0f) return;

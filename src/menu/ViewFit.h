@@ -9,7 +9,7 @@
 
 namespace ff {
 
-class ViewFit : public Behaviour {
+class ViewFit final : public Behaviour {
   public:
     const char* TypeName() const override { return "ViewFit"; }
     void Fields(FieldBinder& binder) override;

@@ -35,8 +35,7 @@ void BabyQueue::Fields(FieldBinder& binder) {
 
 void BabyQueue::Start() {
     GameState& state = Service<GameState>();
-    Runtime& runtime = GetRuntime();
-    if (const Camera* camera = runtime.MainCamera()) state.rightX = camera->HalfWidth();
+    if (const Camera* camera = World().MainCamera()) state.rightX = camera->HalfWidth();
     try {
         currentRows = DAL::getFixedRandomRows(state, "1=1", kBabies, GetRandom());
     } catch (const std::exception& e) {
@@ -60,8 +59,7 @@ Routine BabyQueue::GenerateBabies() {
 
 void BabyQueue::MakeBaby(int index) {
     const GameState& state = Service<GameState>();
-    Runtime& runtime = GetRuntime();
-    ObjectRef made = runtime.Instantiate(babyTemplate.name);
+    ObjectRef made = World().Instantiate(babyTemplate.name);
     baby[static_cast<std::size_t>(index)] = made;
     if (!made) return;
     made->SetPosition({state.rightX + kEntryBeyondEdge, kWalkY, 0.0f});
@@ -97,7 +95,7 @@ void BabyQueue::MakeBaby(int index) {
 Routine BabyQueue::LastBabyPosition() {
     const GameState& state = Service<GameState>();
     for (;;) {
-        if (lastBaby && !lastBaby->IsDestroyed()) {
+        if (lastBaby) {
             const float x = lastBaby->Position().x;
             if (right2Left && x < -kTurnBeyondEdge - state.rightX) {
                 ReverseVelocity();
@@ -113,7 +111,7 @@ Routine BabyQueue::LastBabyPosition() {
 
 void BabyQueue::ReverseVelocity() {
     for (auto& one : baby)
-        if (one && !one->IsDestroyed())
+        if (one)
             if (auto* walk = one->Get<Walk>()) walk->ToggleVelocity();
     right2Left = !right2Left;
 }

@@ -13,7 +13,7 @@
 
 namespace ff {
 
-class BabyQueue : public Behaviour {
+class BabyQueue final : public Behaviour {
   public:
     BabyQueue();
     const char* TypeName() const override { return "BabyQueue"; }

@@ -42,9 +42,9 @@ void Bubble::Update() {
     p.y += speed * static_cast<float>(DeltaTime());
     p.x = baseX + sway * std::sin(phase + kSwayPerSecond * age);
     Object().SetPosition(p);
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     if (camera && p.y > camera->Object().Position().y + camera->orthographicSize + kGoneAbove)
-        GetRuntime().Destroy(Object().shared_from_this());
+        World().Destroy(Object().Ref());
 }
 
 void Bubble::OnTouchDown() {
@@ -58,9 +58,9 @@ void Bubble::Pop() {
     if (auto* sprite = Object().Get<SpriteRenderer>()) sprite->visible = false;
     SwitchCollider(Object(), false);
     if (!burst.Empty())
-        if (ObjectRef pieces = GetRuntime().Instantiate(burst.name))
+        if (ObjectRef pieces = World().Instantiate(burst.name))
             pieces->SetPosition(Object().Position());
-    GetRuntime().Destroy(Object().shared_from_this(), kPopLasts);
+    World().Destroy(Object().Ref(), kPopLasts);
 }
 
 }  // namespace ff

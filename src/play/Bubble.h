@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class Bubble : public Behaviour {
+class Bubble final : public Behaviour {
   public:
     static constexpr double kPopLasts = 0.6;
 

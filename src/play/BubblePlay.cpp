@@ -22,7 +22,7 @@ void BubblePlay::Fields(FieldBinder& binder) {
 }
 
 void BubblePlay::Start() {
-    if (bubble.Empty() || !GetRuntime().HasTemplate(bubble.name)) {
+    if (bubble.Empty() || !World().HasTemplate(bubble.name)) {
         GetLog().Write("BubblePlay on \"" + Object().Name() +
                        "\" has no bubble template; the reward stays as it is");
         return;
@@ -35,7 +35,7 @@ void BubblePlay::Start() {
 int BubblePlay::Afloat() const {
     int count = 0;
     for (auto* b : Object().GetInSubtree<Bubble>())
-        if (!b->Popped() && !b->Object().IsDestroyed()) ++count;
+        if (!b->Popped()) ++count;
     return count;
 }
 
@@ -47,9 +47,9 @@ Routine BubblePlay::KeepBlowing() {
 }
 
 void BubblePlay::BlowOne(float height) {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     if (!camera) return;
-    ObjectRef one = GetRuntime().Instantiate(bubble.name, &Object());
+    ObjectRef one = World().Instantiate(bubble.name, &Object());
     if (!one) return;
     const glm::vec3 centre = camera->Object().Position();
     const float halfWidth = camera->HalfWidth() - kInside;

@@ -8,7 +8,7 @@
 
 namespace ff {
 
-class BubblePlay : public Behaviour {
+class BubblePlay final : public Behaviour {
   public:
     const char* TypeName() const override { return "BubblePlay"; }
     void Fields(FieldBinder& binder) override;

@@ -111,7 +111,7 @@ Routine Controller2::InstantiateOverTime() {
 
 void Controller2::PlaceHolder(std::size_t i) {
     SceneObject* holder = familyHeads[i]->Parent();
-    familyObjects[i] = holder ? holder->shared_from_this() : familyHeads[i];
+    familyObjects[i] = holder ? holder->Ref() : familyHeads[i];
     familyObjects[i]->SetPosition(alignPositions[i]);
 }
 

@@ -13,7 +13,7 @@
 
 namespace ff {
 
-class Controller2 : public MatchingSceneController {
+class Controller2 final : public MatchingSceneController {
   public:
     static constexpr double kStagingDelay = 0.3;
     static constexpr float kFlightSeconds = 2.0f;

@@ -155,7 +155,7 @@ void Controller3::InstantiateInitialPosition() {
 // A toddler who did not catch the question, or forgot it, hears it again until
 // the member is on its shadow. (No rocking: a member that moves cannot be picked up.)
 void Controller3::AskAgain() {
-    if (!currentCharacter || currentCharacter->IsDestroyed()) return;
+    if (!currentCharacter) return;
     auto* drag = currentCharacter->Get<Draggable>();
     if (drag && (drag->IsSnapped() || drag->IsGliding())) return;
     const auto i = static_cast<std::size_t>(fingerIndex);

@@ -14,7 +14,7 @@
 
 namespace ff {
 
-class Controller3 : public MatchingSceneController {
+class Controller3 final : public MatchingSceneController {
   public:
     static constexpr double kEnableHandAfter = 4.8;
     static constexpr double kFirstCallAfter = 1.0;

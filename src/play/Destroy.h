@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class Destroy : public Behaviour {
+class Destroy final : public Behaviour {
   public:
     const char* TypeName() const override { return "Destroy"; }
     void Start() override;

@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class Draggable : public ShadowDrag {
+class Draggable final : public ShadowDrag {
   public:
     // Closer than this (strictly) to its shadow, a character snaps on.
     static constexpr float kSnapDistance = 1.25f;

@@ -10,7 +10,7 @@ namespace ff {
 
 class AudioSource;
 
-class Draggable3 : public ShadowDrag {
+class Draggable3 final : public ShadowDrag {
   public:
     static constexpr float kSnapDistance = 1.0f;
 

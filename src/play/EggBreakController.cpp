@@ -61,7 +61,7 @@ bool EggBreakController::Break() {
 }
 
 void EggBreakController::ReportFirstBreak() {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     if (!camera) return;
     if (auto* scene = camera->Object().Get<EggFallGameController>()) scene->anyEggBreak = true;
 }
@@ -73,14 +73,14 @@ void EggBreakController::ShowMember() {
     RenewCollider(Object());
     TweenArgs grow;
     grow.time = kGrowSeconds;
-    Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(kGrowFrom), grow);
+    Tweens().ScaleFrom(Object().Ref(), glm::vec3(kGrowFrom), grow);
 }
 
 void EggBreakController::EggBreaking() {
     eggPieces.clear();
     for (std::size_t i = 0; i < eggPieceTemplates.size() && i < kPieceCount; ++i) {
         if (eggPieceTemplates[i].Empty()) continue;
-        ObjectRef piece = GetRuntime().Instantiate(eggPieceTemplates[i].name);
+        ObjectRef piece = World().Instantiate(eggPieceTemplates[i].name);
         if (!piece) continue;
         piece->SetPosition(Object().Position());
         piece->SetRotation(Object().Rotation());
@@ -120,7 +120,7 @@ void EggBreakController::AttachDraggableScript() {
 
 void EggBreakController::DestroyPieces() {
     for (const ObjectRef& piece : eggPieces)
-        if (piece) GetRuntime().Destroy(piece);
+        if (piece) World().Destroy(piece);
     eggPieces.clear();
 }
 

@@ -15,7 +15,7 @@ namespace ff {
 
 class AudioSource;
 
-class EggBreakController : public Behaviour {
+class EggBreakController final : public Behaviour {
   public:
     static constexpr float kMemberScale = 1.33f;
     static constexpr float kGrowFrom = 0.5f;

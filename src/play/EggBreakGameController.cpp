@@ -118,7 +118,7 @@ void EggBreakGameController::Awake() {
 void EggBreakGameController::Start() {
     GameState& state = Service<GameState>();
     StartMusic();
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     state.leftX = kLeftInset - (camera ? camera->HalfWidth() : 0.0f);
     sprites = FingerNameList();
     objectsOrder = MatchingSceneController::GetRandPosOfArrayList(kMemberCount, rand);
@@ -131,7 +131,7 @@ void EggBreakGameController::Start() {
 }
 
 void EggBreakGameController::StartMusic() {
-    ObjectRef music = GetRuntime().Find("BackgroundMusic");
+    ObjectRef music = World().Find("BackgroundMusic");
     bgAudioSource = music ? music->Get<AudioSource>() : nullptr;
     AudioSource* player = bgAudioSource.Get();
     if (!player) {
@@ -214,7 +214,7 @@ void EggBreakGameController::EnableHand() {
 // the middle of the view. Taken from where the fingertips really are once the
 // hand shows, so it holds however the screen fitting scaled the hand.
 void EggBreakGameController::ComputeZoomPositions() {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     const glm::vec3 eye = camera ? camera->Object().Position() : glm::vec3(0.0f);
     const glm::quat unturn = glm::inverse(RotateHand->Rotation());
     const float restScale = RotateHand->LossyScale().x;
@@ -246,7 +246,7 @@ void EggBreakGameController::InstantiateInitialPosition() {
     }
 
     // Copies are built from the scene file, so the copy is dressed, not the template.
-    finger = GetRuntime().Instantiate(goMain);
+    finger = World().Instantiate(goMain);
     if (!finger) return;
     finger->SetActive(true);
     finger->SetPosition(centerPosition);
@@ -302,7 +302,7 @@ void EggBreakGameController::Reveal(SceneObject& tip) {
         picture->visible = true;
     }
     tip.SetLocalScale(glm::vec3(kRevealScale));
-    Tweens().ScaleFrom(tip.shared_from_this(), glm::vec3(0.0f), Over(kRevealSeconds));
+    Tweens().ScaleFrom(tip.Ref(), glm::vec3(0.0f), Over(kRevealSeconds));
     // The member answers later touches with a wobble, like any fingertip.
     RenewCollider(tip);
     SwitchCollider(tip, true);

@@ -22,7 +22,7 @@ namespace ff {
 
 class AudioSource;
 
-class EggBreakGameController : public Behaviour {
+class EggBreakGameController final : public Behaviour {
   public:
     static constexpr int kMemberCount = 5;
     static constexpr double kFirstCallAfter = 1.0;

@@ -13,7 +13,7 @@
 
 namespace ff {
 
-class EggFallGameController : public MatchingSceneController {
+class EggFallGameController final : public MatchingSceneController {
   public:
     static constexpr double kEggInterval = 0.4;
     static constexpr double kFallingClipAfter = 0.1;

@@ -60,7 +60,7 @@ void Fall::SplashMe() {
     if (auto* body = Object().Get<Rigidbody2D>()) body->SetVelocity({0.0f, 0.0f});
     TweenArgs pop;
     pop.time = kPopSeconds;
-    Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(0.0f), pop);
+    Tweens().ScaleFrom(Object().Ref(), glm::vec3(0.0f), pop);
     if (!spriteRenderer) return;
     spriteRenderer->order = kSplashOrder;
     const int n = spriteRenderer->sprite ? PictureNumber(*spriteRenderer->sprite) : 0;

@@ -12,7 +12,7 @@ namespace ff {
 class Collider2D;
 class SpriteRenderer;
 
-class Fall : public Behaviour {
+class Fall final : public Behaviour {
   public:
     Fall();
     const char* TypeName() const override { return "Fall"; }

@@ -23,7 +23,7 @@ void FingertipTouch::Start() {
 
 void FingertipTouch::OnTouchDown() {
     auto* controller = game ? game->Get<EggBreakGameController>() : nullptr;
-    if (controller && controller->DisplayFamilyMember(Object().shared_from_this())) return;
+    if (controller && controller->DisplayFamilyMember(Object().Ref())) return;
     Nudge();
 }
 
@@ -36,7 +36,7 @@ void FingertipTouch::Nudge() {
     TweenArgs args;
     args.time = kWobbleSeconds;
     args.local = true;
-    tweens.ShakePosition(Object().shared_from_this(), wobble, args);
+    tweens.ShakePosition(Object().Ref(), wobble, args);
 }
 
 }  // namespace ff

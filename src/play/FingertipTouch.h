@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class FingertipTouch : public Behaviour {
+class FingertipTouch final : public Behaviour {
   public:
     static constexpr float kWobbleSeconds = 0.4f;
 

@@ -42,7 +42,7 @@ void GiggleHop::Giggle() {
 }
 
 Routine GiggleHop::TweenHop() {
-    ObjectRef self = Object().shared_from_this();
+    ObjectRef self = Object().Ref();
     const glm::vec3 home = Object().LocalPosition();
     TweenArgs up;
     up.time = kHopUp;

@@ -10,7 +10,7 @@
 
 namespace ff {
 
-class GiggleHop : public Behaviour {
+class GiggleHop final : public Behaviour {
   public:
     const char* TypeName() const override { return "GiggleHop"; }
     void Fields(FieldBinder& binder) override;

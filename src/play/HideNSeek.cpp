@@ -53,11 +53,11 @@ void HideNSeek::ShowNewBaby() {
 }
 
 void HideNSeek::RotateTo(float degrees) {
-    Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
+    Tweens().RotateTo(Object().Ref(), {0.0f, 0.0f, degrees});
 }
 
 void HideNSeek::MoveTo(glm::vec3 target) {
-    Tweens().MoveTo(Object().shared_from_this(), target);
+    Tweens().MoveTo(Object().Ref(), target);
 }
 
 Routine HideNSeek::HideAndSeek() {

@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class HideNSeek : public Behaviour {
+class HideNSeek final : public Behaviour {
   public:
     const char* TypeName() const override { return "HideNSeek"; }
     void Fields(FieldBinder& binder) override;

@@ -51,7 +51,7 @@ void MatchHelp::Start() {
 
 std::vector<ShadowDrag*> MatchHelp::Members() const {
     std::vector<ShadowDrag*> found;
-    for (const auto& root : GetRuntime().Roots())
+    for (const auto& root : World().Roots())
         for (auto* drag : root->GetInSubtree<ShadowDrag>())
             if (drag->IsActiveAndEnabled() && drag->IsStarted() && !drag->IsSnapped() &&
                 drag->Target())
@@ -61,7 +61,7 @@ std::vector<ShadowDrag*> MatchHelp::Members() const {
 
 std::vector<EggBreakController*> MatchHelp::WholeEggs() const {
     std::vector<EggBreakController*> found;
-    for (const auto& root : GetRuntime().Roots())
+    for (const auto& root : World().Roots())
         for (auto* egg : root->GetInSubtree<EggBreakController>())
             if (egg->IsActiveAndEnabled() && egg->IsStarted() && !egg->IsBroken())
                 found.push_back(egg);

@@ -18,7 +18,7 @@ namespace ff {
 class EggBreakController;
 class ShadowDrag;
 
-class MatchHelp : public Behaviour {
+class MatchHelp final : public Behaviour {
   public:
     static constexpr double kShowAfter = 5.0;
     static constexpr double kTapAfter = 15.0;

@@ -27,7 +27,7 @@ std::string WithoutCloneMarks(std::string name) {
 }
 
 void PutUnderPointer(SceneObject& object, glm::vec2 screen) {
-    Camera* camera = object.GetRuntime().MainCamera();
+    Camera* camera = object.World().MainCamera();
     if (!camera) return;
     const glm::vec3 world = camera->ScreenToWorld(screen);
     object.SetPosition({world.x, world.y, object.Position().z});
@@ -39,11 +39,11 @@ float PlaneDistance(const SceneObject& a, const SceneObject& b) {
 
 void SitOnTargetAndRideHand(SceneObject& character, const SceneObject& target) {
     character.SetPosition(target.Position());
-    if (auto hand = character.GetRuntime().Find("hand")) character.SetParent(hand.get(), true);
+    if (auto hand = character.World().Find("hand")) character.SetParent(hand.get(), true);
 }
 
 void BurstSparkles(Runtime& runtime, const SceneObject& character) {
-    ObjectRef sparkles = runtime.Instantiate("sparkles");
+    ObjectRef sparkles = runtime.World().Instantiate("sparkles");
     if (!sparkles) return;
     sparkles->SetPosition(character.Position());
     sparkles->SetRotation(character.Rotation());
@@ -71,7 +71,7 @@ void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, flo
     TweenArgs spring;
     spring.time = seconds;
     spring.ease = "spring";
-    tweens.MoveTo(character.shared_from_this(), home, spring);
+    tweens.MoveTo(character.Ref(), home, spring);
 }
 
 }  // namespace ff

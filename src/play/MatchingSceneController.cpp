@@ -54,12 +54,12 @@ void MatchingSceneController::BindSharedFields(FieldBinder& binder) {
 }
 
 float MatchingSceneController::ViewHalfWidth() const {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     return camera ? camera->HalfWidth() : 0.0f;
 }
 
 void MatchingSceneController::StartMusic() {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
     AudioSource* music = bgAudioSource.Get();
     if (!music) return;
@@ -83,7 +83,7 @@ void MatchingSceneController::PopulateCharacterSprites() {
 }
 
 void MatchingSceneController::FindAudioScript() {
-    ObjectRef player = GetRuntime().Find("AudioObject");
+    ObjectRef player = World().Find("AudioObject");
     audioScript = player ? player->Get<audioObjectScript>() : nullptr;
 }
 

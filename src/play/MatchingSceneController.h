@@ -23,6 +23,10 @@ class audioObjectScript;
 
 class MatchingSceneController : public Behaviour {
   public:
+    // Found by Get<MatchingSceneController> on every matching scene's controller.
+    using LookupSelf = MatchingSceneController;
+    using LookupAbove = Behaviour::LookupSelf;
+
     static constexpr int kMemberCount = 5;
 
     void OnDestroy() override;

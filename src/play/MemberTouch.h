@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class MemberTouch : public Behaviour {
+class MemberTouch final : public Behaviour {
   public:
     const char* TypeName() const override { return "MemberTouch"; }
     void Fields(FieldBinder& binder) override;

@@ -8,8 +8,7 @@
 namespace ff {
 
 void BurstEggParticles(SceneObject& at) {
-    Runtime& runtime = at.GetRuntime();
-    ObjectRef burst = runtime.Instantiate("EggParticles");
+    ObjectRef burst = at.World().Instantiate("EggParticles");
     if (!burst) return;
     burst->SetPosition(at.Position());
     burst->SetRotation(at.Rotation());

@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class OnCollision : public Behaviour {
+class OnCollision final : public Behaviour {
   public:
     const char* TypeName() const override { return "OnCollision"; }
     void OnCollisionEnter(const Collision& collision) override;

@@ -176,7 +176,7 @@ void Random::SpawnOne(PopKind kind) {
     if (kind == PopKind::Eggs) y = random.Range(7.0f, 8.0f);
     const float z = random.Range(-9.5f, -0.5f);
 
-    ObjectRef copy = GetRuntime().Instantiate(currentTemplate.name, &Object());
+    ObjectRef copy = World().Instantiate(currentTemplate.name, &Object());
     if (!copy) return;
     copy->SetLocalPosition({x, y, z});
     copy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -215,6 +215,7 @@ void Random::EnableWalls() {
 
 void Random::Update() {
     // Every finger that lands is a tap; a palm over one object still taps it once.
+    const ObjectRef self = Object().Ref();  // a tap may end the play area itself
     std::vector<ObjectRef> tapped;
     for (const Input::Pointer& touch : GetInput().NewTouches()) {
         ObjectRef hit = Touches().WorldObjectAt(touch.position);
@@ -224,7 +225,7 @@ void Random::Update() {
             handleBalloonClicks(hit);
         else
             handleClicks(hit);
-        if (Object().IsDestroyed()) return;
+        if (!self) return;
     }
 }
 
@@ -235,7 +236,7 @@ void Random::handleBalloonClicks(const ObjectRef& hit) {
     // removed does not pop it again.
     if (auto* collider = hit->Get<Collider2D>()) collider->enabled = false;
     if (!balloonBurst.Empty())
-        if (ObjectRef burst = GetRuntime().Instantiate(balloonBurst.name))
+        if (ObjectRef burst = World().Instantiate(balloonBurst.name))
             burst->SetPosition(hit->Position());
     StartRemoval(theDestroyable, kBalloonRemoval);
 }
@@ -290,7 +291,7 @@ void Random::Hatch(SceneObject& egg) {
 
 Routine Random::DestroyObject(ObjectRef target, float delayTime) {
     co_await WaitForSeconds{delayTime};
-    GetRuntime().Destroy(target);
+    World().Destroy(target);
 }
 
 void Random::StartRemoval(const ObjectRef& object, float delayTime) {

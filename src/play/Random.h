@@ -27,7 +27,7 @@ enum class PopKind { Balloons, Rockets, Fruit, Eggs };
 // 3 fruit, 3 eggs.
 PopKind KindFor(int sceneNo);
 
-class Random : public Behaviour {
+class Random final : public Behaviour {
   public:
     const char* TypeName() const override { return "Random"; }
     void Fields(FieldBinder& binder) override;

@@ -14,7 +14,7 @@ namespace ff {
 class TextFetch;
 class TextLabel;
 
-class ReadText : public Behaviour {
+class ReadText final : public Behaviour {
   public:
     ReadText();
     ~ReadText() override;

@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class Rocket : public Behaviour {
+class Rocket final : public Behaviour {
   public:
     const char* TypeName() const override { return "Rocket"; }
     void Awake() override;

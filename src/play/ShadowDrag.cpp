@@ -16,12 +16,12 @@ ShadowDrag::ShadowDrag(float snapDistance) : snapDistance(snapDistance) {
 
 void ShadowDrag::FindTarget(const std::string& characterName) {
     goName = characterName;
-    target = GetRuntime().Find(ShadowNameFor(goName));
+    target = World().Find(ShadowNameFor(goName));
     targetAudio = target ? target->Get<AudioSource>() : nullptr;
 }
 
 bool ShadowDrag::TestCollision(const ObjectRef& other) const {
-    return other && !other->IsDestroyed() && PlaneDistance(*other, Object()) < snapDistance;
+    return other && PlaneDistance(*other, Object()) < snapDistance;
 }
 
 bool ShadowDrag::CanBePickedUp() const {
@@ -70,7 +70,7 @@ void ShadowDrag::GlideOntoShadow(float seconds) {
     TweenArgs glide;
     glide.time = seconds;
     glide.ease = "easeInOutSine";
-    Tweens().MoveTo(Object().shared_from_this(), target->Position(), glide);
+    Tweens().MoveTo(Object().Ref(), target->Position(), glide);
     Invoke("FinishGlide", seconds);
 }
 

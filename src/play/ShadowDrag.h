@@ -20,6 +20,10 @@ class SpriteRenderer;
 
 class ShadowDrag : public Behaviour {
   public:
+    // Found by Get<ShadowDrag> on every carried character, whichever way it is carried.
+    using LookupSelf = ShadowDrag;
+    using LookupAbove = Behaviour::LookupSelf;
+
     static constexpr float kSpringHomeSeconds = 0.5f;
     static constexpr int kHeldOrder = 4;
     static constexpr int kRestingOrder = 3;
@@ -72,7 +76,7 @@ class ShadowDrag : public Behaviour {
 
   private:
     // The shadow is there to be matched: found and not destroyed since.
-    bool HasTarget() const { return target && !target->IsDestroyed(); }
+    bool HasTarget() const { return static_cast<bool>(target); }
     void FinishGlide();
 
     float snapDistance;

@@ -40,7 +40,7 @@ Routine ToySceneChain::Watch() {
 }
 
 bool ToySceneChain::PopPlayOver() const {
-    if (!popArea || popArea->IsDestroyed()) return false;
+    if (!popArea) return false;
     const auto* area = popArea->Get<play::Random>();
     if (!area || !area->SpawningDone()) return false;
     const double sinceLast = Time() - area->LastSpawnTime();
@@ -48,13 +48,13 @@ bool ToySceneChain::PopPlayOver() const {
 }
 
 bool ToySceneChain::TappableInView() const {
-    const Camera* camera = GetRuntime().MainCamera();
+    const Camera* camera = World().MainCamera();
     if (!camera) return false;
     const glm::vec3 eye = camera->Object().Position();
     const float halfHeight = camera->orthographicSize;
     const float halfWidth = camera->HalfWidth();
-    for (const ObjectRef& child : popArea->Children()) {
-        if (child->IsDestroyed() || !child->ActiveInHierarchy()) continue;
+    for (const SceneObject* child : popArea->Children()) {
+        if (!child->ActiveInHierarchy()) continue;
         const auto* collider = child->Get<Collider2D>();
         if (!collider || !collider->enabled) continue;
         const glm::vec3 p = child->Position();

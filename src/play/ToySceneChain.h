@@ -9,7 +9,7 @@
 
 namespace ff {
 
-class ToySceneChain : public Behaviour {
+class ToySceneChain final : public Behaviour {
   public:
     const char* TypeName() const override { return "ToySceneChain"; }
     void Fields(FieldBinder& binder) override;

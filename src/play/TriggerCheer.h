@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class TriggerCheer : public Behaviour {
+class TriggerCheer final : public Behaviour {
   public:
     const char* TypeName() const override { return "TriggerCheer"; }
     void Start() override;

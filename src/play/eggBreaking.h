@@ -9,7 +9,7 @@
 
 namespace ff {
 
-class eggBreaking : public Behaviour {
+class eggBreaking final : public Behaviour {
   public:
     static constexpr float kPieceGravity = 0.5f;
 

@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class RhymeCheer : public Behaviour {
+class RhymeCheer final : public Behaviour {
   public:
     const char* TypeName() const override { return "RhymeCheer"; }
     void Start() override;

@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class RhymeController : public RhymeControllerBase {
+class RhymeController final : public RhymeControllerBase {
   public:
     RhymeController() : RhymeControllerBase(kPlainRhymePace) {}
     const char* TypeName() const override { return "RhymeController"; }

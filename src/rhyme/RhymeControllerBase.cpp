@@ -90,7 +90,7 @@ void RhymeControllerBase::Fields(FieldBinder& binder) {
 }
 
 float RhymeControllerBase::ViewHalfWidth() const {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     return camera ? camera->HalfWidth() : 0.0f;
 }
 
@@ -145,7 +145,7 @@ void RhymeControllerBase::Start() {
     } else if (state.aspect > 1.5f) {
         correction = 0.7f;
     }
-    if (Camera* camera = GetRuntime().MainCamera())
+    if (Camera* camera = World().MainCamera())
         if (auto* resize = camera->Object().Get<CameraResize>()) resize->Resize();
     Invoke("EnableHand", pace.enableHandAfter);
     StartRoutine("PlaySong", PlaySong());

@@ -23,6 +23,10 @@ class TextLabel;
 
 class RhymeControllerBase : public Behaviour {
   public:
+    // Found by Get<RhymeControllerBase> on every rhyme's controller.
+    using LookupSelf = RhymeControllerBase;
+    using LookupAbove = Behaviour::LookupSelf;
+
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

@@ -16,7 +16,7 @@ constexpr float kPieceScale = 2.822f;  // a thrown piece, on its own in the worl
 constexpr float kPush = 100.0f;
 
 void AddActive(SceneObject& object, std::vector<SceneObject*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (!object.ActiveSelf()) return;
     out.push_back(&object);
     for (auto& child : object.Children()) AddActive(*child, out);
 }
@@ -88,8 +88,8 @@ void RhymeControllerEggBreak::EggBreaking() {
     ShowPicture(*egg, true);
 
     // The shell no longer follows the egg or the hand.
-    const std::vector<ObjectRef> children = egg->Children();
-    for (const ObjectRef& child : children) child->SetParent(nullptr, true);
+    const std::vector<SceneObject*> children = egg->Children();
+    for (SceneObject* child : children) child->SetParent(nullptr, true);
 
     for (SceneObject* piece : pieces) ThrowPiece(*piece);
 }

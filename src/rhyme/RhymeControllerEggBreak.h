@@ -10,7 +10,7 @@
 
 namespace ff {
 
-class RhymeControllerEggBreak : public RhymeControllerBase {
+class RhymeControllerEggBreak final : public RhymeControllerBase {
   public:
     RhymeControllerEggBreak() : RhymeControllerBase(kEggBreakRhymePace) {}
     const char* TypeName() const override { return "RhymeControllerEggBreak"; }

@@ -6,7 +6,7 @@
 
 namespace ff {
 
-class RhymeControllerFunky : public RhymeControllerBase {
+class RhymeControllerFunky final : public RhymeControllerBase {
   public:
     RhymeControllerFunky() : RhymeControllerBase(kFunkyRhymePace) {}
     const char* TypeName() const override { return "RhymeControllerFunky"; }

@@ -21,7 +21,7 @@ namespace {
 
 ObjectRef HolderOf(const ObjectRef& picture) {
     if (!picture || !picture->Parent()) return nullptr;
-    return picture->Parent()->shared_from_this();
+    return picture->Parent()->Ref();
 }
 
 void WaveFor(const ObjectRef& object, float seconds) {
@@ -35,7 +35,7 @@ void WaveFor(const ObjectRef& object, float seconds) {
 }  // namespace
 
 Routine RhymeControllerBase::PlaySong() {
-    Camera* camera = GetRuntime().MainCamera();
+    Camera* camera = World().MainCamera();
     bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
     if (auto* music = bgAudioSource.Get()) {
         music->clip = fingerFamilySong;

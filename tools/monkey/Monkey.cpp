@@ -77,14 +77,14 @@ class SceneWatch {
   public:
     bool Changed(ff::Runtime& runtime) {
         ff::Camera* camera = runtime.MainCamera();
-        auto object = camera ? camera->Object().shared_from_this() : nullptr;
-        if (object && object == current.lock()) return false;
+        const ff::ObjectRef object = camera ? camera->Object().Ref() : nullptr;
+        if (object && object == current) return false;
         current = object;
         return true;
     }
 
   private:
-    std::weak_ptr<ff::SceneObject> current;
+    ff::ObjectRef current;
 };
 
 }  // namespace

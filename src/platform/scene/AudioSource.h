@@ -11,7 +11,7 @@
 
 namespace ff {
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
   public:
     ClipRef clip;
     float volume = 1.0f;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,6 +47,10 @@ struct OverlayDraw {
 
 class Behaviour : public Component, private ScheduleOwner {
   public:
+    // Every behaviour is found by Get<Behaviour>, whatever its own class.
+    using LookupSelf = Behaviour;
+    using LookupAbove = Component::LookupSelf;
+
     using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
                                    std::function<void(float)>>;
 
@@ -131,7 +136,7 @@ class Behaviour : public Component, private ScheduleOwner {
     friend class Runtime;
     ServiceDirectory& Services() const;
     // What the scheduler knows of its owners.
-    std::weak_ptr<const void> OwnerLife() const override { return Life(); }
+    std::weak_ptr<const void> OwnerLife() const override { return life; }
     bool OwnerAlive() const override;
     const char* OwnerName() const override { return TypeName(); }
     bool RunOperation(const std::string& name) override { return Call(name); }
@@ -139,6 +144,8 @@ class Behaviour : public Component, private ScheduleOwner {
     bool awoken = false;
     bool started = false;
     bool wasActive = false;
+    // Expires when the behaviour is freed: the scheduler holds this, never the behaviour.
+    std::shared_ptr<const bool> life = std::make_shared<const bool>(true);
 };
 
 }  // namespace ff

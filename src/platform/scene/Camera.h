@@ -14,7 +14,7 @@ struct Ray {
     glm::vec3 direction;
 };
 
-class Camera : public Component {
+class Camera final : public Component {
   public:
     float orthographicSize = 5.0f;
     Color background{0.53f, 0.81f, 0.98f, 1.0f};

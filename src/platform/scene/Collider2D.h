@@ -9,12 +9,13 @@
 
 #include "platform/physics/ColliderDef.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace ff {
 
 class SceneObject;
 
-class Collider2D : public Component {
+class Collider2D final : public Component {
   public:
     enum class Shape { Box, Circle, Polygon };
     Shape shape = Shape::Box;
@@ -66,7 +67,7 @@ class Collider2D : public Component {
 // the normal points from it towards `other`, and the relative velocity is its own
 // velocity minus the other's, so the two approach when their dot product is positive.
 struct Collision {
-    std::weak_ptr<SceneObject> other;
+    ObjectRef other;
     // World points where the shapes touch; none for triggers and for contacts that ended.
     std::vector<glm::vec2> contacts;
     glm::vec2 normal{0.0f};
@@ -74,7 +75,7 @@ struct Collision {
     // One of the two colliders is a trigger: it reports overlaps but pushes nothing.
     bool trigger = false;
 
-    std::shared_ptr<SceneObject> Other() const { return other.lock(); }
+    const ObjectRef& Other() const { return other; }
 };
 
 }  // namespace ff

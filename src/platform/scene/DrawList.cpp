@@ -53,12 +53,6 @@ void AddParticles(const ParticleSystem& system, const Camera& camera,
     }
 }
 
-void CollectActive(const SceneObject& object, std::vector<const SceneObject*>& out) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    out.push_back(&object);
-    for (auto& child : object.Children()) CollectActive(*child, out);
-}
-
 DrawItem WorldItem(const SpriteRenderer& sprite, const Camera& camera) {
     DrawItem item;
     item.object = &sprite.Object();
@@ -167,22 +161,22 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
                                     glm::vec2 (*measure)(void*, const std::string&, int),
                                     void* context) {
     std::vector<DrawItem> items;
-    std::vector<const SceneObject*> active;
-    for (auto& root : runtime.Roots()) CollectActive(*root, active);
+    // The objects that draw, active in the hierarchy, in the order of the tree.
+    const std::vector<const SceneObject*>& drawing = runtime.World().DrawingObjects();
 
     if (const Camera* camera = runtime.MainCamera()) {
         std::vector<WorldSprite> sprites;
-        for (auto* object : active) {
-            if (!object->HasDrawing()) continue;
+        for (auto* object : drawing) {
+            const auto ownSprites = object->Parts<SpriteRenderer>();
+            const auto systems = object->Parts<ParticleSystem>();
+            if (ownSprites.empty() && systems.empty()) continue;
             const float z = object->Position().z;
             // The sprites of an object, then its particle systems.
-            for (auto& c : object->Components())
-                if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c.get());
-                    sprite && sprite->visible && sprite->sprite)
+            for (const SpriteRenderer* sprite : ownSprites)
+                if (sprite->visible && sprite->sprite)
                     sprites.push_back({sprite, nullptr, sprite->order, z});
-            for (auto& c : object->Components())
-                if (auto* system = dynamic_cast<const ParticleSystem*>(c.get()))
-                    sprites.push_back({nullptr, system, system->order, z});
+            for (const ParticleSystem* system : systems)
+                sprites.push_back({nullptr, system, system->order, z});
         }
         std::stable_sort(sprites.begin(), sprites.end(),
                          [](const WorldSprite& a, const WorldSprite& b) {
@@ -198,8 +192,7 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
     }
 
     float scale = runtime.ScreenSize().y / kReferenceHeight;
-    for (auto* object : active) {
-        if (!object->HasDrawing()) continue;
+    for (auto* object : drawing) {
         auto* ui = object->Get<UiElement>();
         if (!ui) continue;
         ScreenRect rect = ui->Rect();

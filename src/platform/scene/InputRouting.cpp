@@ -17,15 +17,15 @@ namespace ff {
 
 namespace {
 
-void CollectActive(const ObjectRef& object, std::vector<ObjectRef>& out) {
+void CollectActive(SceneObject* object, std::vector<SceneObject*>& out) {
     if (!object->ActiveSelf() || object->IsDestroyed()) return;
     out.push_back(object);
-    for (auto& child : object->Children()) CollectActive(child, out);
+    for (auto* child : object->Children()) CollectActive(child, out);
 }
 
-std::vector<ObjectRef> ActiveObjects(const Runtime& world) {
-    std::vector<ObjectRef> active;
-    for (auto& root : world.Roots()) CollectActive(root, active);
+std::vector<SceneObject*> ActiveObjects(const Runtime& world) {
+    std::vector<SceneObject*> active;
+    for (auto* root : world.Roots()) CollectActive(root, active);
     return active;
 }
 
@@ -87,10 +87,10 @@ void InputRouting::DropForgottenTouches() {
 
 ObjectRef InputRouting::ControlAt(glm::vec2 screen, bool& blocked) const {
     blocked = false;
-    std::vector<ObjectRef> active = ActiveObjects(world);
+    std::vector<SceneObject*> active = ActiveObjects(world);
     // Interface parts drawn last are on top; a picture or panel over a control hides it.
     for (auto it = active.rbegin(); it != active.rend(); ++it) {
-        auto& object = *it;
+        SceneObject* object = *it;
         auto* ui = object->Get<UiElement>();
         if (!ui) continue;
         auto* button = object->Get<Button>();
@@ -107,10 +107,10 @@ ObjectRef InputRouting::ColliderAt(glm::vec2 screen) const {
     auto* camera = world.MainCamera();
     if (!camera) return nullptr;
     glm::vec2 point = glm::vec2(camera->ScreenToWorld(screen));
-    ObjectRef best;
+    SceneObject* best = nullptr;
     int bestOrder = 0;
     float bestZ = 0;
-    for (auto& object : ActiveObjects(world)) {
+    for (auto* object : ActiveObjects(world)) {
         bool hit = false;
         for (auto* collider : object->GetAll<Collider2D>())
             if (collider->touchable && collider->OverlapPoint(point)) hit = true;
@@ -162,13 +162,13 @@ void InputRouting::ReleasePointer(int pointer, glm::vec2 screen) {
     if (it == presses.end()) return;
     std::unique_ptr<Press> press = std::move(*it);
     presses.erase(it);
-    if (auto object = press->object.lock(); object && !object->IsDestroyed()) {
+    if (const ObjectRef& object = press->object) {
         for (auto* b : object->GetAll<Behaviour>())
             if (b->IsActiveAndEnabled() && b->IsStarted())
                 CallGuarded(log, *b, "release", [b] { b->OnTouchUp(); });
     }
-    auto control = press->control.lock();
-    if (!control || control->IsDestroyed() || !control->ActiveInHierarchy()) return;
+    SceneObject* control = press->control.get();
+    if (!control || !control->ActiveInHierarchy()) return;
     auto* ui = control->Get<UiElement>();
     if (!ui || !ui->Rect().Contains(screen)) return;
     if (auto* button = control->Get<Button>()) {
@@ -189,7 +189,7 @@ void InputRouting::Click(Button& button) {
 void InputRouting::UpdateHolds() {
     for (auto& press : presses) {
         if (press->cancelled || press->fired) continue;
-        auto control = press->control.lock();
+        SceneObject* control = press->control.get();
         if (!control || !control->ActiveInHierarchy()) continue;
         auto* button = control->Get<Button>();
         if (!button || button->holdSeconds <= 0.0f) continue;
@@ -217,7 +217,7 @@ float InputRouting::HoldProgress(const SceneObject& control) const {
     auto* button = control.Get<Button>();
     if (!button || button->holdSeconds <= 0.0f) return 0.0f;
     for (const auto& press : presses) {
-        if (press->cancelled || press->fired || press->control.lock().get() != &control) continue;
+        if (press->cancelled || press->fired || press->control.get() != &control) continue;
         return std::clamp(static_cast<float>(SecondsFromTicks(scheduler.Clock() - press->start) /
                                              button->holdSeconds),
                           0.0f, 1.0f);

@@ -50,8 +50,8 @@ class InputRouting {
   private:
     struct Press {
         int pointer;
-        std::weak_ptr<SceneObject> object;   // world object under the press
-        std::weak_ptr<SceneObject> control;  // button or check box under the press
+        ObjectRef object;   // world object under the press
+        ObjectRef control;  // button or check box under the press
         Ticks start;
         bool cancelled = false;
         bool fired = false;

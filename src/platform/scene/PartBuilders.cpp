@@ -336,7 +336,7 @@ void BuildParts(SceneObject& object, const ObjectDef& def, const PartContext& co
 }
 
 void BindButtonTarget(SceneObject& object, const ObjectDef& def,
-                      const std::vector<ObjectRef>& scope, const BehaviourRegistry& registry) {
+                      const std::vector<SceneObject*>& scope, const BehaviourRegistry& registry) {
     auto* button = object.Get<Button>();
     if (!button) return;
     std::string where = def.file + ": object \"" + object.Path() + "\": button.";

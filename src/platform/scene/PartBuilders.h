@@ -23,6 +23,6 @@ struct PartContext {
 void BuildParts(SceneObject& object, const ObjectDef& def, const PartContext& context);
 // Resolves a button's target object once the whole tree exists.
 void BindButtonTarget(SceneObject& object, const ObjectDef& def,
-                      const std::vector<ObjectRef>& scope, const BehaviourRegistry& registry);
+                      const std::vector<SceneObject*>& scope, const BehaviourRegistry& registry);
 
 }  // namespace ff

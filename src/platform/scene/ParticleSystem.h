@@ -14,7 +14,7 @@ namespace ff {
 
 class Random;
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
   public:
     struct Particle {
         glm::vec2 position;  // world
@@ -73,7 +73,7 @@ class ParticleSystem : public Component {
 };
 
 // Cycles an object's sprite through frames while it is switched on.
-class FrameAnimation : public Component {
+class FrameAnimation final : public Component {
   public:
     std::vector<Sprite> frames;
     float framesPerSecond = 8.0f;

@@ -101,13 +101,13 @@ struct WantedCollider {
 
 struct Fixture {
     const Collider2D* part = nullptr;  // only compared, never followed
-    std::weak_ptr<SceneObject> holder;
+    ObjectRef holder;
     ColliderDef def;
     ColliderHandle handle;  // null when the shape has no area (a scale of 0)
 };
 
 struct BodyRecord {
-    std::weak_ptr<SceneObject> object;
+    ObjectRef object;
     BodyHandle body;
     bool rigid = false;  // made for a Rigidbody2D, not a static collider
     BodySettings applied;
@@ -142,7 +142,7 @@ PairKey KeyOf(const ContactEvent& e) {
 }
 
 struct Delivery {
-    std::weak_ptr<SceneObject> target;
+    ObjectRef target;
     Collision collision;
     bool enter = true;
 };
@@ -183,8 +183,8 @@ struct PhysicsBridge::Impl {
     PhysicsWorld world;
     std::unordered_map<std::uint64_t, BodyRecord> records;
     std::unordered_map<const SceneObject*, std::uint64_t> ids;
-    // Objects whose bodies were dropped since the last report, held so that the
-    // contacts those bodies ended still name them.
+    // Objects whose bodies were dropped since the last report, so that the contacts
+    // those bodies ended still name them (as empty handles once they are destroyed).
     std::unordered_map<std::uint64_t, ObjectRef> departed;
     std::unordered_map<PairKey, int, PairKeyHash> touching;
     std::vector<ContactEvent> events;
@@ -201,7 +201,7 @@ BodyRecord* PhysicsBridge::Impl::Find(const SceneObject& object, std::uint64_t* 
     if (it == ids.end()) return nullptr;
     auto record = records.find(it->second);
     // The address may belong to a newer object than the one the body was made for.
-    if (record == records.end() || record->second.object.lock().get() != &object) {
+    if (record == records.end() || record->second.object.get() != &object) {
         const std::uint64_t stale = it->second;
         ids.erase(it);
         Remove(stale);
@@ -215,7 +215,7 @@ BodyRecord& PhysicsBridge::Impl::Create(SceneObject& object, Rigidbody2D* part, 
     const std::uint64_t id = nextId++;
     BodyRecord& record = records[id];
     ids[&object] = id;
-    record.object = object.weak_from_this();
+    record.object = object.Ref();
     record.rigid = part != nullptr;
     record.applied = SettingsOf(part);
     record.simulated = active && (!part || part->simulated);
@@ -255,7 +255,7 @@ void PhysicsBridge::Impl::Remove(std::uint64_t id) {
     if (it == records.end()) return;
     // Box2D reports the ended contacts now; they are delivered after the next step.
     world.DestroyBody(it->second.body);
-    auto object = it->second.object.lock();
+    const ObjectRef object = it->second.object;
     departed[id] = object;
     if (object) {
         if (auto found = ids.find(object.get()); found != ids.end() && found->second == id)
@@ -266,7 +266,7 @@ void PhysicsBridge::Impl::Remove(std::uint64_t id) {
 }
 
 ObjectRef PhysicsBridge::Impl::ObjectFor(std::uint64_t id) const {
-    if (auto it = records.find(id); it != records.end()) return it->second.object.lock();
+    if (auto it = records.find(id); it != records.end()) return it->second.object;
     if (auto it = departed.find(id); it != departed.end()) return it->second;
     return nullptr;
 }
@@ -275,16 +275,16 @@ ObjectRef PhysicsBridge::Impl::HolderOf(std::uint64_t id, ColliderHandle collide
     auto it = records.find(id);
     if (it == records.end()) return nullptr;
     for (const Fixture& fixture : it->second.fixtures)
-        if (fixture.handle == collider) return fixture.holder.lock();
-    return it->second.object.lock();
+        if (fixture.handle == collider) return fixture.holder;
+    return it->second.object;
 }
 
 // ---- matching objects and bodies ----------------------------------------------
 
 void PhysicsBridge::Impl::Sync(bool stepping) {
     ++pass;
-    const std::vector<ObjectRef> roots = runtime.Roots();
-    for (const ObjectRef& root : roots) Visit(*root, true, false, stepping);
+    const std::vector<SceneObject*> roots = runtime.Roots();
+    for (SceneObject* root : roots) Visit(*root, true, false, stepping);
     // Bodies whose objects left the scene without being destroyed by the runtime.
     std::vector<std::uint64_t> gone;
     for (const auto& [id, record] : records)
@@ -318,7 +318,7 @@ void PhysicsBridge::Impl::Visit(SceneObject& object, bool parentActive, bool und
         if (part && stepping) ApplyForces(*record, *part);
         record->seenInPass = pass;
     }
-    for (const ObjectRef& child : object.Children())
+    for (SceneObject* child : object.Children())
         Visit(*child, active, underBody || part != nullptr, stepping);
 }
 
@@ -366,7 +366,7 @@ void Gather(SceneObject& holder, const glm::mat3& toBody, bool switchedOn, std::
         wanted.def.userTag = id;
     }
     if (!descend) return;
-    for (const ObjectRef& child : holder.Children()) {
+    for (SceneObject* child : holder.Children()) {
         if (child->IsDestroyed() || child->Get<Rigidbody2D>()) continue;
         Gather(*child, toBody * Flat(child->LocalMatrix()), switchedOn && child->ActiveSelf(), id,
                out, true);
@@ -398,7 +398,7 @@ void PhysicsBridge::Impl::MatchColliders(BodyRecord& record, SceneObject& object
             used[static_cast<std::size_t>(match - record.fixtures.begin())] = true;
             kept.push_back(*match);
         } else {
-            kept.push_back({w.part, w.holder->weak_from_this(), w.def, ColliderHandle{}});
+            kept.push_back({w.part, w.holder->Ref(), w.def, ColliderHandle{}});
         }
     }
     for (std::size_t i = 0; i < record.fixtures.size(); ++i)
@@ -446,8 +446,8 @@ void PhysicsBridge::Impl::WriteBack() {
         const Pose body{world.Position(record.body), world.Angle(record.body)};
         if (body == record.bodyPose) continue;
         record.bodyPose = body;
-        auto object = record.object.lock();
-        if (!object || object->IsDestroyed()) continue;
+        SceneObject* object = record.object.get();
+        if (!object) continue;
         object->SetPosition({body.position, object->Position().z});
         object->SetRotation(glm::angleAxis(body.angle, glm::vec3(0.0f, 0.0f, 1.0f)));
         record.objectPose = PoseOf(*object);
@@ -503,16 +503,12 @@ void PhysicsBridge::Impl::Report() {
         if (change.before == 0 && after > 0) Deliver(*change.began, true, deliveries);
         if (change.before > 0 && after == 0) Deliver(*change.ended, false, deliveries);
     }
-    // Behaviours may destroy objects or change bodies from here on; the objects of
-    // bodies dropped before the step stay alive until they have been told about.
-    const auto told = std::move(departed);
+    // Behaviours may destroy objects or change bodies from here on.
     departed.clear();
-    for (const Delivery& delivery : deliveries) {
-        auto target = delivery.target.lock();
-        if (target && !target->IsDestroyed())
+    for (const Delivery& delivery : deliveries)
+        if (SceneObject* target = delivery.target.get())
             runtime.SendCollision(Runtime::EngineKey{}, *target, delivery.collision,
                                   delivery.enter);
-    }
 }
 
 // ---- the bridge ---------------------------------------------------------------
@@ -576,7 +572,7 @@ std::vector<ObjectRef> PhysicsBridge::OverlapPoint(glm::vec2 point) const {
     std::vector<ObjectRef> found;
     for (const PointHit& hit : impl->world.OverlapPoint(point)) {
         ObjectRef object = impl->HolderOf(hit.bodyTag, hit.collider);
-        if (!object || object->IsDestroyed()) continue;
+        if (!object) continue;
         if (std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
     }
     return found;
@@ -587,7 +583,7 @@ bool PhysicsBridge::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDist
     impl->Sync(false);
     for (const RaycastHit& h : impl->world.RaycastAll(origin, direction, maxDistance)) {
         ObjectRef object = impl->HolderOf(h.bodyTag, h.collider);
-        if (!object || object->IsDestroyed()) continue;
+        if (!object) continue;
         hit = {object, h.point, h.normal, h.distance};
         return true;
     }

@@ -19,7 +19,7 @@ class PhysicsBridge;
 // fixed step, so setting a field directly works as well as the setters. The
 // methods work before the body exists too: what they ask for is kept and
 // applied when it is made.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
   public:
     enum class Type { Dynamic, Kinematic, Static };
     Type bodyType = Type::Dynamic;

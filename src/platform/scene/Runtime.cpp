@@ -32,6 +32,8 @@ Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& hos
       assets(std::make_unique<AssetStore>(config.assetDir, log, config.decoder)),
       scenes(std::make_unique<SceneLibrary>(*this, *assets, registry)),
       physics(std::make_unique<PhysicsBridge>(*this)),
+      world(std::make_unique<ObjectWorld>(*this, static_cast<ObjectWorld::Owner&>(*this), *scenes,
+                                          log)),
       scheduler(log, random),
       routing(*this, scheduler, log),
       drawing(renderer),
@@ -43,8 +45,8 @@ Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& hos
 
 Runtime::~Runtime() {
     // Behaviours see their destruction step when the runtime goes away too.
-    auto all = roots;
-    for (auto& root : all) DestroyNow(root);
+    const auto all = world->Roots();
+    for (auto* root : all) world->DestroyNow(ObjectWorld::EngineKey{}, root);
     RunDestroys();
     prefs.Flush();
 }
@@ -54,22 +56,23 @@ Runtime::~Runtime() {
 void Runtime::SetMix(const AudioMix& newMix) {
     if (newMix == mix) return;
     mix = newMix;
-    for (auto& root : roots)
+    for (auto* root : world->Roots())
         for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
 }
 
 void Runtime::ClearScene() {
     // A new scene may reuse the memory of the old one's pictures: it is always drawn.
     drawing.Forget();
-    auto old = roots;
-    for (auto& root : old)
-        if (!root->keepAcrossLoads) DestroyNow(root);
+    const auto old = world->Roots();
+    for (auto* root : old)
+        if (!root->keepAcrossLoads) world->DestroyNow(ObjectWorld::EngineKey{}, root);
     RunDestroys();
 }
 
 void Runtime::StartScene(const std::string& name, const std::vector<ObjectRef>& fresh) {
-    for (auto& root : fresh) roots.push_back(root);
-    ++structureVersion;
+    // The start steps hold parts that a step may destroy: they are freed once all have run.
+    ObjectWorld::PassScope pass(*world);
+    for (auto& root : fresh) world->AddRoot(ObjectWorld::EngineKey{}, *root);
     if (trace) trace->Write(Time(), {{"ev", "scene"}, {"name", name}});
     // Every creation step of the scene runs before its first start step.
     std::vector<Behaviour*> created;
@@ -90,124 +93,8 @@ void Runtime::SceneStarted() {
 
 // ---- objects ------------------------------------------------------------
 
-ObjectRef Runtime::CreateObject(const std::string& name, SceneObject* parent) {
-    auto object = std::make_shared<SceneObject>(*this, name);
-    if (parent) {
-        object->parent = parent;
-        parent->children.push_back(object);
-    } else {
-        roots.push_back(object);
-    }
-    ++structureVersion;
-    return object;
-}
-
-ObjectRef Runtime::Find(const std::string& nameOrPath) const {
-    std::vector<ObjectRef> scope = roots;
-    auto found = ResolveObject(scope, nameOrPath, true);
-    return found && found->ActiveInHierarchy() ? found : nullptr;
-}
-
-bool Runtime::HasTemplate(const std::string& templateName) const {
-    return scenes->HasTemplate(templateName);
-}
-
-void Runtime::Adopt(const ObjectRef& copy, SceneObject* parent) {
-    copy->parent = parent;
-    if (parent)
-        parent->children.push_back(copy);
-    else
-        roots.push_back(copy);
-    ++structureVersion;
-}
-
-ObjectRef Runtime::Instantiate(const std::string& templateName, SceneObject* parent) {
-    ObjectRef copy;
-    try {
-        copy = scenes->BuildObject(scenes->Template(templateName), roots);
-    } catch (const std::exception& e) {
-        log.Write(std::string("Cannot copy template \"") + templateName + "\": " + e.what());
-        return nullptr;
-    }
-    copy->SetName(copy->Name() + "(Clone)");
-    Adopt(copy, parent);
-    for (auto* b : copy->GetInSubtree<Behaviour>())
-        if (b->Object().ActiveInHierarchy()) Awaken(*b);
-    return copy;
-}
-
-ObjectRef Runtime::Instantiate(const ObjectRef& original, SceneObject* parent) {
-    if (!original || !original->definition) {
-        log.Write("Cannot copy an object that was not made from a scene or template file");
-        return nullptr;
-    }
-    ObjectRef copy;
-    try {
-        copy = scenes->BuildObject(original->definition, roots);
-    } catch (const std::exception& e) {
-        log.Write(std::string("Cannot copy \"") + original->Name() + "\": " + e.what());
-        return nullptr;
-    }
-    copy->SetName(original->Name() + "(Clone)");
-    copy->activeSelf = original->activeSelf;
-    Adopt(copy, parent);
-    copy->SetPosition(original->Position());
-    copy->SetRotation(original->Rotation());
-    copy->localScale = original->localScale;
-    for (auto* b : copy->GetInSubtree<Behaviour>())
-        if (b->Object().ActiveInHierarchy()) Awaken(*b);
-    return copy;
-}
-
-void Runtime::Destroy(const ObjectRef& object, double delay) {
-    if (!object || object->IsDestroyed()) return;
-    if (delay > 0.0) {
-        pendingDestroys.push_back(std::make_unique<PendingDestroy>(
-            PendingDestroy{object, Clock() + TicksFromSeconds(delay)}));
-        return;
-    }
-    DestroyNow(object);
-}
-
-void Runtime::KeepAcrossLoads(const ObjectRef& object) {
-    if (!object) return;
-    // Only a root survives a load; a child is lifted to the top first.
-    if (object->parent) object->SetParent(nullptr, true);
-    object->keepAcrossLoads = true;
-}
-
-void Runtime::NotifyBecameRoot(EngineKey, const ObjectRef& object) {
-    roots.push_back(object);
-}
-
-void Runtime::NotifyLeftRoots(EngineKey, SceneObject& object) {
-    roots.erase(std::remove_if(roots.begin(), roots.end(),
-                               [&](const ObjectRef& r) { return r.get() == &object; }),
-                roots.end());
-}
-
-void Runtime::DestroyNow(const ObjectRef& object) {
-    if (!object || object->IsDestroyed()) return;
-    // `object` may be a reference into the list it is erased from below.
-    ObjectRef keep = object;  // NOLINT(performance-unnecessary-copy-initialization)
-    ++structureVersion;
-    DestroySubtree(*object);
-    object->MarkDestroyed();
-    if (object->parent) {
-        auto& siblings = object->parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
-        object->parent = nullptr;
-    } else {
-        NotifyLeftRoots(EngineKey{}, *object);
-    }
-    // Parts are released at the end of the frame, so a step that is running now
-    // can still finish on them.
-    graveyard.push_back(object);
-}
-
-void Runtime::DestroySubtree(SceneObject& object) {
-    for (auto& child : std::vector<ObjectRef>(object.children)) DestroySubtree(*child);
-    for (auto& component : object.components) {
+void Runtime::Destroying(SceneObject& object) {
+    for (auto& component : object.Components()) {
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
             scheduler.StopAllRoutines(*b);
             if (b->awoken) CallGuarded(*b, "destruction", [b] { b->OnDestroy(); });
@@ -217,47 +104,13 @@ void Runtime::DestroySubtree(SceneObject& object) {
     }
     Tweens().Stop(object);
     physics->Forget(object);
-    object.destroyed = true;
 }
 
 void Runtime::RunDestroys() {
-    // Destroying adds entries to the list, so take the due ones out first.
-    std::vector<std::weak_ptr<SceneObject>> due;
-    std::erase_if(pendingDestroys, [&](const auto& pending) {
-        if (pending->due > Clock()) return false;
-        due.push_back(pending->object);
-        return true;
-    });
-    for (auto& weak : due)
-        if (auto object = weak.lock()) DestroyNow(object);
-    // Release the parts of destroyed objects: this breaks reference cycles
-    // between behaviours that name each other.
-    for (auto& dead : graveyard) {
-        std::vector<ObjectRef> stack{dead};
-        while (!stack.empty()) {
-            auto o = stack.back();
-            stack.pop_back();
-            for (auto& c : o->children) {
-                // Whoever still holds a child finds it on its own, not under a freed parent.
-                c->parent = nullptr;
-                stack.push_back(c);
-            }
-            o->components.clear();
-            o->children.clear();
-        }
-    }
-    graveyard.clear();
+    world->RunDueDestroys(ObjectWorld::EngineKey{}, Clock());
+    // Frees the parts of destroyed objects: no pass holds them any more.
+    world->FreeDestroyed(ObjectWorld::EngineKey{});
     scheduler.DropEndedOwners();
-}
-
-Camera* Runtime::MainCamera() const {
-    for (auto& root : roots) {
-        if (!root->ActiveInHierarchy()) continue;
-        auto cameras = root->GetInSubtree<Camera>();
-        for (auto* camera : cameras)
-            if (camera->Object().ActiveInHierarchy()) return camera;
-    }
-    return nullptr;
 }
 
 void Runtime::OpenAddress(const std::string& address) {
@@ -272,15 +125,6 @@ void Runtime::Quit() {
 }
 
 // ---- notifications ------------------------------------------------------
-
-void Runtime::NotifyActiveChanged(EngineKey, SceneObject&) {
-    ++structureVersion;
-}
-void Runtime::NotifyAttached(EngineKey, Component& component) {
-    ++structureVersion;
-    if (dynamic_cast<Collider2D*>(&component) || dynamic_cast<Rigidbody2D*>(&component))
-        ++physicsObjects;
-}
 
 void Runtime::SendCollision(EngineKey, SceneObject& object, const Collision& collision,
                             bool began) {
@@ -298,7 +142,7 @@ void Runtime::SendCollision(EngineKey, SceneObject& object, const Collision& col
 }
 
 void Runtime::NotifyTextChanged(EngineKey, TextLabel& label) {
-    dirtyLabels.push_back(label.Object().weak_from_this());
+    dirtyLabels.push_back(label.Object().Ref());
 }
 
 void Runtime::NotifyAudio(EngineKey, const AudioSource& source, const std::string& clip,
@@ -312,8 +156,7 @@ void Runtime::NotifyAudio(EngineKey, const AudioSource& source, const std::strin
 }
 
 void Runtime::FlushLabels() {
-    for (auto& weak : dirtyLabels) {
-        auto object = weak.lock();
+    for (auto& object : dirtyLabels) {
         if (!object) continue;
         auto* label = object->Get<TextLabel>();
         if (!label || !label->dirty) continue;
@@ -332,21 +175,14 @@ void Runtime::FlushLabels() {
 
 void Runtime::StepEffects() {
     auto dt = static_cast<float>(DeltaTime());
-    collectStack.clear();
-    for (auto& root : roots) collectStack.push_back(root.get());
-    while (!collectStack.empty()) {
-        SceneObject* o = collectStack.back();
-        collectStack.pop_back();
-        if (o->destroyed || !o->activeSelf) continue;
-        if (o->hasEffects)
-            for (auto& c : o->components) {
-                if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
-                    particles->Step(dt, random);
-                else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
-                    animation->Step(dt);
-            }
-        for (auto& child : o->children) collectStack.push_back(child.get());
-    }
+    // Stepping changes nothing of the tree, so the world's list holds throughout.
+    for (SceneObject* o : world->EffectObjects())
+        for (auto& c : o->Components()) {
+            if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
+                particles->Step(dt, random);
+            else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
+                animation->Step(dt);
+        }
 }
 
 void Runtime::RunOverlays() {
@@ -357,33 +193,10 @@ void Runtime::RunOverlays() {
 
 // ---- the frame ----------------------------------------------------------
 
-void Runtime::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
-    // The tree rarely changes between passes: reuse the last walk while it holds.
-    if (activeOnly && cachedVersion == structureVersion) {
-        out.assign(cachedBehaviours.begin(), cachedBehaviours.end());
-        return;
-    }
-    out.clear();
-    collectStack.clear();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectStack.push_back(it->get());
-    while (!collectStack.empty()) {
-        SceneObject* o = collectStack.back();
-        collectStack.pop_back();
-        if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
-        out.insert(out.end(), o->behaviourList.begin(), o->behaviourList.end());
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-            collectStack.push_back(it->get());
-    }
-    if (activeOnly) {
-        cachedBehaviours = out;
-        cachedVersion = structureVersion;
-    }
-}
-
 // A creation step that throws is reported as any other step is; the scene goes on.
 void Runtime::RunStarts() {
     std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
-    CollectBehaviours(list, true);
+    world->CollectBehaviours(list, true);
     for (auto* b : list)
         if (!b->Object().IsDestroyed() && b->Object().ActiveInHierarchy()) Awaken(*b);
     for (auto* b : list) {
@@ -403,7 +216,7 @@ void Runtime::RunStarts() {
 template <class Step>
 void Runtime::ForEachStarted(const char* what, Step step) {
     std::vector<Behaviour*> list = std::move(passList);  // a nested pass gets its own
-    CollectBehaviours(list, true);
+    world->CollectBehaviours(list, true);
     for (auto* b : list) {
         if (b->Object().IsDestroyed() || !b->IsActiveAndEnabled() || !b->started) continue;
         CallGuarded(*b, what, [&] { step(*b); });
@@ -431,11 +244,13 @@ void Runtime::RunFixedSteps() {
     while (fixedClock + kFixedStepTicks <= Clock()) {
         fixedClock += kFixedStepTicks;
         ForEachStarted("fixed step", [](Behaviour& b) { b.FixedUpdate(); });
-        if (physicsObjects > 0) physics->Step(kFixedStep);
+        if (world->HasPhysicsParts()) physics->Step(kFixedStep);
     }
 }
 
 void Runtime::FrameTicks(Ticks length) {
+    // The frame's passes hold parts that a step may destroy: they are freed at its end.
+    ObjectWorld::PassScope pass(*world);
     scheduler.BeginFrame(length);
     routing.Process();
     RunFixedSteps();

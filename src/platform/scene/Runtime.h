@@ -1,8 +1,7 @@
-// The scene runtime: owns the running scene's objects and composes the services the
-// behaviours use (the scheduler, input routing, scene loading, frame drawing), fixing
-// the order of a frame: input, fixed steps, start steps, per-frame steps, scheduled
-// operations, routines, tweens, drawing, end-of-frame routines, then any scene load
-// that was asked for.
+// The scene runtime: owns the object world and composes the services the behaviours
+// use (the scheduler, input routing, scene loading, frame drawing), fixing the order of
+// a frame: input, fixed steps, start steps, per-frame steps, scheduled operations,
+// routines, tweens, drawing, end-of-frame routines, then any scene load that was asked for.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "platform/scene/DrawList.h"
 #include "platform/scene/FrameDrawing.h"
 #include "platform/scene/InputRouting.h"
+#include "platform/scene/ObjectWorld.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneLoading.h"
 #include "platform/scene/SceneObject.h"
@@ -54,7 +54,7 @@ struct RuntimeConfig {
     bool mute = false;
 };
 
-class Runtime final : private SceneStage {
+class Runtime final : private SceneStage, private ObjectWorld::Owner {
   public:
     Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& host, Renderer* renderer,
             AudioDevice* audio, PreferenceStore& prefs);
@@ -86,19 +86,26 @@ class Runtime final : private SceneStage {
     }
     bool FileArrived(const std::filesystem::path& file) const { return loading.FileArrived(file); }
 
-    // Objects.
-    ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr);
-    // An active object of that name (a path of names joined by "/" also works).
-    ObjectRef Find(const std::string& nameOrPath) const;
-    const std::vector<ObjectRef>& Roots() const { return roots; }
-    // Copies an object, or a template of the resources store; the copy's name
-    // gets "(Clone)" appended.
-    ObjectRef Instantiate(const ObjectRef& original, SceneObject* parent = nullptr);
-    ObjectRef Instantiate(const std::string& templateName, SceneObject* parent = nullptr);
-    bool HasTemplate(const std::string& templateName) const;
-    void Destroy(const ObjectRef& object, double delay = 0.0);
-    void KeepAcrossLoads(const ObjectRef& object);
-    Camera* MainCamera() const;
+    // Objects: the world's, reached here too for the command line and tests.
+    ObjectWorld& World() { return *world; }
+    const ObjectWorld& World() const { return *world; }
+    ObjectRef CreateObject(const std::string& name, SceneObject* parent = nullptr) {
+        return world->CreateObject(name, parent);
+    }
+    ObjectRef Find(const std::string& nameOrPath) const { return world->Find(nameOrPath); }
+    const std::vector<SceneObject*>& Roots() const { return world->Roots(); }
+    ObjectRef Instantiate(const ObjectRef& original, SceneObject* parent = nullptr) {
+        return world->Instantiate(original, parent);
+    }
+    ObjectRef Instantiate(const std::string& templateName, SceneObject* parent = nullptr) {
+        return world->Instantiate(templateName, parent);
+    }
+    bool HasTemplate(const std::string& templateName) const {
+        return world->HasTemplate(templateName);
+    }
+    void Destroy(const ObjectRef& object, double delay = 0.0) { world->Destroy(object, delay); }
+    void KeepAcrossLoads(const ObjectRef& object) { world->KeepAcrossLoads(object); }
+    Camera* MainCamera() const { return world->MainCamera(); }
     // Touches (forwarded to the input routing).
     ObjectRef WorldObjectAt(glm::vec2 screen) const { return routing.WorldObjectAt(screen); }
     bool NewTouchMetSomething(std::size_t index) const {
@@ -177,13 +184,8 @@ class Runtime final : private SceneStage {
         friend class AudioSource;
         EngineKey() = default;
     };
-    void NotifyActiveChanged(EngineKey, SceneObject& object);
     // Hands a collision that began (or ended) to the object's started, switched-on behaviours.
     void SendCollision(EngineKey, SceneObject& object, const Collision& collision, bool began);
-    void NotifyAttached(EngineKey, Component& component);
-    // The scene tree tells the runtime which objects stand at its top.
-    void NotifyBecameRoot(EngineKey, const ObjectRef& object);
-    void NotifyLeftRoots(EngineKey, SceneObject& object);
     void NotifyTextChanged(EngineKey, class TextLabel& label);
     void NotifyAudio(EngineKey, const class AudioSource& source, const std::string& clip,
                      const char* mode, float volume);
@@ -194,7 +196,6 @@ class Runtime final : private SceneStage {
     }
 
   private:
-    struct PendingDestroy;
     class Dispatch;
 
     void RunFixedSteps();
@@ -207,7 +208,10 @@ class Runtime final : private SceneStage {
     template <class Step>
     void CallGuarded(const Behaviour& b, const char* what, Step step);
     // A behaviour's creation step, once.
-    void Awaken(Behaviour& b);
+    void Awaken(Behaviour& b) override;
+    // What goes with each object destroyed: its routines, destruction steps, sounds,
+    // tweens and body.
+    void Destroying(SceneObject& object) override;
     void RunDestroys();
     void FlushLabels();
     void StepEffects();
@@ -216,11 +220,6 @@ class Runtime final : private SceneStage {
     void ClearScene() override;
     void StartScene(const std::string& name, const std::vector<ObjectRef>& fresh) override;
     void SceneStarted() override;
-    // A fresh copy goes under its parent, or among the roots.
-    void Adopt(const ObjectRef& copy, SceneObject* parent);
-    void DestroyNow(const ObjectRef& object);
-    void DestroySubtree(SceneObject& object);
-    void CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const;
 
     RuntimeConfig config;
     const BehaviourRegistry& registry;
@@ -236,6 +235,7 @@ class Runtime final : private SceneStage {
     std::unique_ptr<AssetStore> assets;
     std::unique_ptr<SceneLibrary> scenes;
     std::unique_ptr<PhysicsBridge> physics;
+    std::unique_ptr<ObjectWorld> world;
     Scheduler scheduler;
     InputRouting routing;
     FrameDrawing drawing;
@@ -243,24 +243,13 @@ class Runtime final : private SceneStage {
     Trace* trace = nullptr;
     ServiceDirectory services;
 
-    std::vector<ObjectRef> roots;
-    std::vector<std::unique_ptr<PendingDestroy>> pendingDestroys;
-    std::vector<std::weak_ptr<SceneObject>> dirtyLabels;
+    std::vector<ObjectRef> dirtyLabels;
     std::vector<std::function<void()>> frameEndCallbacks;
-    std::vector<ObjectRef> graveyard;
     // Scratch lists of the frame's passes, kept to avoid allocating each frame.
     std::vector<Behaviour*> passList;
-    mutable std::vector<SceneObject*> collectStack;
-    // Bumped whenever objects, parts, parents or active flags change; the behaviour
-    // walk of the last pass is reused while it is unchanged.
-    long structureVersion = 0;
-    mutable long cachedVersion = -1;
-    mutable std::vector<Behaviour*> cachedBehaviours;
 
     Ticks fixedClock = 0;  // game time of the last fixed step
     bool quitRequested = false;
-    // Objects ever given a collider or body; the physics pass is skipped while none exist.
-    long physicsObjects = 0;
 
   public:
     // Events for the next frame (scripted input and tests).

@@ -38,34 +38,34 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
     }
 }
 
-ObjectRef FindPath(const ObjectRef& root, const std::string& path, bool activeOnly) {
+SceneObject* FindPath(SceneObject* root, const std::string& path, bool activeOnly) {
     auto slash = path.find('/');
     std::string head = path.substr(0, slash);
     if (root->Name() != head || root->IsDestroyed()) return nullptr;
     if (activeOnly && !root->ActiveSelf()) return nullptr;
     if (slash == std::string::npos) return root;
     std::string rest = path.substr(slash + 1);
-    for (auto& child : root->Children())
-        if (auto found = FindPath(child, rest, activeOnly)) return found;
+    for (auto* child : root->Children())
+        if (auto* found = FindPath(child, rest, activeOnly)) return found;
     return nullptr;
 }
 
-ObjectRef FindName(const ObjectRef& root, const std::string& name, bool activeOnly) {
+SceneObject* FindName(SceneObject* root, const std::string& name, bool activeOnly) {
     if (root->IsDestroyed() || (activeOnly && !root->ActiveSelf())) return nullptr;
     if (root->Name() == name) return root;
-    for (auto& child : root->Children())
-        if (auto found = FindName(child, name, activeOnly)) return found;
+    for (auto* child : root->Children())
+        if (auto* found = FindName(child, name, activeOnly)) return found;
     return nullptr;
 }
 
 }  // namespace
 
-ObjectRef ResolveObject(const std::vector<ObjectRef>& scope, const std::string& nameOrPath,
+ObjectRef ResolveObject(const std::vector<SceneObject*>& scope, const std::string& nameOrPath,
                         bool activeOnly) {
     bool isPath = nameOrPath.find('/') != std::string::npos;
-    for (auto& root : scope) {
-        auto found = isPath ? FindPath(root, nameOrPath, activeOnly)
-                            : FindName(root, nameOrPath, activeOnly);
+    for (auto* root : scope) {
+        auto* found = isPath ? FindPath(root, nameOrPath, activeOnly)
+                             : FindName(root, nameOrPath, activeOnly);
         if (found) return found;
     }
     return nullptr;
@@ -75,7 +75,7 @@ ObjectRef ResolveObject(const std::vector<ObjectRef>& scope, const std::string& 
 // binds is marked used, and unknown or missing names are errors.
 class JsonFieldBinder : public FieldBinder {
   public:
-    JsonFieldBinder(const nlohmann::json& fields, const std::vector<ObjectRef>& scope,
+    JsonFieldBinder(const nlohmann::json& fields, const std::vector<SceneObject*>& scope,
                     AssetStore& assets, Runtime& runtime, std::string where)
         : fields(fields), scope(scope), assets(assets), runtime(runtime), where(std::move(where)) {}
 
@@ -215,7 +215,7 @@ class JsonFieldBinder : public FieldBinder {
     }
 
     const nlohmann::json& fields;
-    const std::vector<ObjectRef>& scope;
+    const std::vector<SceneObject*>& scope;
     AssetStore& assets;
     Runtime& runtime;
     std::string where;
@@ -285,78 +285,88 @@ ScenePictures SceneLibrary::PicturesOf(const std::string& scene) {
 
 std::vector<ObjectRef> SceneLibrary::BuildScene(const SceneDef& scene) {
     std::vector<Pending> pending;
-    std::vector<ObjectRef> roots;
-    for (auto& def : scene.roots) roots.push_back(Create(def, nullptr, pending));
+    std::vector<SceneObject*> roots;
+    // A scene that fails part way has made objects already: they go with it.
+    try {
+        for (auto& def : scene.roots) roots.push_back(&Create(def, nullptr, pending));
+    } catch (...) {
+        Dismantle(pending);
+        throw;
+    }
     // Objects kept from the previous scene can be named by the new one.
-    std::vector<ObjectRef> scope = roots;
-    for (auto& kept : runtime.Roots())
+    std::vector<SceneObject*> scope = roots;
+    for (auto* kept : runtime.World().Roots())
         if (kept->keepAcrossLoads) scope.push_back(kept);
     BindOrDismantle(pending, scope);
-    return roots;
+    return {roots.begin(), roots.end()};
 }
 
 ObjectRef SceneLibrary::BuildObject(const std::shared_ptr<const ObjectDef>& def,
-                                    const std::vector<ObjectRef>& outside) {
+                                    const std::vector<SceneObject*>& outside) {
     std::vector<Pending> pending;
-    ObjectRef object = Create(def, nullptr, pending);
-    std::vector<ObjectRef> scope{object};
+    SceneObject* object = nullptr;
+    try {
+        object = &Create(def, nullptr, pending);
+    } catch (...) {
+        Dismantle(pending);
+        throw;
+    }
+    std::vector<SceneObject*> scope{object};
     scope.insert(scope.end(), outside.begin(), outside.end());
     BindOrDismantle(pending, scope);
     return object;
 }
 
-// Fields bound before one failed may name objects of the same tree, which would
-// then keep each other alive: a tree that fails is taken apart before it goes.
 void SceneLibrary::BindOrDismantle(std::vector<Pending>& pending,
-                                   const std::vector<ObjectRef>& scope) {
+                                   const std::vector<SceneObject*>& scope) {
     try {
         BindAll(pending, scope);
     } catch (...) {
-        // Held here while they come apart: a parent letting go would free its children.
-        std::vector<ObjectRef> made;
-        made.reserve(pending.size());
-        for (auto& entry : pending) made.push_back(entry.object->shared_from_this());
-        for (auto& object : made) object->components.clear();
-        for (auto& object : made) {
-            object->parent = nullptr;
-            object->children.clear();
-        }
+        Dismantle(pending);
         throw;
     }
 }
 
-ObjectRef SceneLibrary::Create(const std::shared_ptr<const ObjectDef>& shared, SceneObject* parent,
-                               std::vector<Pending>& pending) {
+// The objects of a tree that failed never joined the scene and none of their steps ran.
+void SceneLibrary::Dismantle(const std::vector<Pending>& pending) {
+    std::vector<SceneObject*> made;
+    made.reserve(pending.size());
+    for (auto& entry : pending) made.push_back(entry.object);
+    runtime.World().Discard(ObjectWorld::EngineKey{}, made);
+}
+
+SceneObject& SceneLibrary::Create(const std::shared_ptr<const ObjectDef>& shared,
+                                  SceneObject* parent, std::vector<Pending>& pending) {
     const ObjectDef& def = *shared;
-    auto object = std::make_shared<SceneObject>(runtime, def.name);
-    object->activeSelf = def.active;
-    object->localPosition = def.position;
-    object->localRotation = glm::angleAxis(glm::radians(def.rotation), glm::vec3(0, 0, 1));
-    object->localScale = def.scale;
-    object->keepAcrossLoads = def.keepAlive;
-    object->definition = shared;
-    object->parent = parent;
-    if (parent) parent->children.push_back(object);
-    AddParts(*object, def, pending);
-    for (auto& child : def.children) Create(child, object.get(), pending);
+    SceneObject& object = runtime.World().MakeDetached(ObjectWorld::EngineKey{}, def.name);
+    // Listed at once, so that a part that fails to build still has its object freed.
+    pending.push_back({&object, &def, {}});
+    const std::size_t entry = pending.size() - 1;
+    object.activeSelf = def.active;
+    object.localPosition = def.position;
+    object.localRotation = glm::angleAxis(glm::radians(def.rotation), glm::vec3(0, 0, 1));
+    object.localScale = def.scale;
+    object.keepAcrossLoads = def.keepAlive;
+    object.definition = shared;
+    object.parent = parent;
+    if (parent) parent->children.push_back(&object);
+    AddParts(object, def, pending[entry]);
+    for (auto& child : def.children) Create(child, &object, pending);
     return object;
 }
 
-void SceneLibrary::AddParts(SceneObject& object, const ObjectDef& def,
-                            std::vector<Pending>& pending) {
+void SceneLibrary::AddParts(SceneObject& object, const ObjectDef& def, Pending& entry) {
     PartContext context{assets, def.file, object.Path()};
     BuildParts(object, def, context);
-    Pending entry{&object, &def, {}};
     for (auto& behaviour : def.behaviours) {
         if (!registry.Has(behaviour.type))
             throw SceneError(def.file + ": object \"" + object.Path() + "\": no behaviour type \"" +
                              behaviour.type + "\"");
         entry.behaviours.push_back(&registry.Create(behaviour.type, object));
     }
-    pending.push_back(std::move(entry));
 }
 
-void SceneLibrary::BindAll(std::vector<Pending>& pending, const std::vector<ObjectRef>& scope) {
+void SceneLibrary::BindAll(std::vector<Pending>& pending, const std::vector<SceneObject*>& scope) {
     for (auto& entry : pending) {
         BindButtonTarget(*entry.object, *entry.def, scope, registry);
         for (size_t i = 0; i < entry.behaviours.size(); ++i) {

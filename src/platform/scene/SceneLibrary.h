@@ -32,20 +32,21 @@ class SceneLibrary {
     // The pictures the scene and its templates name (throws SceneError like Scene).
     ScenePictures PicturesOf(const std::string& scene);
 
-    // Builds detached root objects of a scene; nothing is added to the runtime.
+    // Builds detached root objects of a scene; none joins the scene's tree.
     std::vector<ObjectRef> BuildScene(const SceneDef& scene);
     // Builds one object tree (a template or a copy); names are looked up in the
     // new tree first, then among `outside`.
     ObjectRef BuildObject(const std::shared_ptr<const ObjectDef>& def,
-                          const std::vector<ObjectRef>& outside);
+                          const std::vector<SceneObject*>& outside);
 
   private:
     struct Pending;
-    ObjectRef Create(const std::shared_ptr<const ObjectDef>& shared, SceneObject* parent,
-                     std::vector<Pending>& pending);
-    void AddParts(SceneObject& object, const ObjectDef& def, std::vector<Pending>& pending);
-    void BindAll(std::vector<Pending>& pending, const std::vector<ObjectRef>& scope);
-    void BindOrDismantle(std::vector<Pending>& pending, const std::vector<ObjectRef>& scope);
+    SceneObject& Create(const std::shared_ptr<const ObjectDef>& shared, SceneObject* parent,
+                        std::vector<Pending>& pending);
+    void AddParts(SceneObject& object, const ObjectDef& def, Pending& entry);
+    void Dismantle(const std::vector<Pending>& pending);
+    void BindAll(std::vector<Pending>& pending, const std::vector<SceneObject*>& scope);
+    void BindOrDismantle(std::vector<Pending>& pending, const std::vector<SceneObject*>& scope);
 
     Runtime& runtime;
     AssetStore& assets;
@@ -56,7 +57,7 @@ class SceneLibrary {
 };
 
 // Finds an object by path ("A/B/C") or by name (depth first) among the trees of `scope`.
-ObjectRef ResolveObject(const std::vector<ObjectRef>& scope, const std::string& nameOrPath,
+ObjectRef ResolveObject(const std::vector<SceneObject*>& scope, const std::string& nameOrPath,
                         bool activeOnly);
 
 }  // namespace ff

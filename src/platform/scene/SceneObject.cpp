@@ -7,7 +7,6 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Ui.h"
 
@@ -17,8 +16,12 @@ Runtime& Component::GetRuntime() const {
     return owner->GetRuntime();
 }
 
-SceneObject::SceneObject(Runtime& runtime, std::string name)
-    : runtime(runtime), name(std::move(name)) {}
+ObjectWorld& Component::World() const {
+    return owner->World();
+}
+
+SceneObject::SceneObject(ObjectWorld::EngineKey, ObjectWorld& world, ObjectId id, std::string name)
+    : world(world), id(id), name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -35,30 +38,29 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
-    runtime.NotifyActiveChanged(Runtime::EngineKey{}, *this);
+    world.NotifyActiveChanged(ObjectWorld::EngineKey{});
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component,
+                         std::span<const ComponentTypeId> lineage, Behaviour* behaviour) {
     component->owner = this;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
-        behaviourList.push_back(behaviour);
-    if (dynamic_cast<ParticleSystem*>(component.get()) ||
-        dynamic_cast<FrameAnimation*>(component.get()))
-        hasEffects = true;
-    if (dynamic_cast<Collider2D*>(component.get()) || dynamic_cast<Rigidbody2D*>(component.get())) {
-        hasPhysics = true;
+    if (behaviour) behaviourList.push_back(behaviour);
+    for (ComponentTypeId type : lineage) {
+        const Entry entry{type, component.get()};
+        index.insert(std::upper_bound(index.begin(), index.end(), entry, EntryBefore{}), entry);
     }
-    if (dynamic_cast<SpriteRenderer*>(component.get()) ||
-        dynamic_cast<ParticleSystem*>(component.get()) || dynamic_cast<UiElement*>(component.get()))
+    auto is = [&lineage](ComponentTypeId type) {
+        return std::find(lineage.begin(), lineage.end(), type) != lineage.end();
+    };
+    if (is(ComponentTypeOf<ParticleSystem>()) || is(ComponentTypeOf<FrameAnimation>()))
+        hasEffects = true;
+    const bool physical = is(ComponentTypeOf<Collider2D>()) || is(ComponentTypeOf<Rigidbody2D>());
+    if (physical) hasPhysics = true;
+    if (is(ComponentTypeOf<SpriteRenderer>()) || is(ComponentTypeOf<ParticleSystem>()) ||
+        is(ComponentTypeOf<UiElement>()))
         hasDrawing = true;
-    Component& ref = *component;
     components.push_back(std::move(component));
-    runtime.NotifyAttached(Runtime::EngineKey{}, ref);
-}
-
-void SceneObject::MarkDestroyed() {
-    destroyed = true;
-    for (auto& child : children) child->MarkDestroyed();
+    world.NotifyAttached(ObjectWorld::EngineKey{}, physical);
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
@@ -69,19 +71,18 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     glm::quat worldRot = Rotation();
     glm::vec3 worldScale = LossyScale();
 
-    ObjectRef self = shared_from_this();
     if (parent) {
         auto& siblings = parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     } else {
-        runtime.NotifyLeftRoots(Runtime::EngineKey{}, *this);
+        world.NotifyLeftRoots(ObjectWorld::EngineKey{}, *this);
     }
     parent = newParent;
-    runtime.NotifyActiveChanged(Runtime::EngineKey{}, *this);
+    world.NotifyActiveChanged(ObjectWorld::EngineKey{});
     if (parent)
-        parent->children.push_back(self);
+        parent->children.push_back(this);
     else
-        runtime.NotifyBecameRoot(Runtime::EngineKey{}, self);
+        world.NotifyBecameRoot(ObjectWorld::EngineKey{}, *this);
 
     if (keepWorld) {
         SetPosition(worldPos);
@@ -95,7 +96,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
 ObjectRef SceneObject::FindChild(const std::string& nameOrPath) const {
     auto slash = nameOrPath.find('/');
     std::string head = nameOrPath.substr(0, slash);
-    for (auto& child : children) {
+    for (auto* child : children) {
         if (child->name != head) continue;
         if (slash == std::string::npos) return child;
         if (auto found = child->FindChild(nameOrPath.substr(slash + 1))) return found;
@@ -104,7 +105,7 @@ ObjectRef SceneObject::FindChild(const std::string& nameOrPath) const {
 }
 
 ObjectRef SceneObject::FindInSubtree(const std::string& childName) const {
-    for (auto& child : children) {
+    for (auto* child : children) {
         if (child->name == childName) return child;
         if (auto found = child->FindInSubtree(childName)) return found;
     }

@@ -1,32 +1,74 @@
 // A scene object: a named node of the scene tree with a transform, an active flag
-// and components. Objects are shared: a reference held by a behaviour, a routine
-// or a tween keeps a destroyed object's memory valid, and IsDestroyed() tells it is gone.
+// and components. Its world owns it and names it by an id; others hold an ObjectRef,
+// which reads as empty once the object is destroyed.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <span>
 #include <string>
-#include <typeinfo>
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentType.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/ObjectWorld.h"
 
 namespace ff {
 
-class SceneObject;
 class Behaviour;
 struct ObjectDef;
-using ObjectRef = std::shared_ptr<SceneObject>;
 
-class SceneObject : public std::enable_shared_from_this<SceneObject> {
+// One component under one of its lookup types.
+struct PartEntry {
+    ComponentTypeId type;
+    Component* part;
+};
+
+// The parts of one type on an object, in the order they were added.
+template <class T>
+class PartsOf {
   public:
-    SceneObject(Runtime& runtime, std::string name);
+    using Entry = PartEntry;
+    class Iterator {
+      public:
+        explicit Iterator(const Entry* at) : at(at) {}
+        T* operator*() const { return static_cast<T*>(at->part); }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+      private:
+        const Entry* at;
+    };
+    PartsOf(const Entry* first, const Entry* last) : first(first), last(last) {}
+    Iterator begin() const { return Iterator(first); }
+    Iterator end() const { return Iterator(last); }
+    bool empty() const { return first == last; }
+
+  private:
+    const Entry* first;
+    const Entry* last;
+};
+
+class SceneObject {
+  public:
+    SceneObject(ObjectWorld::EngineKey, ObjectWorld& world, ObjectId id, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    Runtime& GetRuntime() const { return runtime; }
+    ObjectWorld& World() const { return world; }
+    Runtime& GetRuntime() const { return world.GetRuntime(); }
+    ObjectId Id() const { return id; }
+    // A handle to this object, empty once it is destroyed.
+    ObjectRef Ref() { return ObjectRef(this); }
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
     // Names from the root, joined by "/".
@@ -35,11 +77,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    // For the engine's passes, which may still hold the parts of an object a step has
+    // just destroyed; everyone else holds an ObjectRef, which reads as empty by then.
     bool IsDestroyed() const { return destroyed; }
 
-    // Hierarchy. Children are owned by their parent; roots by the runtime.
+    // Hierarchy. Every object belongs to its world; children are listed in order.
     SceneObject* Parent() const { return parent; }
-    const std::vector<ObjectRef>& Children() const { return children; }
+    const std::vector<SceneObject*>& Children() const { return children; }
     // Re-parents keeping the world transform (like dragging in an editor).
     void SetParent(SceneObject* newParent, bool keepWorld = true);
     // A direct child by name, or a path of child names joined by "/"; inactive ones count.
@@ -64,25 +108,47 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     // Degrees about the view axis, the way a child sees the object turned.
     float RotationDegrees() const;
 
-    // Components, in the order they were added.
+    // Components, in the order they were added, each indexed under its lookup types.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Behaviour* behaviour = nullptr;
+        if constexpr (std::is_base_of_v<Behaviour, T>) behaviour = &ref;
+        Attach(std::move(component), kLineage<T>, behaviour);
         return ref;
     }
+    // The first T, by the index for a lookup type or a final class; other types (such
+    // as an interface a behaviour also implements) are looked for part by part.
     template <class T>
     T* Get() const {
-        for (auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-        return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>) {
+            CheckIndexed<T>();
+            auto parts = Parts<T>();
+            return parts.empty() ? nullptr : *parts.begin();
+        } else {
+            for (auto& c : components)
+                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            return nullptr;
+        }
+    }
+    // Every T, in the order added, without making a list.
+    template <class T>
+    PartsOf<T> Parts() const {
+        CheckIndexed<T>();
+        const auto [first, last] = std::equal_range(
+            index.begin(), index.end(), Entry{ComponentTypeOf<T>(), nullptr}, EntryBefore{});
+        return {index.data() + (first - index.begin()), index.data() + (last - index.begin())};
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> found;
-        for (auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (T* part : Parts<T>()) found.push_back(part);
+        } else {
+            for (auto& c : components)
+                if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        }
         return found;
     }
     // Every T on this object and below it, depth first.
@@ -109,24 +175,45 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     std::shared_ptr<const ObjectDef> definition;
 
   private:
-    friend class Runtime;
+    friend class ObjectWorld;
     friend class SceneLibrary;
-    void Attach(std::unique_ptr<Component> component);
-    void MarkDestroyed();
+    using Entry = PartEntry;
+    struct EntryBefore {
+        bool operator()(const Entry& a, const Entry& b) const {
+            return std::less<ComponentTypeId>{}(a.type, b.type);
+        }
+    };
+
+    template <class T>
+    static constexpr void CheckIndexed() {
+        static_assert(kIndexedType<T>,
+                      "a type looked up on objects is final, or declares itself a lookup type "
+                      "(LookupSelf and LookupAbove) so that its subclasses are indexed under it");
+    }
+    void Attach(std::unique_ptr<Component> component, std::span<const ComponentTypeId> lineage,
+                Behaviour* behaviour);
     template <class T>
     void CollectInSubtree(std::vector<T*>& found) const {
-        for (auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-        for (auto& child : children) child->CollectInSubtree<T>(found);
+        if constexpr (std::is_base_of_v<Component, T>) {
+            for (T* part : Parts<T>()) found.push_back(part);
+        } else {
+            for (auto& c : components)
+                if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+        }
+        for (auto* child : children) child->CollectInSubtree<T>(found);
     }
 
-    Runtime& runtime;
+    ObjectWorld& world;
+    ObjectId id;
     std::string name;
     bool activeSelf = true;
     bool destroyed = false;
     SceneObject* parent = nullptr;
-    std::vector<ObjectRef> children;
+    std::vector<SceneObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    // Each component under each of its lookup types, sorted by type, in the order
+    // added within a type.
+    std::vector<Entry> index;
     std::vector<Behaviour*> behaviourList;
     bool hasEffects = false;
     bool hasPhysics = false;
@@ -135,5 +222,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
 };
+
+inline ObjectRef::ObjectRef(SceneObject* object)
+    : world(object ? &object->World() : nullptr), id(object ? object->Id() : ObjectId{}) {}
 
 }  // namespace ff

@@ -43,7 +43,7 @@ void Describe(const SceneObject& object, const std::vector<DrawItem>& items, nlo
     ScreenRect rect = BoundsOf(items, &object, found);
     if (found) entry["rect"] = {Round(rect.x), Round(rect.y), Round(rect.w), Round(rect.h)};
     out.push_back(std::move(entry));
-    for (auto& child : object.Children()) Describe(*child, items, out);
+    for (auto* child : object.Children()) Describe(*child, items, out);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void Describe(const SceneObject& object, const std::vector<DrawItem>& items, nlo
 nlohmann::json SnapshotObjects(const Runtime& runtime) {
     nlohmann::json objects = nlohmann::json::array();
     auto items = runtime.DrawItems();
-    for (auto& root : runtime.Roots()) Describe(*root, items, objects);
+    for (auto* root : runtime.Roots()) Describe(*root, items, objects);
     return objects;
 }
 

@@ -7,7 +7,7 @@
 
 namespace ff {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
   public:
     Sprite sprite;
     Color color;

@@ -17,8 +17,8 @@
 namespace ff {
 namespace {
 
-// A colour a fade acts on and the opacity it returns to. Holding the owner keeps
-// the component alive even if its object is destroyed during the fade.
+// A colour a fade acts on and the opacity it returns to; the colour is left alone
+// once its object is destroyed during the fade.
 struct FadeTarget {
     ObjectRef owner;
     Color* color;
@@ -72,12 +72,30 @@ double PerTick(Ticks length) {
 template <class Part>
 void CollectFades(const SceneObject& root, float alpha, std::vector<FadeTarget>& out) {
     for (Part* part : root.GetInSubtree<Part>()) {
-        out.push_back({part->Object().shared_from_this(), &part->color, part->color.a});
+        out.push_back({part->Object().Ref(), &part->color, part->color.a});
         part->color.a = alpha;
     }
 }
 
 }  // namespace
+
+// ---- the entries by object id ----------------------------------------------
+
+std::size_t TweenSystem::EntryOf(ObjectId id) const {
+    if (id.index >= entryOfSlot.size()) return kNoEntry;
+    const EntrySlot& slot = entryOfSlot[id.index];
+    return slot.generation == id.generation ? slot.entry : kNoEntry;
+}
+
+void TweenSystem::SetEntryOf(ObjectId id, std::size_t entry) {
+    if (id.index >= entryOfSlot.size()) entryOfSlot.resize(id.index + 1);
+    entryOfSlot[id.index] = {id.generation, entry};
+}
+
+// An entry is moved or dropped; a newer object in the same slot keeps its own.
+void TweenSystem::MoveEntryOf(ObjectId id, std::size_t entry) {
+    if (EntryOf(id) != kNoEntry) entryOfSlot[id.index].entry = entry;
+}
 
 // What the caller asked for, which the replacement rule compares, and what a
 // frame's step seldom reads.
@@ -178,7 +196,8 @@ void TweenSystem::ValueTo(const ObjectRef& object, float from, float to,
 }
 
 void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&& spec) {
-    if (!object || object->IsDestroyed()) return;
+    SceneObject* target = object.get();
+    if (!target) return;
     ObjectTweens& entry = EntryFor(object);
     Tween* running = nullptr;
     Tween* vacant = nullptr;  // a finished or stopped tween not yet cleared away
@@ -207,7 +226,7 @@ void TweenSystem::Add(const ObjectRef& object, TweenKind kind, TweenOp op, Spec&
     // From-tweens jump at the call even when delayed; to-tweens without a delay
     // start now, delayed ones take their start value when the delay is over.
     if (op == TweenOp::From || slot->spec->args.delay <= 0.0f) {
-        Begin(*slot, *object);
+        Begin(*slot, *target);
         slot->started = true;
     }
 }
@@ -235,9 +254,8 @@ void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
 }
 
 TweenSystem::ObjectTweens& TweenSystem::EntryFor(const ObjectRef& object) {
-    auto found = entryIndex.find(object.get());
-    if (found != entryIndex.end()) return entries[found->second];
-    entryIndex.emplace(object.get(), entries.size());
+    if (const std::size_t found = EntryOf(object.Id()); found != kNoEntry) return entries[found];
+    SetEntryOf(object.Id(), entries.size());
     entries.push_back({object, {}});
     return entries.back();
 }
@@ -296,7 +314,8 @@ void TweenSystem::UpdateTicks(Ticks now) {
     bool destroyedFound = false;
     // Indices rather than references: a value callback may add tweens and objects.
     for (std::size_t e = 0; e < entries.size(); ++e) {
-        if (entries[e].object->IsDestroyed()) {
+        SceneObject* object = entries[e].object.get();
+        if (!object) {
             for (Tween& tween : entries[e].tweens) Kill(entries[e], tween);
             destroyedFound = true;
             continue;
@@ -308,7 +327,10 @@ void TweenSystem::UpdateTicks(Ticks now) {
                 if (tween.freshInOddPass == oddPass) continue;
                 tween.fresh = false;
             }
-            Step(e, i, now);
+            // Only a value tween calls out, and what it calls may destroy the object.
+            if (!Step(e, i, now, *object)) continue;
+            object = entries[e].object.get();
+            if (!object) break;
         }
     }
     updating = false;
@@ -316,12 +338,12 @@ void TweenSystem::UpdateTicks(Ticks now) {
     if (destroyedFound) Compact();
 }
 
-void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now) {
+bool TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now,
+                       SceneObject& object) {
     ObjectTweens& entry = entries[entryIndex];
     Tween& tween = entry.tweens[tweenIndex];
-    SceneObject& object = *entry.object;
     const Ticks elapsed = now - tween.start;
-    if (elapsed < 0) return;
+    if (elapsed < 0) return false;
     if (!tween.started) {
         Begin(tween, object);
         tween.started = true;
@@ -346,11 +368,12 @@ void TweenSystem::Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now
 
     if (tween.kind != TweenKind::Value) {
         Apply(tween, object, progress, eased, finished);
-        return;
+        return false;
     }
     float value = finished ? tween.to.x : tween.from.x + (tween.to.x - tween.from.x) * eased;
     callName = tween.spec->operation;
     CallValue(entryIndex, callName, value);  // the tween may have moved: leave it alone
+    return true;
 }
 
 void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float eased,
@@ -386,7 +409,7 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
         }
         case TweenKind::Fade:
             for (FadeTarget& target : tween.spec->fades) {
-                if (target.owner->IsDestroyed()) continue;
+                if (!target.owner) continue;
                 float from = tween.from.x;
                 target.color->a = atEnd ? target.ownAlpha : from + (target.ownAlpha - from) * eased;
             }
@@ -410,17 +433,17 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
 }
 
 void TweenSystem::CallValue(std::size_t entryIndex, const std::string& operation, float value) {
-    ObjectRef object = entries[entryIndex].object;
+    const ObjectRef object = entries[entryIndex].object;
+    Log& log = object->GetRuntime().GetLog();
     // A behaviour may add components or destroy the object while it is called.
-    for (std::size_t c = 0; c < object->Components().size() && !object->IsDestroyed(); ++c) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object->Components()[c].get());
-        if (!behaviour) continue;
+    for (std::size_t b = 0; object && b < object->Behaviours().size(); ++b) {
+        Behaviour* behaviour = object->Behaviours()[b];
         // What the operation throws ends neither the other tweens nor the frame.
         try {
             behaviour->Call(operation, value);
         } catch (const std::exception& e) {
-            object->GetRuntime().GetLog().Write(std::string("Error in ") + behaviour->TypeName() +
-                                                "." + operation + ": " + e.what());
+            log.Write(std::string("Error in ") + behaviour->TypeName() + "." + operation + ": " +
+                      e.what());
         }
     }
 }
@@ -437,14 +460,14 @@ void TweenSystem::Compact() {
     for (std::size_t e = 0; e < entries.size(); ++e) {
         ObjectTweens& entry = entries[e];
         if (entry.live == 0) {
-            entryIndex.erase(entry.object.get());
+            MoveEntryOf(entry.object.Id(), kNoEntry);
             continue;
         }
         if (entry.live != static_cast<int>(entry.tweens.size()))
             std::erase_if(entry.tweens, [](const Tween& t) { return t.dead; });
         if (kept != e) {
             entries[kept] = std::move(entry);
-            entryIndex[entries[kept].object.get()] = kept;
+            MoveEntryOf(entries[kept].object.Id(), kept);
         }
         ++kept;
     }
@@ -453,22 +476,22 @@ void TweenSystem::Compact() {
 }
 
 void TweenSystem::Stop(const SceneObject& object) {
-    auto found = entryIndex.find(&object);
-    if (found == entryIndex.end()) return;
+    const std::size_t found = EntryOf(object.Id());
+    if (found == kNoEntry) return;
     // Cleared away by the next update; until then skipped, and their places reused.
-    ObjectTweens& entry = entries[found->second];
+    ObjectTweens& entry = entries[found];
     for (Tween& tween : entry.tweens) Kill(entry, tween);
 }
 
 int TweenSystem::Count(const SceneObject& object) const {
-    auto found = entryIndex.find(&object);
-    return found == entryIndex.end() ? 0 : entries[found->second].live;
+    const std::size_t found = EntryOf(object.Id());
+    return found == kNoEntry ? 0 : entries[found].live;
 }
 
 int TweenSystem::Count(const SceneObject& object, TweenKind kind) const {
-    auto found = entryIndex.find(&object);
-    if (found == entryIndex.end()) return 0;
-    const auto& tweens = entries[found->second].tweens;
+    const std::size_t found = EntryOf(object.Id());
+    if (found == kNoEntry) return 0;
+    const auto& tweens = entries[found].tweens;
     return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [kind](const Tween& t) {
         return !t.dead && t.kind == kind;
     }));

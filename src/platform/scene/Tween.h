@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/GameTime.h"
@@ -81,16 +80,26 @@ class TweenSystem {
     void Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec);
     ObjectTweens& EntryFor(const ObjectRef& object);
     void Begin(Tween& tween, SceneObject& object);
-    void Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now);
+    // Steps one tween of the entry's object; true when it called out to behaviours.
+    bool Step(std::size_t entryIndex, std::size_t tweenIndex, Ticks now, SceneObject& object);
     void Apply(Tween& tween, SceneObject& object, float progress, float eased, bool atEnd);
     void CallValue(std::size_t entryIndex, const std::string& operation, float value);
     void Kill(ObjectTweens& entry, Tween& tween);
     void Compact();
+    // The entry of an object by its id: an index into a table by the id's slot.
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+    std::size_t EntryOf(ObjectId id) const;
+    void SetEntryOf(ObjectId id, std::size_t entry);
+    void MoveEntryOf(ObjectId id, std::size_t entry);
 
     Random& random;
     Ticks clock = 0;
     std::vector<ObjectTweens> entries;
-    std::unordered_map<const SceneObject*, std::size_t> entryIndex;
+    struct EntrySlot {
+        std::uint32_t generation = 0;  // of the object whose entry it is; 0 for none
+        std::size_t entry = 0;
+    };
+    std::vector<EntrySlot> entryOfSlot;
     // While Update runs, removals only mark tweens dead and additions wait for
     // the next pass, so value callbacks may start and stop tweens freely.
     bool updating = false;

@@ -77,8 +77,13 @@ void TextLabel::Changed() {
 
 void Button::Click() {
     if (!interactable) return;
-    if (!gate) {
+    if (!gate.Names()) {
         Operate();
+        return;
+    }
+    // A gate that is gone keeps the door shut too.
+    if (!gate) {
+        GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found its gate gone");
         return;
     }
     for (auto* b : gate->GetAll<Behaviour>())
@@ -93,6 +98,10 @@ void Button::Click() {
 
 void Button::Operate() {
     if (!interactable) return;
+    if (target.Names() && !target) {
+        GetRuntime().GetLog().Write("Button \"" + Object().Name() + "\" found its target gone");
+        return;
+    }
     SceneObject& holder = target ? *target : Object();
     for (auto* b : holder.GetAll<Behaviour>()) {
         if (b->TypeName() != behaviour) continue;

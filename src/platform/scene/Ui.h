@@ -25,7 +25,7 @@ struct ScreenRect {
 // Places its object on the screen: `anchor` is a point of the parent's rectangle
 // (0..1 from the bottom left), `position` an offset from it in reference pixels (y up),
 // `pivot` the point of the element that sits there.
-class UiElement : public Component {
+class UiElement final : public Component {
   public:
     glm::vec2 anchor{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};
@@ -52,7 +52,7 @@ class UiElement : public Component {
     }
 };
 
-class Image : public Component {
+class Image final : public Component {
   public:
     Sprite sprite;
     Color color;
@@ -80,7 +80,7 @@ enum class TextAlign {
 const char* TextAlignName(TextAlign align);
 bool ParseTextAlign(const std::string& name, TextAlign& align);
 
-class TextLabel : public Component {
+class TextLabel final : public Component {
   public:
     const std::string& Text() const { return text; }
     int FontSize() const { return fontSize; }
@@ -124,7 +124,7 @@ class ButtonGate {
 // with `holdSeconds` > 0, once one finger has held it that long with no other
 // touch on the screen and without leaving it (parents' controls that a toddler's
 // taps must not open). With a `gate`, the gate's check comes first.
-class Button : public Component {
+class Button final : public Component {
   public:
     ObjectRef target;       // object carrying the behaviour; its own object when empty
     std::string behaviour;  // the behaviour's type name
@@ -154,7 +154,7 @@ class Button : public Component {
 };
 
 // A check box with a ticked state that a press toggles.
-class CheckBox : public Component {
+class CheckBox final : public Component {
   public:
     bool isOn = true;
     Sprite box;
