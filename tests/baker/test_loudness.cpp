@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "platform/core/Host.h"
 #include "platform/headless/FileDecoder.h"

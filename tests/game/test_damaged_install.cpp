@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DataFeed.h"
 #include "platform/scene/DrawList.h"

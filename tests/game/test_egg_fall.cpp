@@ -11,6 +11,7 @@
 #include <set>
 
 #include "MatchRun.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Collider2D.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "MatchRun.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "behaviours/TouchSparkle.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/SharedPrefSettings.h"

@@ -12,7 +12,7 @@
 
 #include "MatchRun.h"
 #include "ParentsRun.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "ToyRun.h"
 #include "behaviours/TouchSparkle.h"
 #include "catalogue/DataFeed.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "PngWrite.h"
+#include "TestGame.h"
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "game/GameBehaviours.h"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ParentsRun.h"
+#include "TestGame.h"
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"

@@ -8,7 +8,7 @@
 #include <glm/gtc/epsilon.hpp>
 #include <optional>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
 #include "platform/scene/Camera.h"

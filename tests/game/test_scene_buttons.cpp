@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/DrawList.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TestGame.h"
 #include "TestRuntime.h"
 #include "catalogue/DataFeed.h"
 #include "platform/scene/Behaviour.h"

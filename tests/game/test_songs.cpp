@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RunQuietly.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "platform/media/AssetStore.h"
 #include "platform/scene/Ui.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "ParentsRun.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DAL.h"
 #include "catalogue/DataFeed.h"
 #include "platform/scene/Ui.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Ui.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"

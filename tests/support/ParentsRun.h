@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "menu/ParentsGate.h"
 #include "platform/scene/Ui.h"
 

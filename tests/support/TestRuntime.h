@@ -1,5 +1,5 @@
-// Helpers for tests: a bare headless runtime over a scratch asset directory, and
-// the whole game run headless over the built assets.
+// Helpers for tests: a bare headless runtime over a scratch asset directory, with whatever
+// behaviours and scenes the test gives it.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ScratchDir.h"
-#include "game/GameSession.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/headless/FileDecoder.h"
@@ -22,18 +21,6 @@ namespace ff::test {
 // The moment every test's game sees unless the test is about the calendar (the build's
 // FF_TEST_DATE): a day of no season, so nothing a test checks hangs on the day it runs.
 inline constexpr const char* kTestDate = FF_TEST_DATE;
-
-// What a test's own game session starts from: headless, settings in memory, every log line
-// kept, the tests' moment, over `assetDir`.
-inline SessionOptions TestSessionOptions(const std::filesystem::path& assetDir) {
-    SessionOptions options;
-    options.headless = true;
-    options.memoryPrefs = true;
-    options.captureLog = true;
-    options.date = kTestDate;
-    options.assetDir = assetDir;
-    return options;
-}
 
 // A runtime with no window, no sound, preferences in memory and whatever
 // behaviours the test registers; scenes are written by the test.
@@ -78,41 +65,6 @@ class TestRuntime {
     Log log;
     PreferenceStore prefs;
     std::unique_ptr<Runtime> runtime;
-};
-
-// The real game, headless, over the built assets.
-class TestGame {
-  public:
-    explicit TestGame(SessionOptions options = {}) {
-        options.headless = true;
-        if (!options.date) options.date = kTestDate;
-        options.memoryPrefs = !options.prefs.has_value();
-        options.assetDir = FF_ASSET_DIR;
-        options.captureLog = true;
-        session = std::make_unique<GameSession>(options);
-    }
-    bool Start() {
-        std::string error;
-        bool ok = session->Start(error);
-        startError = error;
-        return ok;
-    }
-    Runtime& Get() { return session->GetRuntime(); }
-    GameSession& Session() { return *session; }
-    void Run(double seconds) {
-        double end = Get().Time() + seconds - 1e-9;
-        while (Get().Time() < end) session->Step();
-    }
-    // Runs frames until the named scene is running (at most `limit` seconds).
-    bool RunUntilScene(const std::string& name, double limit = 5.0) {
-        double end = Get().Time() + limit;
-        while (Get().ActiveSceneName() != name && Get().Time() < end) session->Step();
-        return Get().ActiveSceneName() == name;
-    }
-    std::string startError;
-
-  private:
-    std::unique_ptr<GameSession> session;
 };
 
 }  // namespace ff::test

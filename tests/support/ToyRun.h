@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "catalogue/DataFeed.h"
 #include "platform/scene/Camera.h"
 

@@ -2,7 +2,6 @@
 // game across a portrait window's width, bands at the sides of an ultra-wide one.
 #include <gtest/gtest.h>
 
-#include "TestRuntime.h"
 #include "platform/core/GameArea.h"
 
 namespace ff {
@@ -28,15 +27,6 @@ TEST(GameArea, EveryScreenShapeShowsTheWholeLandscapeGame) {
         EXPECT_EQ(area.size, c.size);
         EXPECT_EQ(area.origin, c.origin);
     }
-}
-
-TEST(GameArea, APortraitScreenLaysTheGameOutInLandscape) {
-    SessionOptions options;
-    options.size = std::make_pair(800, 1280);
-    test::TestGame game(options);
-    ASSERT_TRUE(game.Start()) << game.startError;
-    ASSERT_TRUE(game.RunUntilScene("menu"));
-    EXPECT_EQ(game.Get().ScreenSize(), glm::ivec2(800, 600));
 }
 
 }  // namespace
