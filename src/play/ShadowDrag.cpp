@@ -1,6 +1,9 @@
 #include "play/ShadowDrag.h"
 
+#include <cstdio>
+
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
@@ -9,8 +12,85 @@
 
 namespace ff {
 
-ShadowDrag::ShadowDrag(float snapDistance) : snapDistance(snapDistance) {
+namespace {
+
+std::string PositionText(const glm::vec3& p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return text;
+}
+
+}  // namespace
+
+ShadowDrag::ShadowDrag(const DragRules& rules) : rules(rules) {
     DefineOperation("FinishGlide", [this] { FinishGlide(); });
+}
+
+void ShadowDrag::Fields(FieldBinder& binder) {
+    // Scenes place the behaviour switched off; the controllers switch it on.
+    binder.Bind("enabled", enabled);
+}
+
+void ShadowDrag::Awake() {
+    isTouchDevice = GetRuntime().GetInput().Family() == DeviceFamily::Phone;
+}
+
+void ShadowDrag::Start() {
+    snapped = false;
+    if (!rules.pictureOnHead)
+        sprite = Object().Get<SpriteRenderer>();
+    else if (auto head = Object().FindChild("head"))
+        sprite = head->Get<SpriteRenderer>();
+    FindTarget(rules.shadowOfOriginal ? WithoutCloneMarks(Object().Name()) : Object().Name());
+    initialPosition = Object().Position();
+}
+
+void ShadowDrag::OnTouchDown() {
+    Runtime& runtime = GetRuntime();
+    // Still flying into place or springing home: it cannot be picked up yet.
+    if (snapped || (rules.refuseWhileMoving && runtime.Tweens().Count(Object()) > 0)) return;
+    // A second finger on a character already carried changes nothing.
+    if (drag) return;
+    drag = true;
+    hold.Begin(runtime.GetInput());
+    if (auto* own = Object().Get<AudioSource>()) own->Play();
+    SetOrder(kHeldOrder);
+}
+
+void ShadowDrag::Update() {
+    if (!drag) return;
+    DragMe();
+    if (rules.snapWhileCarried && TestCollision(target)) {
+        drag = false;
+        hold.End();
+        SnapMe();
+    }
+}
+
+void ShadowDrag::OnTouchUp() {
+    if (!drag) return;
+    // Another finger let go; the one carrying the character is still down.
+    if (hold.StillDown(GetRuntime().GetInput())) return;
+    drag = false;
+    hold.End();
+    if (TestCollision(target)) {
+        SnapMe();
+        return;
+    }
+    if (rules.logHomeOnMiss) GetRuntime().GetLog().Debug(PositionText(initialPosition));
+    ReleasedAway();
+}
+
+glm::vec2 ShadowDrag::PointerPosition() const {
+    const Input& input = GetRuntime().GetInput();
+    if (auto held = hold.Position(input)) return *held;
+    if (rules.followFirstTouch && isTouchDevice)
+        if (const auto* first = input.FirstTouch()) return first->position;
+    return input.MousePosition();
+}
+
+void ShadowDrag::DragMe() {
+    PutUnderPointer(Object(), PointerPosition());
 }
 
 void ShadowDrag::FindTarget(const std::string& characterName) {
@@ -20,7 +100,7 @@ void ShadowDrag::FindTarget(const std::string& characterName) {
 }
 
 bool ShadowDrag::TestCollision(const ObjectRef& other) const {
-    return other && !other->IsDestroyed() && PlaneDistance(*other, Object()) < snapDistance;
+    return other && !other->IsDestroyed() && PlaneDistance(*other, Object()) < rules.snapDistance;
 }
 
 bool ShadowDrag::CanBePickedUp() const {
