@@ -18,7 +18,8 @@ class Log;
 class FamilySettings : public Behaviour {
   public:
     FamilySettings();
-    const char* TypeName() const override { return "FamilySettings"; }
+    static constexpr const char* kTypeName = "FamilySettings";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
 

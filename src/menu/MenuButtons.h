@@ -18,7 +18,8 @@ class Runtime;
 class MenuButtons : public Behaviour {
   public:
     MenuButtons();
-    const char* TypeName() const override { return "MenuButtons"; }
+    static constexpr const char* kTypeName = "MenuButtons";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

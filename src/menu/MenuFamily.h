@@ -16,7 +16,8 @@ namespace ff {
 class MenuFamily : public Behaviour {
   public:
     MenuFamily();
-    const char* TypeName() const override { return "MenuFamily"; }
+    static constexpr const char* kTypeName = "MenuFamily";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;
@@ -36,7 +37,8 @@ class MenuFamily : public Behaviour {
 class MenuMember : public Behaviour {
   public:
     MenuMember();
-    const char* TypeName() const override { return "MenuMember"; }
+    static constexpr const char* kTypeName = "MenuMember";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void OnTouchDown() override;

@@ -17,7 +17,8 @@ class DataRow;
 class BabyQueue : public Behaviour {
   public:
     BabyQueue();
-    const char* TypeName() const override { return "BabyQueue"; }
+    static constexpr const char* kTypeName = "BabyQueue";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

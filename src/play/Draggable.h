@@ -15,7 +15,8 @@ class Draggable : public ShadowDrag {
                                       .followFirstTouch = true};
 
     Draggable() : ShadowDrag(kRules) {}
-    const char* TypeName() const override { return "Draggable"; }
+    static constexpr const char* kTypeName = "Draggable";
+    const char* TypeName() const override { return kTypeName; }
 
   private:
     void PlayMatchAnimation() override;

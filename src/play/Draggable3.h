@@ -16,7 +16,8 @@ class Draggable3 : public ShadowDrag {
                                       .logHomeOnMiss = true};
 
     Draggable3() : ShadowDrag(kRules) {}
-    const char* TypeName() const override { return "Draggable3"; }
+    static constexpr const char* kTypeName = "Draggable3";
+    const char* TypeName() const override { return kTypeName; }
 
   private:
     void PlayMatchAnimation() override;

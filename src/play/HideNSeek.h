@@ -14,7 +14,8 @@ class DataRow;
 
 class HideNSeek : public Behaviour {
   public:
-    const char* TypeName() const override { return "HideNSeek"; }
+    static constexpr const char* kTypeName = "HideNSeek";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

@@ -287,7 +287,7 @@ nlohmann::json BrokenEgg(bool lastPieceHasBody) {
 
 TEST(EggBreakGameTest, AReadyMadeBrokenEggThrowsItsPiecesUpLeftAndDownRightAndVanishes) {
     test::TestRuntime test;
-    test.registry.Add<eggBreaking>("eggBreaking");
+    test.registry.Add<eggBreaking>();
     test.WriteScene("burst", BrokenEgg(true));
     ASSERT_TRUE(test.Get().LoadSceneNow("burst"));
     test.Run(3 * kFrame);  // the force acts through one physics step
@@ -310,7 +310,7 @@ TEST(EggBreakGameTest, AReadyMadeBrokenEggThrowsItsPiecesUpLeftAndDownRightAndVa
 
 TEST(EggBreakGameTest, ABrokenEggPieceWithoutABodyIsReportedAndTheOthersStillFly) {
     test::TestRuntime test;
-    test.registry.Add<eggBreaking>("eggBreaking");
+    test.registry.Add<eggBreaking>();
     test.WriteScene("burst", BrokenEgg(false));
     ASSERT_TRUE(test.Get().LoadSceneNow("burst"));
     test.Run(kFrame);

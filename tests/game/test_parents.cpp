@@ -37,15 +37,16 @@ class Opener : public Behaviour {
     Opener() {
         DefineOperation("Open", [] { ++opened; });
     }
-    const char* TypeName() const override { return "Opener"; }
+    static constexpr const char* kTypeName = "Opener";
+    const char* TypeName() const override { return kTypeName; }
 };
 
 class HoldRingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Opener::opened = 0;
-        test.registry.Add<Opener>("Opener");
-        test.registry.Add<HoldRing>("HoldRing");
+        test.registry.Add<Opener>();
+        test.registry.Add<HoldRing>();
         json button = {
             {"name", "Door"},
             {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},

@@ -24,7 +24,8 @@ using nlohmann::json;
 // Names another object, as the game's behaviours do.
 class Pointing : public Behaviour {
   public:
-    const char* TypeName() const override { return "Pointing"; }
+    static constexpr const char* kTypeName = "Pointing";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override {
         binder.Bind("other", other, FieldBinder::Use::Optional);
     }
@@ -60,7 +61,7 @@ bool Refused(const NameCase& c) {
 class SceneNamesTest : public ::testing::TestWithParam<NameCase> {
   protected:
     void SetUp() override {
-        test.registry.Add<Pointing>("Pointing");
+        test.registry.Add<Pointing>();
         test.WriteScene("safe", json::array({Named("Spark")}));
         test.Get().SetFallbackScene("named", "safe");
     }

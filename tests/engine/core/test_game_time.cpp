@@ -28,7 +28,8 @@ class FrameNoter : public Behaviour {
                             if (level == 1.0f) Note();
                         }));
     }
-    const char* TypeName() const override { return "FrameNoter"; }
+    static constexpr const char* kTypeName = "FrameNoter";
+    const char* TypeName() const override { return kTypeName; }
     void FixedUpdate() override { ++fixedSteps; }
     Routine WaitThenNote(double seconds) {
         co_await WaitForSeconds{seconds};

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Shows another picture from its start, as a scene's controller picks a background.
 class Reskin : public Behaviour {
   public:
-    const char* TypeName() const override { return "Reskin"; }
+    static constexpr const char* kTypeName = "Reskin";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override {
         Object().Get<SpriteRenderer>()->sprite =
             GetRuntime().Assets().PictureOrNothing("pics/ball");
@@ -174,7 +175,7 @@ struct ReskinnedRun : PreloadRun {
                       {{"name", "Back"},
                        {"sprite", {{"picture", "pics/back"}}},
                        {"behaviours", {{{"type", "Reskin"}}}}}}) {
-        registry.Add<Reskin>("Reskin");
+        registry.Add<Reskin>();
     }
 };
 

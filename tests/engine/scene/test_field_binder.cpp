@@ -163,7 +163,8 @@ TEST_F(SceneLimitsTest, AParticleFloodFillsTheSystemAndNoMore) {
 // Needs one object and a list of them; may name another.
 class Needy : public Behaviour {
   public:
-    const char* TypeName() const override { return "Needy"; }
+    static constexpr const char* kTypeName = "Needy";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override {
         binder.Bind("target", target);
         binder.Bind("members", members);
@@ -181,7 +182,7 @@ struct NeedCase {
 // The code uses what a behaviour requires without asking whether it is there: a file that
 // names no object for it (null) is refused, as one naming a missing object is.
 TEST_F(SceneLimitsTest, AnObjectABehaviourRequiresIsNeverNull) {
-    test.registry.Add<Needy>("Needy");
+    test.registry.Add<Needy>();
     const std::vector<NeedCase> cases = {
         {{{"target", nullptr}, {"members", {"A"}}}, "field \"target\": must name an object"},
         {{{"target", "A"}, {"members", {"A", nullptr}}}, "field \"members\": must name an object"},

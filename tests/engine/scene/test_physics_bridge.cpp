@@ -38,7 +38,8 @@ struct Heard {
 class CollisionLog : public Behaviour {
   public:
     inline static std::vector<Heard>* journal = nullptr;
-    const char* TypeName() const override { return "CollisionLog"; }
+    static constexpr const char* kTypeName = "CollisionLog";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override {
         binder.Bind("destroySelf", destroySelf);
         binder.Bind("destroyOther", destroyOther);
@@ -63,7 +64,8 @@ class CollisionLog : public Behaviour {
 // Sets the body up from its start step, before the first physics step.
 class BodyScript : public Behaviour {
   public:
-    const char* TypeName() const override { return "BodyScript"; }
+    static constexpr const char* kTypeName = "BodyScript";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override {
         binder.Bind("gravityScale", gravityScale);
         binder.Bind("velocity", velocity);
@@ -103,8 +105,8 @@ class PhysicsBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         CollisionLog::journal = &journal;
-        test.registry.Add<CollisionLog>("CollisionLog");
-        test.registry.Add<BodyScript>("BodyScript");
+        test.registry.Add<CollisionLog>();
+        test.registry.Add<BodyScript>();
     }
     void TearDown() override { CollisionLog::journal = nullptr; }
 

@@ -33,7 +33,8 @@ class Recorder : public Behaviour {
             Note(IsInvoking("Ping") ? "Hushed, still pinging" : "Hushed");
         });
     }
-    const char* TypeName() const override { return "Recorder"; }
+    static constexpr const char* kTypeName = "Recorder";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override {
         binder.Bind("tag", tag, FieldBinder::Use::Required);
         binder.Bind("other", other, FieldBinder::Use::Optional);
@@ -60,7 +61,7 @@ class RuntimeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Recorder::journal = &journal;
-        test.registry.Add<Recorder>("Recorder");
+        test.registry.Add<Recorder>();
     }
     void TearDown() override { Recorder::journal = nullptr; }
     Recorder& RecorderOf(const std::string& name) {
@@ -244,7 +245,8 @@ TEST_F(RuntimeTest, AMissingPictureSoundOrTemplateIsLeftOutAndTheSceneLoads) {
 // Throws from its creation or enable step, as a behaviour given a field it cannot use may.
 class EarlyThrower : public Behaviour {
   public:
-    const char* TypeName() const override { return "EarlyThrower"; }
+    static constexpr const char* kTypeName = "EarlyThrower";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override { binder.Bind("when", when); }
     void Awake() override {
         if (when == "awake") throw std::runtime_error("no picture to show");
@@ -258,7 +260,7 @@ class EarlyThrower : public Behaviour {
 // The step is reported with the behaviour's type, and the scene, its other behaviours and
 // copies made later all go on.
 TEST_F(RuntimeTest, ACreationOrEnableStepThatThrowsIsReportedAndTheSceneGoesOn) {
-    test.registry.Add<EarlyThrower>("EarlyThrower");
+    test.registry.Add<EarlyThrower>();
     const auto thrower = [](const std::string& name, const std::string& when) {
         return json{{"name", name},
                     {"behaviours", {{{"type", "EarlyThrower"}, {"fields", {{"when", when}}}}}}};
@@ -535,7 +537,8 @@ class Thrower : public Behaviour {
         DefineOperation("Fail", [this] { Throw("button"); });
         DefineOperation("Level", [this](float) { Throw("tween"); });
     }
-    const char* TypeName() const override { return "Thrower"; }
+    static constexpr const char* kTypeName = "Thrower";
+    const char* TypeName() const override { return kTypeName; }
     void Awake() override { Throw("creation"); }
     void OnEnable() override { Throw("switch-on"); }
     void Start() override {
@@ -591,7 +594,7 @@ TEST_F(RuntimeTest, WhatAnyStepOfABehaviourThrowsIsOneLogLineAndTheGameGoesOn) {
         Thrower::failing = c.step;
         Thrower::thrown = false;
         test::TestRuntime fresh;
-        fresh.registry.Add<Thrower>("Thrower");
+        fresh.registry.Add<Thrower>();
         fresh.WriteScene("throws", json::array({camera, target, tap}));
         ASSERT_TRUE(fresh.Get().LoadSceneNow("throws"));
         const glm::vec2 onTap{128, 360};

@@ -26,7 +26,8 @@ class LevelRecorder : public Behaviour {
                             if (react) react(v);
                         }));
     }
-    const char* TypeName() const override { return "LevelRecorder"; }
+    static constexpr const char* kTypeName = "LevelRecorder";
+    const char* TypeName() const override { return kTypeName; }
 
     std::vector<float> values;
     std::function<void(float)> react;
