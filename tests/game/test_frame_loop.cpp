@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "FakeTime.h"
 #include "TestRuntime.h"
 #include "game/GameSession.h"
 #include "platform/core/FramePacer.h"
@@ -24,21 +25,6 @@
 
 namespace ff::test {
 namespace {
-
-// Real time as the loop sees it: it advances by what is slept and what a
-// present waits, and by nothing else.
-struct FakeTime {
-    double now = 0.0;
-    std::vector<double> sleeps;
-
-    FrameClock Clock() {
-        return {[this] { return now; },
-                [this](double seconds) {
-                    sleeps.push_back(seconds);
-                    now += seconds;
-                }};
-    }
-};
 
 class FakeWindow : public Host {
   public:
@@ -207,21 +193,6 @@ TEST(FrameLoop, PresentWaitingForTheDisplayLeavesNothingToSleep) {
     EXPECT_NEAR(static_cast<double>(run.session->GetRuntime().FrameCount()), 120.0, 2.0);
     // The first frame has no present before it to keep time from.
     EXPECT_LE(run.time.sleeps.size(), 1u);
-}
-
-TEST(FramePacer, ALateFrameIsNotMadeUpWithShortOnes) {
-    FakeTime time;
-    FramePacer pacer(time.Clock());
-    pacer.WaitForNextFrame();
-    time.now += 0.5;  // a stall
-    pacer.WaitForNextFrame();
-    time.sleeps.clear();
-    for (int i = 0; i < 10; ++i) {
-        time.now += 0.004;  // four milliseconds of work
-        pacer.WaitForNextFrame();
-    }
-    ASSERT_EQ(time.sleeps.size(), 10u);
-    for (double slept : time.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0 - 0.004, 1e-9);
 }
 
 // A runtime drawing every frame on the fake screen, as a window does.
