@@ -1,39 +1,16 @@
-// What a scene file cannot make the game do: whole numbers it cannot hold are refused with
-// the part and the key, a particle effect stays within its count however fast or large a
-// burst the file asks for, and an object a behaviour requires is never missing.
+// What a scene file's fields cannot make the game do: whole numbers it cannot hold are refused
+// with the part and the key, and an object a behaviour requires is never missing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "PngWrite.h"
-#include "TestRuntime.h"
+#include "SceneLimits.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/ParticleSystem.h"
 
 namespace ff {
 namespace {
 
 using nlohmann::json;
-
-class SceneLimitsTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test.WriteScene("safe", json::array({{{"name", "Keeper"}}}));
-        ASSERT_TRUE(
-            test::WritePng(test.AssetDir() / "pictures" / "dot.png", 2, 2, 255, 255, 255, 255));
-    }
-    const std::string& LastLine() { return test.Get().GetLog().Lines().back(); }
-    // Scenes are read once a run: each case writes one of its own.
-    std::string NextScene() {
-        const std::string name = "limits" + std::to_string(++scenes);
-        test.Get().SetFallbackScene(name, "safe");
-        return name;
-    }
-    int scenes = 0;
-
-    test::TestRuntime test;
-};
+using test::SceneLimitsTest;
 
 struct WholeCase {
     const char* part;
@@ -97,66 +74,6 @@ TEST_F(SceneLimitsTest, ANumberBeyondAFloatIsRefused) {
         EXPECT_NE(lines[lines.size() - 2].find(scene + ".json: object \"X\": " + refusal),
                   std::string::npos)
             << lines[lines.size() - 2];
-    }
-}
-
-// Box2D stops the program on a body with a negative damping or placed at no number: the
-// physics takes none from a file or from a behaviour that threw an object beyond all numbers.
-TEST_F(SceneLimitsTest, ABodyGetsNoDampingBelowNoughtAndNoPlaceAtInfinity) {
-    const std::string scene = NextScene();
-    test.WriteScene(scene, json::array({{{"name", "Damped"},
-                                         {"collider", {{"shape", "circle"}, {"radius", 1}}},
-                                         {"body", {{"linearDamping", -3}, {"angularDamping", -1}}}},
-                                        {{"name", "Far"},
-                                         {"position", {3e38, 3e38}},
-                                         {"scale", 3e38},
-                                         {"children",
-                                          {{{"name", "Farther"},
-                                            {"position", {3e38, 0}},
-                                            {"collider", {{"shape", "circle"}, {"radius", 1}}},
-                                            {"body", json::object()}}}}}}));
-    ASSERT_TRUE(test.Get().LoadSceneNow(scene));
-    EXPECT_EQ(test.Get().ActiveSceneName(), scene) << LastLine();
-    test.Run(0.5);
-    EXPECT_TRUE(test.Get().Find("Damped"));
-    EXPECT_TRUE(test.Get().Find("Farther"));
-}
-
-struct FloodCase {
-    const char* what;
-    json particles;
-    std::size_t most;  // particles alive at any time
-};
-
-// A rate or a burst beyond what the system holds fills it and no more, at once: the frame
-// does not count out the particles it cannot hold.
-TEST_F(SceneLimitsTest, AParticleFloodFillsTheSystemAndNoMore) {
-    const std::vector<FloodCase> cases = {
-        {"a rate no frame can count down",
-         {{"pictures", {"dot"}}, {"rate", 1e30}, {"max", 40}, {"lifetime", {5, 5}}},
-         40},
-        {"a burst larger than the system",
-         {{"pictures", {"dot"}}, {"burst", 10000}, {"max", 25}, {"rate", 0}},
-         25},
-        {"a burst looping each frame",
-         {{"pictures", {"dot"}}, {"burst", 10000}, {"loop", true}, {"duration", 0}},
-         500},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        json particles = c.particles;
-        particles["playOnAwake"] = true;
-        const std::string scene = NextScene();
-        test.WriteScene(scene, json::array({{{"name", "Flood"}, {"particles", particles}}}));
-        ASSERT_TRUE(test.Get().LoadSceneNow(scene));
-        ASSERT_EQ(test.Get().ActiveSceneName(), scene) << LastLine();
-        const auto* system = test.Get().Find("Flood")->Get<ParticleSystem>();
-        std::size_t most = 0;
-        for (int frame = 0; frame < 30; ++frame) {
-            test.Run(1.0 / 60);
-            most = std::max(most, system->Particles().size());
-        }
-        EXPECT_EQ(most, c.most);
     }
 }
 
