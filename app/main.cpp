@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
     std::string renderer = "auto";
     app.add_option("--renderer", renderer,
                    "auto, gl or software: what draws the window (default: auto, the game's own "
-                   "rasterizer where the only GL is a software one, else gl, SDL's renderer)")
+                   "rasterizer where GL could only be a software one: LIBGL_ALWAYS_SOFTWARE set "
+                   "or no /dev/dri/renderD* to open; else gl, SDL's renderer)")
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 if (text == "auto" || text == "gl" || text == "software") return {};

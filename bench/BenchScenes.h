@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/DataFeed.h"
 #include "game/GameSession.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -24,7 +23,6 @@ inline constexpr int kMoveSteps = 20;
 // A headless session with `scene` loaded in place of the menu; null, with the
 // reason in `error`, when it does not load.
 inline std::unique_ptr<GameSession> StartScene(const std::string& scene, std::string& error) {
-    DataFeed::ResetForTests();
     SessionOptions options;
     options.headless = true;
     options.memoryPrefs = true;

@@ -45,7 +45,7 @@ bool PlayEggFall(ff::GameSession& session, long& frames) {
     while (!camera->IsDestroyed() && runtime.Time() < limit) {
         session.Step();
         ++frames;
-        if (!camera->IsDestroyed() && ff::DataFeed::objCount == 0) allMatched = true;
+        if (!camera->IsDestroyed() && session.State().objCount == 0) allMatched = true;
     }
     return camera->IsDestroyed() && allMatched;
 }

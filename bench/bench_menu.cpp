@@ -1,9 +1,10 @@
 // One headless frame of the menu, and the unseen draw of the catalogue.
 #include <benchmark/benchmark.h>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "catalogue/ThemePredicate.h"
 #include "game/GameSession.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,6 @@
 namespace {
 
 void MenuFrame(benchmark::State& state) {
-    ff::DataFeed::ResetForTests();
     ff::SessionOptions options;
     options.headless = true;
     options.memoryPrefs = true;
@@ -31,17 +31,18 @@ void MenuFrame(benchmark::State& state) {
 BENCHMARK(MenuFrame)->Unit(benchmark::kMicrosecond);
 
 void TenThousandUnseenDraws(benchmark::State& state) {
-    ff::DataFeed::ResetForTests();
-    ff::DataFeed::DataGen();
+    auto catalogue = ff::DataGen();
     for (const auto& set : ff::CharacterSetTable())
-        ff::DataFeed::Add_Main(set.familyName, set.category, std::vector<ff::Sprite>(10),
-                               set.hideAndSeek);
+        ff::Add_Main(*catalogue, set.familyName, set.category, std::vector<ff::Sprite>(10),
+                     set.hideAndSeek);
+    ff::GameState game;
+    game.NewCatalogue(std::move(catalogue));
     ff::Log log;
-    ff::BuildThemePredicate(log);
+    ff::BuildThemePredicate(game, log);
     ff::Random random(3);
     for (auto _ : state)
         for (int i = 0; i < 10000; ++i)
-            benchmark::DoNotOptimize(ff::DAL::DrawUnseenSet(log, random));
+            benchmark::DoNotOptimize(ff::DAL::DrawUnseenSet(game, log, random));
 }
 BENCHMARK(TenThousandUnseenDraws)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,6 @@ ff::play::Random* AreaOf(ff::Runtime& runtime) {
 }
 
 std::unique_ptr<ff::GameSession> StartBalloons(bool drawn, std::string& error) {
-    ff::DataFeed::ResetForTests();
     ff::SessionOptions options;
     options.headless = true;
     options.memoryPrefs = true;

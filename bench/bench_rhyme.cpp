@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "catalogue/DataFeed.h"
 #include "game/GameSession.h"
 #include "platform/scene/Runtime.h"
 
@@ -12,7 +11,6 @@ void WholeRhymeScene(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ff::DataFeed::ResetForTests();
         ff::SessionOptions options;
         options.headless = true;
         options.memoryPrefs = true;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "BenchScenes.h"
+#include "catalogue/FamilyTexts.h"
 #include "play/Controller2.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool PlayScene2(ff::GameSession& session, long& frames) {
     double at = runtime.Time() + 0.1;
     const auto& heads = controller->FamilyHeads();
     for (std::size_t i = 0; i < heads.size(); ++i) {
-        auto shadow = runtime.Find(ff::DataFeed::fingerNames[i] + "_shadow");
+        auto shadow = runtime.Find(std::string(ff::kFingerNames[i]) + "_shadow");
         if (!shadow) return false;
         ff::bench::ScriptDrag(session, heads[i]->Position(), shadow->Position(), at);
         at += kBetweenDrags;
@@ -48,7 +49,7 @@ bool PlayScene2(ff::GameSession& session, long& frames) {
     while (!scene->IsDestroyed() && runtime.Time() < limit) {
         session.Step();
         ++frames;
-        if (!scene->IsDestroyed() && ff::DataFeed::objCount == 0) allMatched = true;
+        if (!scene->IsDestroyed() && session.State().objCount == 0) allMatched = true;
     }
     return scene->IsDestroyed() && allMatched;
 }

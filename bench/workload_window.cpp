@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/SdlHost.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRenderers.h"
 #endif
 
 namespace ff {
@@ -16,7 +16,7 @@ namespace ff {
 struct WorkloadWindow::Parts {
     // Declared in this order so that the renderer goes before the window it draws in.
     std::unique_ptr<SdlHost> host;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<DrivenRenderer> renderer;
 };
 
 std::unique_ptr<WorkloadWindow> WorkloadWindow::Open(std::string& error) {
@@ -54,7 +54,7 @@ std::string WorkloadWindow::Describe() const {
         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0)
         vsync = "on";
     return "a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " window by " +
-           DescribeDrawing(*parts->host, *parts->renderer) + ", vsync " + vsync + ", no frame cap";
+           parts->renderer->Describe() + ", vsync " + vsync + ", no frame cap";
 }
 
 #else

@@ -12,7 +12,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libglm-dev libpng-dev libcli11-dev libcurl4-openssl-dev
   # The baker: pictures (cairo, fonts), music (FluidSynth and a sound font), the sung and
   # spoken voices (festival, Rubber Band), loudness and resampling.

@@ -73,7 +73,7 @@ std::set<std::string> LaterFiles() {
 void TakeLaterFiles(WebGame& game) {
     if (game.later.empty() || !LaterFilesWritten()) return;
     game.later.clear();
-    ff::AddArrivedSets(game.session->GetRuntime());
+    ff::AddArrivedSets(game.session->GetRuntime(), game.session->State());
 }
 
 // The few options a page's address may carry (web/shell.js passes them), for the browser
@@ -169,8 +169,10 @@ void Frame(void* data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Lives as long as the page: the main loop below never returns to here.
-    static WebGame game;
+    // Lives as long as the page, which owns it once the main loop starts: that start unwinds
+    // main's frame and never returns to it.
+    auto owned = std::make_unique<WebGame>();
+    WebGame& game = *owned;
     std::string error;
     if (!ParseArguments({argv + 1, argv + argc}, game.options, error)) {
         std::fprintf(stderr, "fingerfamily: %s\n", error.c_str());
@@ -183,7 +185,7 @@ int main(int argc, char** argv) {
     game.options.windowed = false;
     game.options.assetDir = kAssetDir;
     game.options.prefs = std::string(kPrefsDir) + "/preferences.json";
-    game.options.preferencesSaved = [] { game.storage.Save(); };
-    emscripten_set_main_loop_arg(Frame, &game, 0, true);
+    game.options.preferencesSaved = [&storage = game.storage] { storage.Save(); };
+    emscripten_set_main_loop_arg(Frame, owned.release(), 0, true);
     return 0;
 }

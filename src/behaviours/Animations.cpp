@@ -5,7 +5,7 @@
 #include "behaviours/Pendulum.h"
 #include "behaviours/SquashJump.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
@@ -37,7 +37,7 @@ void Animations::Fields(FieldBinder& binder) {
 void Animations::StartJumpAnimation() {
     halt = false;
     wave = true;
-    StartRoutine("Jump", SquashJump(Object(), halt, Initialpos, InitialScale));
+    StartRoutine("Jump", SquashJump(Scheduling(), Object(), halt, Initialpos, InitialScale));
 }
 
 void Animations::StartZoomInZoomOut() {
@@ -66,7 +66,7 @@ void Animations::StopAnimate() {
 }
 
 Routine Animations::ZoomInZoomOut() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     ObjectRef self = Object().shared_from_this();
     InitialScale = Object().LocalScale();
     ZoomScale = InitialScale * ZoomFactor;
@@ -90,7 +90,7 @@ Routine Animations::Wave() {
     for (;;) {
         if (halt) co_return;
         if (wave) {
-            const double now = GetRuntime().Time();
+            const double now = Time();
             const float t = static_cast<float>((std::sin(now * speed) + 1.0) / 2.0);
             Object().SetRotation(NormalisedLerp(qStart, qEnd, t));
         } else {
@@ -102,7 +102,7 @@ Routine Animations::Wave() {
 }
 
 Routine Animations::OneJumpRoutine() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     ObjectRef self = Object().shared_from_this();
     const glm::vec3 p = Object().Position();
     // One frame: to the end of this one, then to the next frame's routine pass.

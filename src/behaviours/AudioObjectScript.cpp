@@ -15,18 +15,17 @@ void audioObjectScript::Fields(FieldBinder& binder) {
 }
 
 void audioObjectScript::Start() {
-    auto& runtime = GetRuntime();
     // The player kept from an earlier scene stays in use; this scene's copy would
     // only pile up another survivor with every scene load.
-    for (auto& root : runtime.Roots()) {
+    for (auto& root : GetRuntime().Roots()) {
         if (root.get() == &Object() || !root->keepAcrossLoads || root->Name() != Object().Name())
             continue;
         if (root->Get<audioObjectScript>()) {
-            runtime.Destroy(Object().shared_from_this());
+            GetRuntime().Destroy(Object().shared_from_this());
             return;
         }
     }
-    runtime.KeepAcrossLoads(Object().shared_from_this());
+    GetRuntime().KeepAcrossLoads(Object().shared_from_this());
     audioSource = Object().Get<AudioSource>();
 }
 
@@ -34,7 +33,7 @@ void audioObjectScript::PlayAppreciation() {
     // A controller may ask before this object's first start step has run.
     if (!audioSource) audioSource = Object().Get<AudioSource>();
     if (!audioSource || appreciations.empty()) return;
-    const int pick = GetRuntime().GetRandom().Range(0, static_cast<int>(appreciations.size()));
+    const int pick = GetRandom().Range(0, static_cast<int>(appreciations.size()));
     audioSource->PlayOneShot(appreciations[static_cast<size_t>(pick)]);
 }
 

@@ -17,7 +17,7 @@ void babyAnimation::Fields(FieldBinder& binder) {
 
 void babyAnimation::StartAnimation() {
     halt = false;
-    StartRoutine("Animate", SquashJump(Object(), halt, pos, scale));
+    StartRoutine("Animate", SquashJump(Scheduling(), Object(), halt, pos, scale));
 }
 
 void babyAnimation::StopAfterTime(float t) {

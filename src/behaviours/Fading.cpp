@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 
@@ -19,7 +18,7 @@ void Fading::Fields(FieldBinder& binder) {
 }
 
 void Fading::OnOverlay(std::vector<OverlayDraw>& overlays) {
-    const auto elapsed = static_cast<float>(GetRuntime().DeltaTime());
+    const auto elapsed = static_cast<float>(DeltaTime());
     alpha = std::clamp(alpha + static_cast<float>(fadeDir) * fadeSpeed * elapsed, 0.0f, 1.0f);
     // Drawn even once transparent, as every pass draws it.
     overlays.push_back({fadeOutTexture.get(), alpha, drawDepth});

@@ -1,12 +1,11 @@
 #include "behaviours/FadingObject.h"
 
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
 
 void FadingObject::Start() {
-    GetRuntime().Tweens().FadeFrom(Object().shared_from_this(), 0.0f, TweenArgs{});
+    Tweens().FadeFrom(Object().shared_from_this(), 0.0f, TweenArgs{});
 }
 
 }  // namespace ff

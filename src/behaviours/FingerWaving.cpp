@@ -2,7 +2,7 @@
 
 #include "behaviours/Pendulum.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -26,7 +26,7 @@ void FingerWaving::Start() {
 
 void FingerWaving::FixedUpdate() {
     if (halt) return;
-    const double now = GetRuntime().Time();
+    const double now = Time();
     if (setTime) {
         startTime = static_cast<float>(now);
         setTime = false;
@@ -35,7 +35,7 @@ void FingerWaving::FixedUpdate() {
         Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, now, speed));
         return;
     }
-    ReturnUpright(Object());
+    ReturnUpright(Tweens(), Object());
     halt = true;
     setTime = true;
 }

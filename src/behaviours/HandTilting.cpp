@@ -1,6 +1,5 @@
 #include "behaviours/HandTilting.h"
 
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
@@ -8,11 +7,10 @@ namespace ff {
 namespace {
 
 // Rotate-by amounts are fractions of a whole turn: 0.075 is 27 degrees, 0.15 is 54.
-void TiltBy(SceneObject& object, float turns, float seconds) {
+void TiltBy(TweenSystem& tweens, SceneObject& object, float turns, float seconds) {
     TweenArgs args;
     args.time = seconds;
-    object.GetRuntime().Tweens().RotateBy(object.shared_from_this(), glm::vec3(0.0f, 0.0f, turns),
-                                          args);
+    tweens.RotateBy(object.shared_from_this(), glm::vec3(0.0f, 0.0f, turns), args);
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ HandTilting::HandTilting() {
 }
 
 void HandTilting::Start() {
-    TiltBy(Object(), 0.075f, 1.0f);
+    TiltBy(Tweens(), Object(), 0.075f, 1.0f);
     Invoke("shakeRight", 1.0);
     Invoke("shakeLeft", 2.0);
     Invoke("shakeRight", 3.0);
@@ -31,11 +29,11 @@ void HandTilting::Start() {
 }
 
 void HandTilting::shakeLeft() {
-    TiltBy(Object(), 0.15f, 2.0f);
+    TiltBy(Tweens(), Object(), 0.15f, 2.0f);
 }
 
 void HandTilting::shakeRight() {
-    TiltBy(Object(), -0.15f, 2.0f);
+    TiltBy(Tweens(), Object(), -0.15f, 2.0f);
 }
 
 }  // namespace ff

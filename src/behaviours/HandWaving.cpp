@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "behaviours/Pendulum.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -26,26 +26,28 @@ void HandWaving::Fields(FieldBinder& binder) {
 }
 
 void HandWaving::Awake() {
-    DataFeed::isSnapped = true;
+    GameState& state = Service<GameState>();
+    state.isSnapped = true;
 }
 
 void HandWaving::Start() {
+    const GameState& state = Service<GameState>();
     SwingEnds ends = SwingEnds::ForAngle(angle);
     qStart = ends.qStart;
     qEnd = ends.qEnd;
-    startTime = static_cast<float>(GetRuntime().Time());
-    Invoke("StopWaving", DataFeed::WaveTime);
+    startTime = static_cast<float>(Time());
+    Invoke("StopWaving", state.WaveTime);
 }
 
 void HandWaving::Update() {
     if (halt) return;
     if (!waveHand && std::abs(Object().Rotation().z) <= kNearUpright) {
-        ReturnUpright(Object());
+        ReturnUpright(Tweens(), Object());
         waveHand = true;
         halt = true;
         return;
     }
-    Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, GetRuntime().Time(), speed));
+    Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, Time(), speed));
 }
 
 // The scheduled stop clears this hand's own flag, as the other gestures' stops do.

@@ -2,16 +2,15 @@
 
 #include "behaviours/Animations.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
 
 void ObjectClickEffects::OnTouchDown() {
-    Runtime& runtime = GetRuntime();
-    if (runtime.Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     // Case-sensitive on purpose: "eggFallGame" hops, "rhymeEggBreak" does not.
-    if (runtime.ActiveSceneName().find("egg") != std::string::npos)
+    if (Scenes().ActiveSceneName().find("egg") != std::string::npos)
         if (auto* animations = Object().Get<Animations>()) animations->OneJump();
     if (auto* source = Object().Get<AudioSource>(); source && !source->IsPlaying()) source->Play();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Tween.h"
 
@@ -32,10 +31,10 @@ glm::quat SwingRotation(const SwingEnds& ends, double startTime, double now, flo
     return NormalisedLerp(ends.qStart, ends.qEnd, SwingParameter(startTime, now, speed));
 }
 
-void ReturnUpright(SceneObject& object) {
+void ReturnUpright(TweenSystem& tweens, SceneObject& object) {
     TweenArgs args;
     args.time = 0.8f;
-    object.GetRuntime().Tweens().RotateTo(object.shared_from_this(), glm::vec3(0.0f), args);
+    tweens.RotateTo(object.shared_from_this(), glm::vec3(0.0f), args);
 }
 
 }  // namespace ff

@@ -8,6 +8,7 @@
 namespace ff {
 
 class SceneObject;
+class TweenSystem;
 
 // A rotation of `degrees` about the view axis (positive is anticlockwise).
 glm::quat ViewAxisRotation(float degrees);
@@ -30,6 +31,6 @@ float SwingParameter(double startTime, double now, float speed);
 glm::quat SwingRotation(const SwingEnds& ends, double startTime, double now, float speed);
 
 // Starts the 0.8-s rotation back to upright in world space, with the default curve.
-void ReturnUpright(SceneObject& object);
+void ReturnUpright(TweenSystem& tweens, SceneObject& object);
 
 }  // namespace ff

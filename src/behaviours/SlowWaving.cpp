@@ -2,7 +2,7 @@
 
 #include "behaviours/Pendulum.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -20,24 +20,23 @@ void SlowWaving::Start() {
     SwingEnds ends = SwingEnds::ForAngle(angle);
     qStart = ends.qStart;
     qEnd = ends.qEnd;
-    startTime = static_cast<float>(GetRuntime().Time());
+    startTime = static_cast<float>(Time());
 }
 
 void SlowWaving::FixedUpdate() {
     if (halt) return;
-    Runtime& runtime = GetRuntime();
-    const double now = runtime.Time();
+    const double now = Time();
     if (setTime) {
         startTime = static_cast<float>(now);
         setTime = false;
         // A zoom or move still running on the hand would fight the sway.
-        runtime.Tweens().Stop(Object());
+        Tweens().Stop(Object());
     }
     if (wave) {
         Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, now, speed));
         return;
     }
-    ReturnUpright(Object());
+    ReturnUpright(Tweens(), Object());
     halt = true;
     setTime = true;
 }

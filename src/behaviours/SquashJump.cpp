@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
@@ -22,8 +22,8 @@ JumpPose JumpPose::At(double now, const glm::vec3& position, const glm::vec3& sc
             {c * 0.5f + (scale.x - 0.3f), s * 0.5f + (scale.y - 0.3f), scale.z}};
 }
 
-Routine SquashJump(SceneObject& object, const bool& halt, glm::vec3& position, glm::vec3& scale) {
-    Runtime& runtime = object.GetRuntime();
+Routine SquashJump(Scheduler& scheduler, SceneObject& object, const bool& halt, glm::vec3& position,
+                   glm::vec3& scale) {
     position = object.Position();
     scale = object.LocalScale();
     for (;;) {
@@ -31,10 +31,10 @@ Routine SquashJump(SceneObject& object, const bool& halt, glm::vec3& position, g
             object.SetLocalScale(scale);
             TweenArgs back;
             back.time = 0.3f;
-            runtime.Tweens().MoveTo(object.shared_from_this(), position, back);
+            scheduler.Tweens().MoveTo(object.shared_from_this(), position, back);
             co_return;
         }
-        JumpPose pose = JumpPose::At(runtime.Time(), position, scale);
+        JumpPose pose = JumpPose::At(scheduler.Time(), position, scale);
         object.SetLocalScale(pose.scale);
         object.SetPosition(pose.position);
         co_await WaitForSeconds{kStep};

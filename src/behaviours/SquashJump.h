@@ -11,10 +11,12 @@
 namespace ff {
 
 class SceneObject;
+class Scheduler;
 
 // Records the object's world position and local scale into `position` and
 // `scale` (the owner's fields) and jumps until `halt` is set.
-Routine SquashJump(SceneObject& object, const bool& halt, glm::vec3& position, glm::vec3& scale);
+Routine SquashJump(Scheduler& scheduler, SceneObject& object, const bool& halt, glm::vec3& position,
+                   glm::vec3& scale);
 
 // Where the jump puts the object at game time now, for a recorded place and scale.
 struct JumpPose {

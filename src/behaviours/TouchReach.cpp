@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -16,8 +16,7 @@ void TouchReach::Fields(FieldBinder& binder) {
 void TouchReach::Awake() {
     const auto colliders = Object().GetAll<Collider2D>();
     if (colliders.empty())
-        GetRuntime().GetLog().Write("TouchReach on \"" + Object().Name() +
-                                    "\" finds no collider to widen");
+        GetLog().Write("TouchReach on \"" + Object().Name() + "\" finds no collider to widen");
     for (auto* collider : colliders) collider->reach = std::max(collider->reach, reach);
 }
 

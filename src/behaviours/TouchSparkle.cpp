@@ -35,33 +35,29 @@ bool TouchSparkle::OnInterface(glm::vec2 screen) const {
 }
 
 void TouchSparkle::Update() {
-    Runtime& runtime = GetRuntime();
-    const auto& touches = runtime.GetInput().NewTouches();
+    const auto& touches = GetInput().NewTouches();
     for (std::size_t i = 0; i < touches.size(); ++i) {
         // What the touch met when it came down: by now a balloon it popped may have
         // switched its collider off, and the pop is its answer.
-        if (runtime.NewTouchMetSomething(i) || OnInterface(touches[i].position)) continue;
+        if (Touches().NewTouchMetSomething(i) || OnInterface(touches[i].position)) continue;
         SparkleAt(touches[i].position);
     }
-    for (int key = 0; key < runtime.GetInput().KeyPressesThisFrame(); ++key)
-        SparkleAt(KeyAnswerPlace());
+    for (int key = 0; key < GetInput().KeyPressesThisFrame(); ++key) SparkleAt(KeyAnswerPlace());
 }
 
 glm::vec2 TouchSparkle::KeyAnswerPlace() {
-    Runtime& runtime = GetRuntime();
-    if (const auto& last = runtime.GetInput().LastTouch()) return *last;
-    const glm::vec2 screen = runtime.ScreenSize();
-    Random& random = runtime.GetRandom();
+    if (const auto& last = GetInput().LastTouch()) return *last;
+    const glm::vec2 screen = ScreenSize();
+    Random& random = GetRandom();
     return {random.Range(0.1f, 0.9f) * screen.x, random.Range(0.1f, 0.9f) * screen.y};
 }
 
 void TouchSparkle::SparkleAt(glm::vec2 screen) {
-    Runtime& runtime = GetRuntime();
     ++answered;
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(clip);
-    Camera* camera = runtime.MainCamera();
+    Camera* camera = GetRuntime().MainCamera();
     if (!camera || sparkle.Empty()) return;
-    ObjectRef burst = runtime.Instantiate(sparkle.name);
+    ObjectRef burst = GetRuntime().Instantiate(sparkle.name);
     if (!burst) return;
     const glm::vec3 world = camera->ScreenToWorld(screen);
     burst->SetPosition({world.x, world.y, -1.0f});

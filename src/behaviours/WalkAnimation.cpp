@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "behaviours/Pendulum.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneObject.h"
 
 namespace ff {
 
@@ -20,7 +20,7 @@ void WalkAnimation::Start() {
 }
 
 void WalkAnimation::Update() {
-    const double now = GetRuntime().Time();
+    const double now = Time();
     translation = walkScale * static_cast<float>(std::sin(now * speed));
     glm::vec3 p = Object().Position();
     Object().SetPosition({p.x + kDriftPerFrame, p.y + 2.0f * translation * maxHeight, p.z});

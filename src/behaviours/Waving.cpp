@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -54,18 +54,17 @@ void Waving::StopWaving() {
 }
 
 Routine Waving::Wave() {
-    Runtime& runtime = GetRuntime();
-    const double startTime = runtime.Time();
+    const double startTime = Time();
     for (;;) {
         if (halt) co_return;
         if (!wave && std::abs(Object().Rotation().z) <= kNearUpright) {
-            ReturnUpright(Object());
+            ReturnUpright(Tweens(), Object());
             wave = true;
             halt = true;
             co_await WaitForSeconds{kStep};
             continue;
         }
-        Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, runtime.Time(), speed));
+        Object().SetRotation(SwingRotation({qStart, qEnd}, startTime, Time(), speed));
         co_await WaitForSeconds{kStep};
     }
 }

@@ -1,7 +1,6 @@
 #include "behaviours/ZoomInOut.h"
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
@@ -23,11 +22,11 @@ void ZoomInOut::StopAnimation() {
     StopRoutine("StartMoving");
     TweenArgs settle;
     settle.time = 0.7f;
-    GetRuntime().Tweens().ScaleTo(Object().shared_from_this(), InitialScale, settle);
+    Tweens().ScaleTo(Object().shared_from_this(), InitialScale, settle);
 }
 
 Routine ZoomInOut::StartMoving() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     ObjectRef self = Object().shared_from_this();
     TweenArgs pulse;
     pulse.time = 2.0f;

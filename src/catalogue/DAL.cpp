@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -14,76 +14,87 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-std::vector<DataRow*> Matches(const std::string& whereClause) {
-    return DataFeed::data_table.Select(whereClause);
+std::vector<const DataRow*> Matches(const GameState& state, const std::string& whereClause) {
+    const ColumnOverlay marks = state.DisplayedOverlay();
+    return state.data_table->Select(whereClause, &marks);
+}
+
+std::vector<CatalogueRow> Held(const GameState& state, const std::vector<const DataRow*>& rows) {
+    std::vector<CatalogueRow> held;
+    held.reserve(rows.size());
+    for (const DataRow* row : rows) held.push_back(state.Hold(row));
+    return held;
 }
 
 }  // namespace
 
-std::vector<DataRow*> DAL::getFixedRandomRows(const std::string& whereClause, int noOfRows,
-                                              Random& random) {
-    std::vector<DataRow*> pool = Matches(whereClause);
+std::vector<CatalogueRow> DAL::getFixedRandomRows(const GameState& state,
+                                                  const std::string& whereClause, int noOfRows,
+                                                  Random& random) {
+    std::vector<const DataRow*> pool = Matches(state, whereClause);
     const auto wanted = static_cast<std::size_t>(std::max(noOfRows, 0));
-    if (wanted >= pool.size()) return pool;
-    std::vector<DataRow*> result;
+    if (wanted >= pool.size()) return Held(state, pool);
+    std::vector<const DataRow*> result;
     result.reserve(wanted);
     while (result.size() < wanted) {
         const auto k = static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())));
         result.push_back(pool[k]);
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
     }
-    return result;
+    return Held(state, result);
 }
 
-DataRow* DAL::getSingleDataRow(const std::string& whereClause, Random& random) {
-    const std::vector<DataRow*> matches = Matches(whereClause);
+CatalogueRow DAL::getSingleDataRow(const GameState& state, const std::string& whereClause,
+                                   Random& random) {
+    const std::vector<const DataRow*> matches = Matches(state, whereClause);
     if (matches.empty()) return nullptr;
-    return matches[static_cast<std::size_t>(random.Range(0, static_cast<int>(matches.size())))];
+    return state.Hold(
+        matches[static_cast<std::size_t>(random.Range(0, static_cast<int>(matches.size())))]);
 }
 
-void DAL::ResetMarkedRows(const std::string& whereClause) {
-    for (DataRow* row : Matches(whereClause)) row->Set(DataFeed::kDisplayedColumn, false);
+void DAL::ResetMarkedRows(GameState& state, const std::string& whereClause) {
+    for (const DataRow* row : Matches(state, whereClause)) state.SetDisplayed(*row, false);
 }
 
-std::vector<DataRow*> DAL::getSortedResults(const std::string& whereClause) {
-    std::vector<DataRow*> rows = Matches(whereClause);
+std::vector<CatalogueRow> DAL::getSortedResults(const GameState& state,
+                                                const std::string& whereClause) {
+    std::vector<const DataRow*> rows = Matches(state, whereClause);
     std::stable_sort(rows.begin(), rows.end(), [](const DataRow* a, const DataRow* b) {
-        return a->GetInt(DataFeed::kIdColumn) < b->GetInt(DataFeed::kIdColumn);
+        return a->GetInt(kIdColumn) < b->GetInt(kIdColumn);
     });
-    return rows;
+    return Held(state, rows);
 }
 
-std::vector<std::string> DAL::getData_ssr(const std::string& whereClause) {
+std::vector<std::string> DAL::getData_ssr(const GameState& state, const std::string& whereClause) {
     std::vector<std::string> ids;
-    for (const DataRow* row : getSortedResults(whereClause))
-        ids.push_back(std::to_string(row->GetInt(DataFeed::kIdColumn)));
+    for (const CatalogueRow& row : getSortedResults(state, whereClause))
+        ids.push_back(std::to_string(row->GetInt(kIdColumn)));
     return ids;
 }
 
-void DAL::GetUnmarkedCount(Log& log) {
-    const std::string filter =
-        DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=" + BoolText(true);
-    log.Debug(std::to_string(Matches(filter).size()));
+void DAL::GetUnmarkedCount(const GameState& state, Log& log) {
+    const std::string filter = AttributeName(kDisplayedColumn) + "=" + BoolText(true);
+    log.Debug(std::to_string(Matches(state, filter).size()));
 }
 
-std::string DAL::UnseenFilter() {
-    return DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=" + BoolText(false) + " and " +
-           DataFeed::Attributes[DataFeed::kCategoryColumn] + " IN (" + DataFeed::predicate + ")";
+std::string DAL::UnseenFilter(const GameState& state) {
+    return AttributeName(kDisplayedColumn) + "=" + BoolText(false) + " and " +
+           AttributeName(kCategoryColumn) + " IN (" + state.predicate + ")";
 }
 
-DataRow* DAL::DrawUnseenSet(Log& log, Random& random) {
-    const std::string filter = UnseenFilter();
-    DataRow* row = getSingleDataRow(filter, random);
+CatalogueRow DAL::DrawUnseenSet(GameState& state, Log& log, Random& random) {
+    const std::string filter = UnseenFilter(state);
+    CatalogueRow row = getSingleDataRow(state, filter, random);
     if (!row) {
         log.Debug("All Images Displayed..");
-        ResetMarkedRows("1=1");
-        row = getSingleDataRow(filter, random);
+        ResetMarkedRows(state, "1=1");
+        row = getSingleDataRow(state, filter, random);
     }
     if (!row) {
         log.Write("No character set matches " + filter + ", even with every mark cleared");
         return nullptr;
     }
-    row->Set(DataFeed::kDisplayedColumn, true);
+    state.SetDisplayed(*row, true);
     return row;
 }
 

@@ -1,13 +1,15 @@
-// Queries on the catalogue of DataFeed: random draws by filter, the reset of the
+// Queries on the catalogue of a game's state: random draws by filter, the reset of the
 // shown-marks, sorted reads, diagnostics, and the unseen draw every scene starts with.
+// Filters read the DISPLAYED column from the state's marks.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "catalogue/GameState.h"
+
 namespace ff {
 
-class DataRow;
 class Log;
 class Random;
 
@@ -17,25 +19,29 @@ class DAL {
 
     // At most noOfRows distinct matching rows: every match in append order when
     // noOfRows covers them all, otherwise noOfRows of them in random order.
-    static std::vector<DataRow*> getFixedRandomRows(const std::string& whereClause, int noOfRows,
-                                                    Random& random);
+    static std::vector<CatalogueRow> getFixedRandomRows(const GameState& state,
+                                                        const std::string& whereClause,
+                                                        int noOfRows, Random& random);
     // One matching row chosen at random (not marked), or nullptr when none matches.
-    static DataRow* getSingleDataRow(const std::string& whereClause, Random& random);
+    static CatalogueRow getSingleDataRow(const GameState& state, const std::string& whereClause,
+                                         Random& random);
     // Clears the shown-mark of every matching row.
-    static void ResetMarkedRows(const std::string& whereClause);
+    static void ResetMarkedRows(GameState& state, const std::string& whereClause);
     // Every matching row, ascending by ID.
-    static std::vector<DataRow*> getSortedResults(const std::string& whereClause);
+    static std::vector<CatalogueRow> getSortedResults(const GameState& state,
+                                                      const std::string& whereClause);
     // The ID of each row of getSortedResults, in decimal.
-    static std::vector<std::string> getData_ssr(const std::string& whereClause);
+    static std::vector<std::string> getData_ssr(const GameState& state,
+                                                const std::string& whereClause);
     // Writes the number of rows marked as shown to the log.
-    static void GetUnmarkedCount(Log& log);
+    static void GetUnmarkedCount(const GameState& state, Log& log);
 
     // The filter of the unseen draw: not yet shown, of a category the parents allow.
-    static std::string UnseenFilter();
+    static std::string UnseenFilter(const GameState& state);
     // Draws a set not shown yet among the allowed categories and marks it shown; when
     // none is left, clears every mark of the catalogue and draws again. nullptr only
     // when even that finds nothing (an empty catalogue or predicate).
-    static DataRow* DrawUnseenSet(Log& log, Random& random);
+    static CatalogueRow DrawUnseenSet(GameState& state, Log& log, Random& random);
 };
 
 }  // namespace ff

@@ -11,10 +11,6 @@ namespace ff {
 
 namespace {
 
-// The filter cache only ever sees the game's few filter texts; the bound keeps a
-// caller that builds texts freely from growing it without end.
-constexpr std::size_t kMaxCachedFilters = 64;
-
 char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
@@ -119,13 +115,28 @@ Sprite DataRow::GetSprite(std::size_t column) const {
 // ---------------------------------------------------------------------------------
 // Filters
 
+namespace {
+
+// The cells of one row as a filter reads them: the overlay's column from the overlay.
+struct RowCells {
+    const DataRow& row;
+    const ColumnOverlay* overlay;
+
+    Cell Get(std::size_t column) const {
+        if (overlay && overlay->column == column) return overlay->value(row);
+        return row.Get(column);
+    }
+};
+
+using Predicate = std::function<bool(const RowCells&)>;
+
+}  // namespace
+
 struct DataTable::Filter {
-    std::function<bool(const DataRow&)> holds;
+    Predicate holds;
 };
 
 namespace {
-
-using Predicate = std::function<bool(const DataRow&)>;
 
 enum class TokenKind { Word, Number, Text, Symbol, End };
 
@@ -234,7 +245,7 @@ class Parser {
         Predicate result = All();
         while (TakeKeyword("or")) {
             Predicate right = All();
-            result = [left = std::move(result), right = std::move(right)](const DataRow& row) {
+            result = [left = std::move(result), right = std::move(right)](const RowCells& row) {
                 return left(row) || right(row);
             };
         }
@@ -245,7 +256,7 @@ class Parser {
         Predicate result = Single();
         while (TakeKeyword("and")) {
             Predicate right = Single();
-            result = [left = std::move(result), right = std::move(right)](const DataRow& row) {
+            result = [left = std::move(result), right = std::move(right)](const RowCells& row) {
                 return left(row) && right(row);
             };
         }
@@ -255,7 +266,7 @@ class Parser {
     Predicate Single() {
         if (TakeKeyword("not")) {
             Predicate inner = Single();
-            return [inner = std::move(inner)](const DataRow& row) { return !inner(row); };
+            return [inner = std::move(inner)](const RowCells& row) { return !inner(row); };
         }
         if (TakeSymbol("(")) {
             Predicate inner = Any();
@@ -279,11 +290,11 @@ class Parser {
         CheckComparable(left, right);
         if (!left.column && !right.column) {
             const bool result = CellsEqual(left.literal, right.literal) == equal;
-            return [result](const DataRow&) { return result; };
+            return [result](const RowCells&) { return result; };
         }
-        return [left, right, equal](const DataRow& row) {
-            const Cell& a = left.column ? row.Get(*left.column) : left.literal;
-            const Cell& b = right.column ? row.Get(*right.column) : right.literal;
+        return [left, right, equal](const RowCells& row) {
+            const Cell a = left.column ? row.Get(*left.column) : left.literal;
+            const Cell b = right.column ? row.Get(*right.column) : right.literal;
             if (a.index() == 0 || b.index() == 0) return false;  // no value compares to nothing
             return CellsEqual(a, b) == equal;
         };
@@ -301,8 +312,8 @@ class Parser {
             } while (TakeSymbol(","));
             Expect(")");
         }
-        return [left, listed = std::move(listed), negated](const DataRow& row) {
-            const Cell& value = left.column ? row.Get(*left.column) : left.literal;
+        return [left, listed = std::move(listed), negated](const RowCells& row) {
+            const Cell value = left.column ? row.Get(*left.column) : left.literal;
             if (value.index() == 0) return false;
             const bool found = std::any_of(listed.begin(), listed.end(), [&](const Cell& entry) {
                 return CellsEqual(value, entry);
@@ -404,7 +415,6 @@ std::size_t DataTable::AddColumn(const std::string& name) {
         throw std::invalid_argument("the table has a column \"" + name + "\" already");
     columns.push_back(Column{name, ColumnType::Text});
     for (auto& row : rows) row.cells.emplace_back();
-    filterCache.clear();
     return columns.size() - 1;
 }
 
@@ -415,7 +425,6 @@ void DataTable::SetColumnType(std::size_t index, ColumnType type) {
         throw std::logic_error("the type of column \"" + columns[index].name +
                                "\" cannot change once the table holds rows");
     columns[index].type = type;
-    filterCache.clear();
 }
 
 std::optional<std::size_t> DataTable::FindColumn(const std::string& name) const {
@@ -431,27 +440,39 @@ DataRow& DataTable::AddRow() {
 void DataTable::Reset() {
     rows.clear();
     columns.clear();
-    filterCache.clear();
+}
+
+std::unique_ptr<DataTable> DataTable::Copy() const {
+    auto copy = std::make_unique<DataTable>();
+    copy->columns = columns;
+    for (const auto& row : rows) copy->AddRow().cells = row.cells;
+    return copy;
 }
 
 std::vector<DataRow*> DataTable::Select(const std::string& filterText) {
-    const Filter& filter = Parsed(filterText);
+    const Filter filter = Parsed(filterText);
     std::vector<DataRow*> matches;
     for (auto& row : rows)
-        if (filter.holds(row)) matches.push_back(&row);
+        if (filter.holds(RowCells{row, nullptr})) matches.push_back(&row);
     return matches;
 }
 
-bool DataTable::Matches(const std::string& filterText, const DataRow& row) {
-    return Parsed(filterText).holds(row);
+std::vector<const DataRow*> DataTable::Select(const std::string& filterText,
+                                              const ColumnOverlay* overlay) const {
+    const Filter filter = Parsed(filterText);
+    std::vector<const DataRow*> matches;
+    for (const auto& row : rows)
+        if (filter.holds(RowCells{row, overlay})) matches.push_back(&row);
+    return matches;
 }
 
-const DataTable::Filter& DataTable::Parsed(const std::string& filterText) {
-    if (auto found = filterCache.find(filterText); found != filterCache.end())
-        return *found->second;
-    auto filter = std::make_shared<Filter>(Filter{Parser(columns, filterText).Run()});
-    if (filterCache.size() >= kMaxCachedFilters) filterCache.clear();
-    return *filterCache.emplace(filterText, std::move(filter)).first->second;
+bool DataTable::Matches(const std::string& filterText, const DataRow& row,
+                        const ColumnOverlay* overlay) const {
+    return Parsed(filterText).holds(RowCells{row, overlay});
+}
+
+DataTable::Filter DataTable::Parsed(const std::string& filterText) const {
+    return Filter{Parser(columns, filterText).Run()};
 }
 
 }  // namespace ff

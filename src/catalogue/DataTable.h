@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +29,14 @@ class FilterError : public std::runtime_error {
 };
 
 class DataTable;
+class DataRow;
+
+// A column whose values a reader supplies in place of the rows' own cells, so that marks
+// kept beside a table that never changes can still be filtered on.
+struct ColumnOverlay {
+    std::size_t column = 0;
+    std::function<Cell(const DataRow&)> value;
+};
 
 // A row of a table. Rows live inside their table; references and pointers to them
 // stay valid while rows are appended, so queries can hand out the table's own rows.
@@ -86,21 +94,27 @@ class DataTable {
     void ClearRows() { rows.clear(); }
     // Drops rows and columns: the table as it was made.
     void Reset();
+    // A table of the same columns and cells, to be extended where this one stays as it is.
+    std::unique_ptr<DataTable> Copy() const;
 
-    // The rows for which the filter holds, in append order. Throws FilterError.
+    // The rows for which the filter holds, in append order. Throws FilterError. A filter is
+    // read afresh each time: the game runs a few queries a scene, never one a frame.
     std::vector<DataRow*> Select(const std::string& filterText);
+    // The same over a table that does not change, with the overlay's column (if any) read
+    // from the overlay.
+    std::vector<const DataRow*> Select(const std::string& filterText,
+                                       const ColumnOverlay* overlay = nullptr) const;
     // Whether the filter holds for one row of this table. Throws FilterError.
-    bool Matches(const std::string& filterText, const DataRow& row);
+    bool Matches(const std::string& filterText, const DataRow& row,
+                 const ColumnOverlay* overlay = nullptr) const;
 
     struct Filter;  // a parsed filter, bound to this table's columns
 
   private:
-    const Filter& Parsed(const std::string& filterText);
+    Filter Parsed(const std::string& filterText) const;
 
     std::vector<Column> columns;
     std::deque<DataRow> rows;
-    // Parsed filters by text; the game uses only a handful of distinct texts.
-    std::map<std::string, std::shared_ptr<const Filter>, std::less<>> filterCache;
 };
 
 }  // namespace ff

@@ -2,13 +2,15 @@
 
 #include <exception>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
+#include "platform/core/Log.h"
+#include "platform/core/PreferenceStore.h"
+#include "platform/media/AudioMix.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {
@@ -56,11 +58,12 @@ void FamilySettings::Fields(FieldBinder& binder) {
 
 // Until the panel opens, the limit in force is the one shown as chosen.
 void FamilySettings::Awake() {
-    chosenMinutes = DataFeed::playMinutes;
+    const GameState& state = Service<GameState>();
+    chosenMinutes = state.playMinutes;
 }
 
-void FamilySettings::PreparePredicate(Log& log) {
-    BuildThemePredicate(log);
+void FamilySettings::PreparePredicate(GameState& state, Log& log) {
+    BuildThemePredicate(state, log);
 }
 
 void FamilySettings::ShowSettingsCanvas() {
@@ -70,12 +73,12 @@ void FamilySettings::ShowSettingsCanvas() {
 }
 
 void FamilySettings::HideSettingsCanvas() {
-    auto& runtime = GetRuntime();
+    GameState& state = Service<GameState>();
     GetCheckBoxes();
-    SharedPrefSettings::SetSharedPrefs(runtime.Prefs());
-    SharedPrefSettings::SetParentsControls(runtime.Prefs());
-    PreparePredicate(runtime.GetLog());
-    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
+    SharedPrefSettings::SetSharedPrefs(state, Prefs());
+    SharedPrefSettings::SetParentsControls(state, Prefs());
+    PreparePredicate(state, GetLog());
+    SetMix({state.musicOn, state.soundOn});
     PlaySound();
     if (settingsCanvas) settingsCanvas->SetActive(false);
 }
@@ -87,7 +90,7 @@ void FamilySettings::ChoosePlayTime(const std::string& minutes) {
     } catch (const std::exception&) {
     }
     if (!PlayTimeLimit::IsChoice(value)) {
-        GetRuntime().GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
+        GetLog().Write("No play-time choice of \"" + minutes + "\" minutes");
         return;
     }
     chosenMinutes = value;
@@ -105,31 +108,33 @@ void FamilySettings::ShowPlayTime() {
 }
 
 void FamilySettings::SetCheckBoxes() {
-    SetBox(cakepopUI, DataFeed::includeCakePop);
-    SetBox(halloweenUI, DataFeed::includeHalloween);
-    SetBox(lollipopUI, DataFeed::includeLollipop);
-    SetBox(iceCreamUI, DataFeed::includeIceCream);
-    SetBox(generalUI, DataFeed::includeGeneral);
-    SetBox(musicUI, DataFeed::musicOn);
-    SetBox(soundUI, DataFeed::soundOn);
-    SetBox(tapAssistUI, DataFeed::tapAssist);
-    chosenMinutes = DataFeed::playMinutes;
+    const GameState& state = Service<GameState>();
+    SetBox(cakepopUI, state.includeCakePop);
+    SetBox(halloweenUI, state.includeHalloween);
+    SetBox(lollipopUI, state.includeLollipop);
+    SetBox(iceCreamUI, state.includeIceCream);
+    SetBox(generalUI, state.includeGeneral);
+    SetBox(musicUI, state.musicOn);
+    SetBox(soundUI, state.soundOn);
+    SetBox(tapAssistUI, state.tapAssist);
+    chosenMinutes = state.playMinutes;
     ShowPlayTime();
 }
 
 void FamilySettings::GetCheckBoxes() {
-    DataFeed::includeCakePop = ReadBox(cakepopUI, DataFeed::includeCakePop);
-    DataFeed::includeHalloween = ReadBox(halloweenUI, DataFeed::includeHalloween);
-    DataFeed::includeLollipop = ReadBox(lollipopUI, DataFeed::includeLollipop);
-    DataFeed::includeIceCream = ReadBox(iceCreamUI, DataFeed::includeIceCream);
-    DataFeed::includeGeneral = ReadBox(generalUI, DataFeed::includeGeneral);
-    DataFeed::musicOn = ReadBox(musicUI, DataFeed::musicOn);
-    DataFeed::soundOn = ReadBox(soundUI, DataFeed::soundOn);
-    DataFeed::tapAssist = ReadBox(tapAssistUI, DataFeed::tapAssist);
+    GameState& state = Service<GameState>();
+    state.includeCakePop = ReadBox(cakepopUI, state.includeCakePop);
+    state.includeHalloween = ReadBox(halloweenUI, state.includeHalloween);
+    state.includeLollipop = ReadBox(lollipopUI, state.includeLollipop);
+    state.includeIceCream = ReadBox(iceCreamUI, state.includeIceCream);
+    state.includeGeneral = ReadBox(generalUI, state.includeGeneral);
+    state.musicOn = ReadBox(musicUI, state.musicOn);
+    state.soundOn = ReadBox(soundUI, state.soundOn);
+    state.tapAssist = ReadBox(tapAssistUI, state.tapAssist);
     // A new limit counts from the moment it is set.
-    if (chosenMinutes != DataFeed::playMinutes) {
-        DataFeed::playMinutes = chosenMinutes;
-        PlayTimeLimit::Restart(GetRuntime().Time());
+    if (chosenMinutes != state.playMinutes) {
+        state.playMinutes = chosenMinutes;
+        PlayTimeLimit::Restart(state, Time());
     }
 }
 

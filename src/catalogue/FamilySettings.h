@@ -14,6 +14,7 @@
 namespace ff {
 
 class Log;
+struct GameState;
 
 class FamilySettings : public Behaviour {
   public:
@@ -23,8 +24,8 @@ class FamilySettings : public Behaviour {
     void Fields(FieldBinder& binder) override;
     void Awake() override;
 
-    // Builds DataFeed::predicate from the theme toggles and logs it.
-    static void PreparePredicate(Log& log);
+    // Builds the state's predicate from its theme toggles and logs it.
+    static void PreparePredicate(GameState& state, Log& log);
 
     void ShowSettingsCanvas();
     void HideSettingsCanvas();

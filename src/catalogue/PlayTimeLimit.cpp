@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
+#include "platform/scene/Scheduler.h"
 
 namespace ff {
 
@@ -11,22 +14,22 @@ bool PlayTimeLimit::IsChoice(std::int32_t minutes) {
     return std::find(kChoices.begin(), kChoices.end(), minutes) != kChoices.end();
 }
 
-bool PlayTimeLimit::TimeIsUp(double now) {
-    if (DataFeed::playMinutes == kNoLimit) return false;
-    return now - DataFeed::playStart >= 60.0 * DataFeed::playMinutes;
+bool PlayTimeLimit::TimeIsUp(const GameState& state, double now) {
+    if (state.playMinutes == kNoLimit) return false;
+    return now - state.playStart >= 60.0 * state.playMinutes;
 }
 
-void PlayTimeLimit::Restart(double now) {
-    DataFeed::playStart = now;
+void PlayTimeLimit::Restart(GameState& state, double now) {
+    state.playStart = now;
 }
 
-void PlayTimeLimit::Watch(Runtime& runtime) {
-    runtime.SetLoadRedirect([&runtime](const std::string& requested) {
-        if (requested == goodnightScene || !TimeIsUp(runtime.Time())) return requested;
+void PlayTimeLimit::Watch(SceneLoading& scenes, const Scheduler& clock, Log& log,
+                          const GameState& state) {
+    scenes.SetRedirect([&scenes, &clock, &log, &state](const std::string& requested) {
+        if (requested == goodnightScene || !TimeIsUp(state, clock.Time())) return requested;
         // A build without the scene keeps playing rather than stopping on nothing.
-        if (!runtime.HasScene(goodnightScene)) return requested;
-        runtime.GetLog().Write("Play time is up: \"" + goodnightScene + "\" in place of \"" +
-                               requested + "\"");
+        if (!scenes.HasScene(goodnightScene)) return requested;
+        log.Write("Play time is up: \"" + goodnightScene + "\" in place of \"" + requested + "\"");
         return goodnightScene;
     });
 }

@@ -9,7 +9,10 @@
 
 namespace ff {
 
-class Runtime;
+class Log;
+class SceneLoading;
+class Scheduler;
+struct GameState;
 
 class PlayTimeLimit {
   public:
@@ -22,11 +25,13 @@ class PlayTimeLimit {
 
     static bool IsChoice(std::int32_t minutes);
     // Whether the chosen limit has run out at game time `now`.
-    static bool TimeIsUp(double now);
+    static bool TimeIsUp(const GameState& state, double now);
     // Counts the play time afresh from `now`.
-    static void Restart(double now);
-    // Puts the goodnight scene in place of every scene asked for once time is up.
-    static void Watch(Runtime& runtime);
+    static void Restart(GameState& state, double now);
+    // Puts the goodnight scene in place of every scene asked for once time is up; the
+    // state outlives the runtime's scene loads.
+    static void Watch(SceneLoading& scenes, const Scheduler& clock, Log& log,
+                      const GameState& state);
 };
 
 }  // namespace ff

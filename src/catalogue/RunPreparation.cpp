@@ -2,9 +2,10 @@
 
 #include <ctime>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/CharacterSets.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/FamilySettings.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"
@@ -14,38 +15,41 @@
 
 namespace ff {
 
-void ApplyTodaysSeason(Runtime& runtime) {
-    std::tm local = runtime.GetCalendar().LocalNow();
-    ApplySeason(local.tm_mon + 1, runtime.GetLog());
+void ApplyTodaysSeason(const Calendar& calendar, Log& log, GameState& state) {
+    std::tm local = calendar.LocalNow();
+    ApplySeason(state, local.tm_mon + 1, log);
 }
 
-void AddSetsThatArrived(Runtime& runtime, const SetPictures& picturesOf) {
+void AddSetsThatArrived(const AssetStore& assets, const SceneLoading& scenes, DataTable& catalogue,
+                        const SetPictures& picturesOf) {
     for (const auto& set : CharacterSetTable())
-        if (SetArrived(runtime, set))
-            DataFeed::Add_Main(set.familyName, set.category, picturesOf(set), set.hideAndSeek);
+        if (SetArrived(assets, scenes, set))
+            Add_Main(catalogue, set.familyName, set.category, picturesOf(set), set.hideAndSeek);
 }
 
-void PrepareRun(Runtime& runtime, const SetPictures& picturesOf) {
-    ApplyTodaysSeason(runtime);
-    DataFeed::DataGen();
-    AddSetsThatArrived(runtime, picturesOf);
-    SharedPrefSettings::GetSharedPrefs(runtime.Prefs(), runtime.GetLog());
-    FamilySettings::PreparePredicate(runtime.GetLog());
-    SharedPrefSettings::GetParentsControls(runtime.Prefs(), runtime.GetLog());
-    runtime.SetMix({DataFeed::musicOn, DataFeed::soundOn});
-    PlayTimeLimit::Restart(runtime.Time());
-    PlayTimeLimit::Watch(runtime);
+void PrepareRun(Runtime& runtime, GameState& state, const SetPictures& picturesOf) {
+    ApplyTodaysSeason(runtime.GetCalendar(), runtime.GetLog(), state);
+    std::unique_ptr<DataTable> catalogue = DataGen();
+    AddSetsThatArrived(runtime.Assets(), runtime.Scenes(), *catalogue, picturesOf);
+    state.NewCatalogue(std::move(catalogue));
+    SharedPrefSettings::GetSharedPrefs(state, runtime.Prefs(), runtime.GetLog());
+    FamilySettings::PreparePredicate(state, runtime.GetLog());
+    SharedPrefSettings::GetParentsControls(state, runtime.Prefs(), runtime.GetLog());
+    runtime.SetMix({state.musicOn, state.soundOn});
+    PlayTimeLimit::Restart(state, runtime.Time());
+    PlayTimeLimit::Watch(runtime.Scenes(), runtime.Scheduling(), runtime.GetLog(), state);
 }
 
-void PrepareRunWithoutItsScene(Runtime& runtime) {
-    PrepareRun(runtime,
-               [&runtime](const CharacterSetInfo& set) { return PicturesByName(runtime, set); });
+void PrepareRunWithoutItsScene(Runtime& runtime, GameState& state) {
+    PrepareRun(runtime, state, [&assets = runtime.Assets()](const CharacterSetInfo& set) {
+        return PicturesByName(assets, set);
+    });
 }
 
-std::vector<Sprite> PicturesByName(Runtime& runtime, const CharacterSetInfo& set) {
+std::vector<Sprite> PicturesByName(AssetStore& assets, const CharacterSetInfo& set) {
     std::vector<Sprite> pictures;
     for (const auto& name : PictureListNames(set.familyName))
-        pictures.push_back(runtime.Assets().PictureOrNothing(name));
+        pictures.push_back(assets.PictureOrNothing(name));
     return pictures;
 }
 

@@ -1,29 +1,29 @@
 #include "catalogue/Season.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/core/Log.h"
 
 namespace ff {
 
-void ApplySeason(int month, Log& log) {
+void ApplySeason(GameState& state, int month, Log& log) {
     switch (month) {
         case 10:
         case 11:
             // Halloween months change nothing but the log; winter keeps its value.
-            DataFeed::christmas = false;
+            state.christmas = false;
             log.Debug("halloween month...");
             break;
         case 12:
-            DataFeed::christmas = true;
-            DataFeed::winter = true;
+            state.christmas = true;
+            state.winter = true;
             break;
         case 1:
-            DataFeed::christmas = false;
-            DataFeed::winter = true;
+            state.christmas = false;
+            state.winter = true;
             break;
         default:
-            DataFeed::christmas = false;
-            DataFeed::winter = false;
+            state.christmas = false;
+            state.winter = false;
             break;
     }
 }

@@ -5,8 +5,9 @@
 namespace ff {
 
 class Log;
+struct GameState;
 
-// Sets DataFeed::christmas and DataFeed::winter for a month from 1 to 12.
-void ApplySeason(int month, Log& log);
+// Sets the state's christmas and winter for a month from 1 to 12.
+void ApplySeason(GameState& state, int month, Log& log);
 
 }  // namespace ff

@@ -3,9 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -18,13 +19,16 @@ constexpr std::int32_t kOn = 1;
 constexpr std::int32_t kOff = 0;
 
 // Theme toggles with their keys, in theme order.
-std::array<std::pair<std::reference_wrapper<bool>, std::reference_wrapper<const std::string>>, 5>
-Themes() {
-    return {{{DataFeed::includeCakePop, SharedPrefSettings::cakePop},
-             {DataFeed::includeHalloween, SharedPrefSettings::halloween},
-             {DataFeed::includeLollipop, SharedPrefSettings::lollipop},
-             {DataFeed::includeIceCream, SharedPrefSettings::iceCream},
-             {DataFeed::includeGeneral, SharedPrefSettings::general}}};
+template <class State>
+auto Themes(State& state) {
+    using Toggle = std::conditional_t<std::is_const_v<State>, const bool, bool>;
+    using Entry =
+        std::pair<std::reference_wrapper<Toggle>, std::reference_wrapper<const std::string>>;
+    return std::array<Entry, 5>{{{state.includeCakePop, SharedPrefSettings::cakePop},
+                                 {state.includeHalloween, SharedPrefSettings::halloween},
+                                 {state.includeLollipop, SharedPrefSettings::lollipop},
+                                 {state.includeIceCream, SharedPrefSettings::iceCream},
+                                 {state.includeGeneral, SharedPrefSettings::general}}};
 }
 
 bool IsSwitchValue(std::int32_t value) {
@@ -56,35 +60,36 @@ void StoreSwitch(PreferenceStore& store, const std::string& key, bool on) {
 
 }  // namespace
 
-void SharedPrefSettings::GetSharedPrefs(const PreferenceStore& store, Log& log) {
-    for (auto& [toggle, key] : Themes()) toggle.get() = ReadSwitch(store, key, log);
+void SharedPrefSettings::GetSharedPrefs(GameState& state, const PreferenceStore& store, Log& log) {
+    for (auto& [toggle, key] : Themes(state)) toggle.get() = ReadSwitch(store, key, log);
 }
 
-void SharedPrefSettings::SetSharedPrefs(PreferenceStore& store) {
-    for (auto& [toggle, key] : Themes()) StoreSwitch(store, key, toggle.get());
+void SharedPrefSettings::SetSharedPrefs(const GameState& state, PreferenceStore& store) {
+    for (auto& [toggle, key] : Themes(state)) StoreSwitch(store, key, toggle.get());
 }
 
-void SharedPrefSettings::GetParentsControls(const PreferenceStore& store, Log& log) {
-    DataFeed::musicOn = ReadSwitch(store, music, log);
-    DataFeed::soundOn = ReadSwitch(store, sound, log);
-    DataFeed::tapAssist = ReadSwitch(store, tapAssist, log);
+void SharedPrefSettings::GetParentsControls(GameState& state, const PreferenceStore& store,
+                                            Log& log) {
+    state.musicOn = ReadSwitch(store, music, log);
+    state.soundOn = ReadSwitch(store, sound, log);
+    state.tapAssist = ReadSwitch(store, tapAssist, log);
     const std::int32_t minutes = store.GetInt(playMinutes, PlayTimeLimit::kNoLimit);
     if (PlayTimeLimit::IsChoice(minutes)) {
-        DataFeed::playMinutes = minutes;
+        state.playMinutes = minutes;
         return;
     }
     log.Write("A play time of " + std::to_string(minutes) +
               " minutes is not one of the choices; playing without a limit");
-    DataFeed::playMinutes = PlayTimeLimit::kNoLimit;
+    state.playMinutes = PlayTimeLimit::kNoLimit;
 }
 
-void SharedPrefSettings::SetParentsControls(PreferenceStore& store) {
-    StoreSwitch(store, music, DataFeed::musicOn);
-    StoreSwitch(store, sound, DataFeed::soundOn);
-    StoreSwitch(store, tapAssist, DataFeed::tapAssist);
+void SharedPrefSettings::SetParentsControls(const GameState& state, PreferenceStore& store) {
+    StoreSwitch(store, music, state.musicOn);
+    StoreSwitch(store, sound, state.soundOn);
+    StoreSwitch(store, tapAssist, state.tapAssist);
     if (!KeepsStrangeValue(store, playMinutes, PlayTimeLimit::IsChoice, PlayTimeLimit::kNoLimit,
-                           DataFeed::playMinutes))
-        store.SetInt(playMinutes, DataFeed::playMinutes);
+                           state.playMinutes))
+        store.SetInt(playMinutes, state.playMinutes);
 }
 
 }  // namespace ff

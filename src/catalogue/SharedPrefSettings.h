@@ -1,4 +1,4 @@
-// The link between the parents' choices in DataFeed and the preference store: the
+// The link between the parents' choices in the game state and the preference store: the
 // five theme toggles and the music and sound switches (1 stored for on, 0 for off; a
 // missing key reads as on), and the play-time limit in whole minutes (0 or missing: none).
 // A stored value that is none of these is logged and read as the default, and stays in
@@ -11,6 +11,7 @@ namespace ff {
 
 class Log;
 class PreferenceStore;
+struct GameState;
 
 class SharedPrefSettings {
   public:
@@ -30,15 +31,15 @@ class SharedPrefSettings {
     inline static const std::string tapAssist = "TAP_ASSIST";
 
     // Each toggle is off exactly when its stored value is 0.
-    static void GetSharedPrefs(const PreferenceStore& store, Log& log);
+    static void GetSharedPrefs(GameState& state, const PreferenceStore& store, Log& log);
     // Writes the five toggles, but not one still at its default over a stored value that is
     // none of the choices; the store persists them on its next flush.
-    static void SetSharedPrefs(PreferenceStore& store);
+    static void SetSharedPrefs(const GameState& state, PreferenceStore& store);
 
     // Music, sound, the tap assist and the play-time limit; a limit that is not one of the choices
     // is logged and read as none.
-    static void GetParentsControls(const PreferenceStore& store, Log& log);
-    static void SetParentsControls(PreferenceStore& store);
+    static void GetParentsControls(GameState& state, const PreferenceStore& store, Log& log);
+    static void SetParentsControls(const GameState& state, PreferenceStore& store);
 };
 
 }  // namespace ff

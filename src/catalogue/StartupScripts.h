@@ -21,6 +21,7 @@ class PreInitializingScript : public Behaviour {
 };
 
 struct CharacterSetInfo;
+struct GameState;
 
 class InitializingScript : public Behaviour {
   public:
@@ -42,8 +43,9 @@ class InitializingScript : public Behaviour {
 
 // Whether all ten pictures of the set are here (the browser's arrive while the game plays):
 // start-up lists only those sets, and the rest once they have come.
-bool SetArrived(Runtime& runtime, const CharacterSetInfo& set);
-// Lists the sets that have come since start-up made the catalogue.
-void AddArrivedSets(Runtime& runtime);
+bool SetArrived(const AssetStore& assets, const SceneLoading& scenes, const CharacterSetInfo& set);
+// Lists the sets that have come since start-up made the catalogue, in a catalogue that
+// extends the state's.
+void AddArrivedSets(Runtime& runtime, GameState& state);
 
 }  // namespace ff

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/core/Log.h"
 
 namespace ff {
@@ -16,26 +16,26 @@ std::string Quoted(const char* category) {
 
 }  // namespace
 
-std::string BuildThemePredicate(Log& log) {
+std::string BuildThemePredicate(GameState& state, Log& log) {
     const std::array<std::pair<bool, const char*>, 5> themes = {{
-        {DataFeed::includeCakePop, "cakepop"},
-        {DataFeed::includeHalloween, "halloween"},
-        {DataFeed::includeLollipop, "lollipop"},
-        {DataFeed::includeIceCream, "icecream"},
-        {DataFeed::includeGeneral, "general"},
+        {state.includeCakePop, "cakepop"},
+        {state.includeHalloween, "halloween"},
+        {state.includeLollipop, "lollipop"},
+        {state.includeIceCream, "icecream"},
+        {state.includeGeneral, "general"},
     }};
     std::string text;
     for (const auto& [on, category] : themes)
         if (on) text += Quoted(category) + ",";
     if (text.empty()) {
         text = Quoted("general");
-        DataFeed::includeGeneral = true;
+        state.includeGeneral = true;
     } else {
         text.erase(text.rfind(','));
     }
-    DataFeed::predicate = text;
-    log.Debug(DataFeed::predicate);
-    return DataFeed::predicate;
+    state.predicate = text;
+    log.Debug(state.predicate);
+    return state.predicate;
 }
 
 }  // namespace ff

@@ -1,4 +1,4 @@
-// Turns the five theme toggles of DataFeed into the category predicate that every
+// Turns the five theme toggles of the game state into the category predicate that every
 // unseen draw puts into its filter, e.g. "cakepop","general".
 #pragma once
 
@@ -7,9 +7,10 @@
 namespace ff {
 
 class Log;
+struct GameState;
 
-// Sets DataFeed::predicate from the toggles, falling back to the general sets (and
+// Sets the state's predicate from its toggles, falling back to the general sets (and
 // switching includeGeneral on) when no theme is on; logs and returns the predicate.
-std::string BuildThemePredicate(Log& log);
+std::string BuildThemePredicate(GameState& state, Log& log);
 
 }  // namespace ff

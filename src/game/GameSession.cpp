@@ -3,22 +3,15 @@
 #include <fstream>
 
 #include "catalogue/RunPreparation.h"
+#include "game/BackEndChoice.h"
 #include "game/GameBehaviours.h"
 #include "menu/FallbackMenu.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
-#include "platform/headless/ConsoleLog.h"
-#ifdef FF_HAVE_FILE_DECODER
-#include "platform/headless/FileDecoder.h"
-#endif
-#include "platform/headless/HeadlessHost.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Snapshot.h"
-#ifdef FF_HAVE_SDL
-#include "platform/sdl/SdlBackEnds.h"
-#endif
 
 namespace ff {
 
@@ -64,6 +57,7 @@ bool GameSession::Start(std::string& error) {
     config.decoder = decoder;
     runtime =
         std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);
+    runtime->Services().Add(state);
     if (options.captureLog) runtime->GetLog().Capture(true);
     // The console shows the notes; a developer asks for the diagnostics too.
     runtime->GetLog().AddSink(logSink,
@@ -93,7 +87,7 @@ bool GameSession::Start(std::string& error) {
     runtime->SetFallbackScene("menu", kFallbackMenuScene);
     // Without its scene start-up still makes the catalogue and reads the parents' choices.
     runtime->SetFallbackScene("InitializingScene", "menu",
-                              [this] { PrepareRunWithoutItsScene(*runtime); });
+                              [this] { PrepareRunWithoutItsScene(*runtime, state); });
     if (options.firstScene != "InitializingScene")
         runtime->SetFallbackScene(options.firstScene, "InitializingScene");
     if (options.scene) runtime->SubstituteScene("menu", *options.scene);
@@ -116,49 +110,14 @@ bool GameSession::Start(std::string& error) {
 }
 
 bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& error) {
-    glm::ivec2 size{1280, 720};
-    if (options.size) size = {options.size->first, options.size->second};
-#ifdef FF_HAVE_FILE_DECODER
-    decoder = std::make_shared<FileDecoder>();
-#endif
-    logSink = WriteConsoleLog;
-    if (options.backEnds) {
-        auto made = options.backEnds();
-        host = std::move(made.host);
-        renderer = std::move(made.renderer);
-        audio = std::move(made.audio);
-        if (!host) {
-            error = "no window to run in";
-            return false;
-        }
-        return true;
-    }
-    if (options.headless) {
-        host = std::make_unique<HeadlessHost>(size);
-        if (options.screenshots.empty()) return true;
-#ifdef FF_HAVE_SDL
-        renderer = OpenSdlOffscreenRenderer(size, error);
-        return renderer != nullptr;
-#else
-        error = "screenshots need the game built with its SDL back end";
-        return false;
-#endif
-    }
-#ifdef FF_HAVE_SDL
-    auto window =
-        OpenSdlWindow(!options.windowed, size, options.mute, notes, error, options.drawing);
-    if (!window) return false;
-    host = std::move(window->host);
-    renderer = std::move(window->renderer);
-    audio = std::move(window->audio);
-    decoder = SdlMediaDecoder();
-    logSink = WriteSdlLog;
-    return true;
-#else
-    (void)notes;
-    error = "this build has no window: run it with --headless";
-    return false;
-#endif
+    ChosenBackEnds chosen;
+    const bool opened = ff::OpenBackEnds(options, chosen, notes, error);
+    host = std::move(chosen.host);
+    renderer = std::move(chosen.renderer);
+    audio = std::move(chosen.audio);
+    decoder = std::move(chosen.decoder);
+    logSink = std::move(chosen.log);
+    return opened;
 }
 
 void GameSession::FeedScript() {

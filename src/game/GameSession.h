@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/GameState.h"
 #include "game/InputScript.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/GameTime.h"
@@ -80,6 +81,8 @@ class GameSession {
     void StepSeconds(double seconds);
 
     Runtime& GetRuntime() { return *runtime; }
+    // The run's state, which its scenes share and no other session sees.
+    GameState& State() { return state; }
     void Queue(const ScriptedTouch& touch) { script.push_back(touch); }
 
   private:
@@ -96,6 +99,7 @@ class GameSession {
 
     SessionOptions options;
     BehaviourRegistry registry;
+    GameState state;
     std::unique_ptr<Host> host;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<AudioDevice> audio;

@@ -1,6 +1,6 @@
 #include "menu/CameraResize.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -17,18 +17,20 @@ void CameraResize::Fields(FieldBinder& binder) {
 }
 
 void CameraResize::Awake() {
+    GameState& state = Service<GameState>();
     Camera* own = Object().Get<Camera>();
     cam = own ? own : GetRuntime().MainCamera();
-    if (DataFeed::aspect == 0.0f) {
-        glm::ivec2 screen = GetRuntime().ScreenSize();
+    if (state.aspect == 0.0f) {
+        glm::ivec2 screen = ScreenSize();
         if (screen.y > 0)
-            DataFeed::aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+            state.aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
     }
-    aspect = DataFeed::aspect;
-    if (GetRuntime().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
+    aspect = state.aspect;
+    if (Scenes().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
 }
 
 void CameraResize::Resize() {
+    const GameState& state = Service<GameState>();
     const Camera* view = cam.Get();
     if (!background || !view) return;
     auto* renderer = background->Get<SpriteRenderer>();
@@ -37,8 +39,8 @@ void CameraResize::Resize() {
     float viewWidth = viewHeight * aspect;
     float sx = viewWidth / renderer->sprite->WorldWidth();
     float sy = viewHeight / renderer->sprite->WorldHeight();
-    bool cover = DataFeed::isHalloweenScene &&
-                 GetRuntime().ActiveSceneName().find("rhyme") != std::string::npos;
+    bool cover =
+        state.isHalloweenScene && Scenes().ActiveSceneName().find("rhyme") != std::string::npos;
     if (cover) {
         float s = sx > sy ? sx : sy;
         background->SetLocalScale({s, s, 1.0f});

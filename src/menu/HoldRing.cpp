@@ -5,7 +5,7 @@
 
 #include "platform/media/AssetStore.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/InputRouting.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {
@@ -20,14 +20,14 @@ void HoldRing::Start() {
     frames.clear();
     for (int k = 0; k < std::clamp(frameCount, 0, 100); ++k) {
         const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
-        frames.push_back(GetRuntime().Assets().PictureOrNothing(framePrefix + number));
+        frames.push_back(Assets().PictureOrNothing(framePrefix + number));
     }
     if (ring) ring->SetActive(false);
 }
 
 void HoldRing::Update() {
     if (!ring) return;
-    const float progress = GetRuntime().HoldProgress(Object());
+    const float progress = Touches().HoldProgress(Object());
     const bool holding = progress > 0.0f && !frames.empty();
     if (ring->ActiveSelf() != holding) ring->SetActive(holding);
     if (!holding) return;

@@ -1,9 +1,11 @@
 #include "menu/MenuButtons.h"
 
 #include "menu/FallbackMenu.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/SceneLoading.h"
 
 namespace ff {
 
@@ -30,7 +32,7 @@ void MenuButtons::Fields(FieldBinder& binder) {
 
 void MenuButtons::Start() {
     audioSource = Object().Get<AudioSource>();
-    const std::string& scene = GetRuntime().ActiveSceneName();
+    const std::string& scene = Scenes().ActiveSceneName();
     if (scene == "menu" || scene == kFallbackMenuScene) return;
     Object().SetActive(false);
     Invoke("enableMenuButtons", 3.0);
@@ -53,24 +55,23 @@ namespace {
 // Draws until the drawn scene exists in this build, so a scene that is missing
 // from the assets never leaves the child stuck at the end of the current one.
 template <class Pick>
-void LoadDrawn(Runtime& runtime, Pick pick) {
+void LoadDrawn(SceneLoading& scenes, Log& log, Pick pick) {
     const char* scene = pick();
-    for (int tries = 0; tries < 32 && !runtime.HasScene(scene); ++tries) {
-        runtime.GetLog().Write(std::string("Scene \"") + scene +
-                               "\" is not in this build; drawing again");
+    for (int tries = 0; tries < 32 && !scenes.HasScene(scene); ++tries) {
+        log.Write(std::string("Scene \"") + scene + "\" is not in this build; drawing again");
         scene = pick();
     }
-    runtime.LoadScene(scene);
+    scenes.Load(scene);
 }
 
 }  // namespace
 
-void MenuButtons::LoadRandomRhymeScene(Runtime& runtime) {
-    LoadDrawn(runtime, [&] { return RhymeSceneFor(runtime.GetRandom().Range(1, 15)); });
+void MenuButtons::LoadRandomRhymeScene(SceneLoading& scenes, Random& random, Log& log) {
+    LoadDrawn(scenes, log, [&] { return RhymeSceneFor(random.Range(1, 15)); });
 }
 
-void MenuButtons::LoadRandomPlayScene(Runtime& runtime) {
-    LoadDrawn(runtime, [&] { return PlaySceneFor(runtime.GetRandom().Range(0, 15)); });
+void MenuButtons::LoadRandomPlayScene(SceneLoading& scenes, Random& random, Log& log) {
+    LoadDrawn(scenes, log, [&] { return PlaySceneFor(random.Range(0, 15)); });
 }
 
 const std::vector<std::string>& MenuButtons::ToyScenes() {
@@ -78,32 +79,32 @@ const std::vector<std::string>& MenuButtons::ToyScenes() {
     return scenes;
 }
 
-void MenuButtons::LoadRandomToyScene(Runtime& runtime) {
+void MenuButtons::LoadRandomToyScene(SceneLoading& scenes, Random& random, Log& log) {
     std::vector<std::string> choices;
     for (const std::string& scene : ToyScenes())
-        if (scene != runtime.ActiveSceneName() && runtime.HasScene(scene)) choices.push_back(scene);
+        if (scene != scenes.ActiveSceneName() && scenes.HasScene(scene)) choices.push_back(scene);
     if (choices.empty()) {
-        runtime.GetLog().Write("No other toy scene in this build; back to the menu");
-        runtime.LoadScene("menu");
+        log.Write("No other toy scene in this build; back to the menu");
+        scenes.Load("menu");
         return;
     }
-    const int r = runtime.GetRandom().Range(0, static_cast<int>(choices.size()));
-    runtime.LoadScene(choices[static_cast<std::size_t>(r)]);
+    const int r = random.Range(0, static_cast<int>(choices.size()));
+    scenes.Load(choices[static_cast<std::size_t>(r)]);
 }
 
 void MenuButtons::LoadRhymeScene() {
-    LoadRandomRhymeScene(GetRuntime());
+    LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 void MenuButtons::LoadPlayScene() {
-    LoadRandomPlayScene(GetRuntime());
+    LoadRandomPlayScene(Scenes(), GetRandom(), GetLog());
 }
 void MenuButtons::LoadToyScene() {
-    LoadRandomToyScene(GetRuntime());
+    LoadRandomToyScene(Scenes(), GetRandom(), GetLog());
 }
 
 void MenuButtons::LoadScene(const std::string& sceneName) {
     PlaySound();
-    GetRuntime().LoadScene(sceneName);
+    Scenes().Load(sceneName);
 }
 
 void MenuButtons::ShowQuitDialog() {
@@ -118,17 +119,17 @@ void MenuButtons::HideQuitDialog() {
 
 void MenuButtons::Quit() {
     PlaySound();
-    GetRuntime().Quit();
+    Behaviour::Quit();
 }
 
 void MenuButtons::OpenPlaystore(const std::string& url) {
     PlaySound();
-    GetRuntime().OpenAddress(links.AppDetails(url));
+    OpenAddress(links.AppDetails(url));
 }
 
 void MenuButtons::LoadMoreGames() {
     PlaySound();
-    GetRuntime().OpenAddress(links.Publisher());
+    OpenAddress(links.Publisher());
 }
 
 void MenuButtons::PlaySound() {

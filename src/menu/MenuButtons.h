@@ -13,7 +13,9 @@
 namespace ff {
 
 class AudioSource;
-class Runtime;
+class Log;
+class Random;
+class SceneLoading;
 
 class MenuButtons : public Behaviour {
   public:
@@ -23,13 +25,14 @@ class MenuButtons : public Behaviour {
     void Fields(FieldBinder& binder) override;
     void Start() override;
 
-    static void LoadRandomRhymeScene(Runtime& runtime);
-    static void LoadRandomPlayScene(Runtime& runtime);
+    // Each loads a scene drawn from `random` through `scenes`, noting draws this build lacks.
+    static void LoadRandomRhymeScene(SceneLoading& scenes, Random& random, Log& log);
+    static void LoadRandomPlayScene(SceneLoading& scenes, Random& random, Log& log);
     // The scene each draw picks: r from 1 to 14 for rhymes, 0 to 14 for play.
     static const char* RhymeSceneFor(int r);
     static const char* PlaySceneFor(int r);
     // The toy box: one of the toy scenes, never the one running, so the chain moves on.
-    static void LoadRandomToyScene(Runtime& runtime);
+    static void LoadRandomToyScene(SceneLoading& scenes, Random& random, Log& log);
     static const std::vector<std::string>& ToyScenes();
 
     void LoadRhymeScene();

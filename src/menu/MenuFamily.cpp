@@ -1,8 +1,9 @@
 #include "menu/MenuFamily.h"
 
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
@@ -40,37 +41,39 @@ void MenuFamily::Start() {
 
 // The parents may change the themes while the menu shows: the family follows.
 void MenuFamily::Update() {
-    if (DataFeed::predicate != dressedFor) Dress();
+    const GameState& state = Service<GameState>();
+    if (state.predicate != dressedFor) Dress();
 }
 
-std::string MenuFamily::Filter() {
-    return DataFeed::Attributes[DataFeed::kCategoryColumn] + " IN (" + DataFeed::predicate + ")";
+std::string MenuFamily::Filter(const GameState& state) {
+    return AttributeName(kCategoryColumn) + " IN (" + state.predicate + ")";
 }
 
 // A set of the themes the parents allow, shown or not; with none to be had (no
 // catalogue yet) the family keeps the pictures the scene gives it.
 void MenuFamily::Dress() {
-    dressedFor = DataFeed::predicate;
-    if (DataFeed::predicate.empty()) return;
-    DataRow* row = DAL::getSingleDataRow(Filter(), GetRuntime().GetRandom());
+    const GameState& state = Service<GameState>();
+    dressedFor = state.predicate;
+    if (state.predicate.empty()) return;
+    CatalogueRow row = DAL::getSingleDataRow(state, Filter(state), GetRandom());
     if (!row) {
-        GetRuntime().GetLog().Write("The menu's family found no set matching " + Filter());
+        GetLog().Write("The menu's family found no set matching " + Filter(state));
         return;
     }
     for (size_t i = 0; i < members.size() && i < 5; ++i) {
         auto* sprite = members[i]->Get<SpriteRenderer>();
-        Sprite picture = row->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i);
+        Sprite picture = row->GetSprite(kFirstSpriteColumn + 2 * i);
         if (sprite && picture) sprite->sprite = picture;
     }
 }
 
 void MenuFamily::Greet() {
     if (!members.empty()) {
-        auto& member = members[static_cast<size_t>(
-            GetRuntime().GetRandom().Range(0, static_cast<int>(members.size())))];
+        auto& member =
+            members[static_cast<size_t>(GetRandom().Range(0, static_cast<int>(members.size())))];
         if (auto* hopper = member->Get<MenuMember>()) hopper->Hop();
     }
-    Invoke("Greet", GetRuntime().GetRandom().Range(3.0f, 5.0f));
+    Invoke("Greet", GetRandom().Range(3.0f, 5.0f));
 }
 
 MenuMember::MenuMember() {
@@ -86,19 +89,19 @@ void MenuMember::Start() {
 }
 
 void MenuMember::OnTouchDown() {
-    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     Hop();
     if (auto* source = Object().Get<AudioSource>(); source && sound) source->PlayOneShot(sound);
 }
 
 void MenuMember::Hop() {
-    if (GetRuntime().Tweens().Count(Object()) > 0) return;
+    if (Tweens().Count(Object()) > 0) return;
     StartRoutine("HopRoutine", HopRoutine());
 }
 
 Routine MenuMember::HopRoutine() {
     auto self = Object().shared_from_this();
-    auto& tweens = GetRuntime().Tweens();
+    auto& tweens = Tweens();
     glm::vec3 scale = Object().LocalScale();
     tweens.MoveTo(self, home + glm::vec3(0, 0.7f, 0),
                   {.time = 0.25f, .ease = "easeOutQuad", .local = true});

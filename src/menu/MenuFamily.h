@@ -13,6 +13,8 @@
 
 namespace ff {
 
+struct GameState;
+
 class MenuFamily : public Behaviour {
   public:
     MenuFamily();
@@ -23,7 +25,7 @@ class MenuFamily : public Behaviour {
     void Update() override;
 
     // The draw's filter: any set, shown or not, of an allowed category.
-    static std::string Filter();
+    static std::string Filter(const GameState& state);
 
     std::vector<ObjectRef> members;  // dad, mom, brother, sister, baby
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 
@@ -29,8 +30,8 @@ const std::array<const char*, ParentsGate::kDigits>& ParentsGate::Words() {
 void ParentsGate::Ask(Button& button) {
     waiting = button.Object().weak_from_this();
     wrongTouches = 0;
-    openedAt = GetRuntime().Time();
-    openedFrame = GetRuntime().FrameCount();
+    openedAt = Time();
+    openedFrame = FrameCount();
     NewQuestion();
     Object().SetActive(true);
 }
@@ -42,7 +43,7 @@ void ParentsGate::Close() {
 
 // Three different digits, and the keys dealt afresh so their places tell nothing.
 void ParentsGate::NewQuestion() {
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     std::iota(keyDigits.begin(), keyDigits.end(), 0);
     for (int i = kDigits - 1; i > 0; --i)
         std::swap(keyDigits[static_cast<std::size_t>(i)],
@@ -74,10 +75,9 @@ void ParentsGate::ShowEntry() {
 }
 
 void ParentsGate::Update() {
-    auto& runtime = GetRuntime();
     // The touches of the frame that opened the check belong to what opened it.
-    if (runtime.FrameCount() == openedFrame) return;
-    for (const auto& touch : runtime.GetInput().NewTouches()) {
+    if (FrameCount() == openedFrame) return;
+    for (const auto& touch : GetInput().NewTouches()) {
         if (!Object().ActiveSelf()) return;
         Touched(touch);
     }
@@ -105,7 +105,7 @@ void ParentsGate::Touched(const Input::Pointer& touch) {
 
 // A finger that came down since the check opened and is still down, other than this one.
 bool ParentsGate::OtherFingerDown(const Input::Pointer& touch) const {
-    for (const auto& pointer : GetRuntime().GetInput().Pointers())
+    for (const auto& pointer : GetInput().Pointers())
         if (pointer.id != touch.id && pointer.downTime > openedAt) return true;
     return false;
 }
@@ -118,8 +118,8 @@ bool ParentsGate::On(const ObjectRef& object, glm::vec2 at) {
 
 void ParentsGate::Wrong() {
     if (++wrongTouches >= kWrongTouchesToClose) {
-        GetRuntime().GetLog().Write("The parents' check closed after " +
-                                    std::to_string(wrongTouches) + " wrong touches");
+        GetLog().Write("The parents' check closed after " + std::to_string(wrongTouches) +
+                       " wrong touches");
         Close();
         return;
     }
@@ -129,7 +129,7 @@ void ParentsGate::Wrong() {
 void ParentsGate::Passed() {
     auto button = waiting.lock();
     Close();
-    GetRuntime().GetLog().Write("The parents' check was passed");
+    GetLog().Write("The parents' check was passed");
     if (!button || button->IsDestroyed()) return;
     if (auto* control = button->Get<Button>()) control->Operate();
 }

@@ -1,7 +1,6 @@
 #include "menu/QuitDialogue.h"
 
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 
 namespace ff {
 
@@ -19,14 +18,14 @@ void QuitDialogue::Fields(FieldBinder& binder) {
 }
 
 void QuitDialogue::OpenPlaystore(const std::string& url) {
-    GetRuntime().OpenAddress(links.AppDetails(url));
+    OpenAddress(links.AppDetails(url));
 }
 
 void QuitDialogue::LoadMoreGames() {
-    GetRuntime().OpenAddress(links.Publisher());
+    OpenAddress(links.Publisher());
 }
 void QuitDialogue::Quit() {
-    GetRuntime().Quit();
+    Behaviour::Quit();
 }
 void QuitDialogue::HideQuitCanvas() {
     Object().SetActive(false);

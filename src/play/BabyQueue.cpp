@@ -4,9 +4,10 @@
 
 #include "behaviours/Walk.h"
 #include "behaviours/Waving.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -33,16 +34,17 @@ void BabyQueue::Fields(FieldBinder& binder) {
 }
 
 void BabyQueue::Start() {
+    GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
-    if (const Camera* camera = runtime.MainCamera()) DataFeed::rightX = camera->HalfWidth();
+    if (const Camera* camera = runtime.MainCamera()) state.rightX = camera->HalfWidth();
     try {
-        currentRows = DAL::getFixedRandomRows("1=1", kBabies, runtime.GetRandom());
+        currentRows = DAL::getFixedRandomRows(state, "1=1", kBabies, GetRandom());
     } catch (const std::exception& e) {
-        runtime.GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
+        GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
     }
     if (currentRows.size() < static_cast<std::size_t>(kBabies))
-        runtime.GetLog().Write("BabyQueue: only " + std::to_string(currentRows.size()) +
-                               " sets to draw from; some babies repeat");
+        GetLog().Write("BabyQueue: only " + std::to_string(currentRows.size()) +
+                       " sets to draw from; some babies repeat");
     StartRoutine("GenerateBabies", GenerateBabies());
 }
 
@@ -57,24 +59,24 @@ Routine BabyQueue::GenerateBabies() {
 }
 
 void BabyQueue::MakeBaby(int index) {
+    const GameState& state = Service<GameState>();
     Runtime& runtime = GetRuntime();
     ObjectRef made = runtime.Instantiate(babyTemplate.name);
     baby[static_cast<std::size_t>(index)] = made;
     if (!made) return;
-    made->SetPosition({DataFeed::rightX + kEntryBeyondEdge, kWalkY, 0.0f});
+    made->SetPosition({state.rightX + kEntryBeyondEdge, kWalkY, 0.0f});
     made->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     made->SetName(std::to_string(index));
     made->SetLocalScale(glm::vec3(kBabyScale));
 
     babyHead = made->FindChild("main");
     if (babyHead && !currentRows.empty()) {
-        const DataRow* row = currentRows[static_cast<std::size_t>(index) % currentRows.size()];
+        const CatalogueRow& row = currentRows[static_cast<std::size_t>(index) % currentRows.size()];
         if (auto* sprite = babyHead->Get<SpriteRenderer>())
-            if (Sprite picture = row->GetSprite(DataFeed::kFirstSpriteColumn))
-                sprite->sprite = picture;
+            if (Sprite picture = row->GetSprite(kFirstSpriteColumn)) sprite->sprite = picture;
     }
 
-    ff::Random& random = runtime.GetRandom();
+    ff::Random& random = GetRandom();
     const int n = random.Range(1, 11);
     if (n >= 4) {
         if (auto* waving = made->Get<Waving>()) {
@@ -88,18 +90,19 @@ void BabyQueue::MakeBaby(int index) {
         bob.ease = "easeInOutSine";
         bob.loop = LoopType::PingPong;
         bob.local = true;
-        runtime.Tweens().MoveTo(babyHead, {0.0f, 1.5f, 0.0f}, bob);
+        Tweens().MoveTo(babyHead, {0.0f, 1.5f, 0.0f}, bob);
     }
 }
 
 Routine BabyQueue::LastBabyPosition() {
+    const GameState& state = Service<GameState>();
     for (;;) {
         if (lastBaby && !lastBaby->IsDestroyed()) {
             const float x = lastBaby->Position().x;
-            if (right2Left && x < -kTurnBeyondEdge - DataFeed::rightX) {
+            if (right2Left && x < -kTurnBeyondEdge - state.rightX) {
                 ReverseVelocity();
                 lastBaby = baby[0];
-            } else if (!right2Left && x > DataFeed::rightX + kTurnBeyondEdge) {
+            } else if (!right2Left && x > state.rightX + kTurnBeyondEdge) {
                 ReverseVelocity();
                 lastBaby = baby[kDecider];
             }

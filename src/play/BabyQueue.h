@@ -6,13 +6,12 @@
 #include <array>
 #include <vector>
 
+#include "catalogue/GameState.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
-
-class DataRow;
 
 class BabyQueue : public Behaviour {
   public:
@@ -31,7 +30,7 @@ class BabyQueue : public Behaviour {
     ObjectRef babyHead;
     ObjectRef lastBaby;
     int i = 0;
-    std::vector<DataRow*> currentRows;
+    std::vector<CatalogueRow> currentRows;
     bool right2Left = true;
 
   private:

@@ -28,24 +28,23 @@ void Bubble::Fields(FieldBinder& binder) {
 }
 
 void Bubble::Start() {
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     speed = random.Range(minSpeed, maxSpeed);
     phase = random.Range(0.0f, kTwoPi);
     baseX = Object().Position().x;
-    born = GetRuntime().Time();
+    born = Time();
 }
 
 void Bubble::Update() {
     if (popped) return;
-    Runtime& runtime = GetRuntime();
     glm::vec3 p = Object().Position();
-    const auto age = static_cast<float>(runtime.Time() - born);
-    p.y += speed * static_cast<float>(runtime.DeltaTime());
+    const auto age = static_cast<float>(Time() - born);
+    p.y += speed * static_cast<float>(DeltaTime());
     p.x = baseX + sway * std::sin(phase + kSwayPerSecond * age);
     Object().SetPosition(p);
-    Camera* camera = runtime.MainCamera();
+    Camera* camera = GetRuntime().MainCamera();
     if (camera && p.y > camera->Object().Position().y + camera->orthographicSize + kGoneAbove)
-        runtime.Destroy(Object().shared_from_this());
+        GetRuntime().Destroy(Object().shared_from_this());
 }
 
 void Bubble::OnTouchDown() {
@@ -55,14 +54,13 @@ void Bubble::OnTouchDown() {
 void Bubble::Pop() {
     if (popped) return;
     popped = true;
-    Runtime& runtime = GetRuntime();
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(popClip);
     if (auto* sprite = Object().Get<SpriteRenderer>()) sprite->visible = false;
     SwitchCollider(Object(), false);
     if (!burst.Empty())
-        if (ObjectRef pieces = runtime.Instantiate(burst.name))
+        if (ObjectRef pieces = GetRuntime().Instantiate(burst.name))
             pieces->SetPosition(Object().Position());
-    runtime.Destroy(Object().shared_from_this(), kPopLasts);
+    GetRuntime().Destroy(Object().shared_from_this(), kPopLasts);
 }
 
 }  // namespace ff

@@ -23,8 +23,8 @@ void BubblePlay::Fields(FieldBinder& binder) {
 
 void BubblePlay::Start() {
     if (bubble.Empty() || !GetRuntime().HasTemplate(bubble.name)) {
-        GetRuntime().GetLog().Write("BubblePlay on \"" + Object().Name() +
-                                    "\" has no bubble template; the reward stays as it is");
+        GetLog().Write("BubblePlay on \"" + Object().Name() +
+                       "\" has no bubble template; the reward stays as it is");
         return;
     }
     // The first ones are spread up the lower half, so there is something to pop at once.
@@ -47,14 +47,13 @@ Routine BubblePlay::KeepBlowing() {
 }
 
 void BubblePlay::BlowOne(float height) {
-    Runtime& runtime = GetRuntime();
-    Camera* camera = runtime.MainCamera();
+    Camera* camera = GetRuntime().MainCamera();
     if (!camera) return;
-    ObjectRef one = runtime.Instantiate(bubble.name, &Object());
+    ObjectRef one = GetRuntime().Instantiate(bubble.name, &Object());
     if (!one) return;
     const glm::vec3 centre = camera->Object().Position();
     const float halfWidth = camera->HalfWidth() - kInside;
-    const float x = centre.x + runtime.GetRandom().Range(-halfWidth, halfWidth);
+    const float x = centre.x + GetRandom().Range(-halfWidth, halfWidth);
     const float y = centre.y - camera->orthographicSize - kBelow + height;
     one->SetPosition({x, y, -1.5f});
 }

@@ -1,11 +1,13 @@
 #include "play/Controller2.h"
 
 #include "behaviours/Waving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -47,21 +49,22 @@ void Controller2::Fields(FieldBinder& binder) {
 }
 
 void Controller2::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
-    characterNames = DataFeed::fingerNames;
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
+    characterNames = FingerNameList();
     if (hand) hand->SetActive(false);
 }
 
 void Controller2::Start() {
-    Runtime& runtime = GetRuntime();
+    GameState& state = Service<GameState>();
     StartMusic();
-    DataFeed::leftX = kLeftInset - ViewHalfWidth();
+    state.leftX = kLeftInset - ViewHalfWidth();
     BuildInitialPositions();
-    objectsOrder = GetRandPosOfArrayList(kMemberCount, runtime.GetRandom());
+    objectsOrder = GetRandPosOfArrayList(kMemberCount, GetRandom());
     DrawCharacterSet();
     const std::string category =
-        currentRowSet ? currentRowSet->GetText(DataFeed::kCategoryColumn) : std::string();
+        currentRowSet ? currentRowSet->GetText(kCategoryColumn) : std::string();
     if (category.find("icecream") != std::string::npos) {
         familyHeads = iceCreamFamilyHeads;
         sticks = iceCreamsticks;
@@ -70,15 +73,16 @@ void Controller2::Start() {
         sticks = lolliPopsticks;
     }
     PopulateCharacterSprites();
-    x = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    x = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     StartRoutine("InstantiateOverTime", InstantiateOverTime());
-    DataFeed::currentScene = "scene2";
+    state.currentScene = "scene2";
     ShowSnowAtChristmas();
     FindAudioScript();
 }
 
 void Controller2::BuildInitialPositions() {
-    const float leftX = DataFeed::leftX;
+    const GameState& state = Service<GameState>();
+    const float leftX = state.leftX;
     initialPositions = {{leftX + kFirstColumn, 3.8f, kSlotDepth},
                         {leftX + kFirstColumn, 0.6f, kSlotDepth},
                         {leftX + kFirstColumn, -2.65f, kSlotDepth},
@@ -134,9 +138,9 @@ void Controller2::FlyToSlot(std::size_t i) {
     TweenArgs flight;
     flight.time = kFlightSeconds;
     flight.delay = fingerWavingTime + kFlightAfterWave;
-    flight.ease = DataFeed::easytypes[static_cast<std::size_t>(x)];
+    flight.ease = kEasytypes[static_cast<std::size_t>(x)];
     const auto slot = static_cast<std::size_t>(objectsOrder[i]);
-    GetRuntime().Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
+    Tweens().MoveTo(familyHeads[i], initialPositions[slot], flight);
 }
 
 void Controller2::disableSticks() {

@@ -2,10 +2,11 @@
 
 #include "behaviours/FingerWaving.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -58,19 +59,21 @@ void Controller3::Fields(FieldBinder& binder) {
 }
 
 void Controller3::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
-    rand.Seed(GetRuntime().GetRandom().NextSeed());
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
+    rand.Seed(GetRandom().NextSeed());
 }
 
 void Controller3::Start() {
+    GameState& state = Service<GameState>();
     StartMusic();
-    DataFeed::leftX = kLeftInset - ViewHalfWidth();
-    sprites = DataFeed::fingerNames;
+    state.leftX = kLeftInset - ViewHalfWidth();
+    sprites = FingerNameList();
     objectsOrder = GetRandPosOfArrayList(kMemberCount, rand);
     if (hand) hand->SetActive(false);
     Invoke("EnableHand", kEnableHandAfter);
-    DataFeed::currentScene = "scene3";
+    state.currentScene = "scene3";
     ShowSnowAtChristmas();
     DrawCharacterSet();
     PopulateCharacterSprites();
@@ -78,14 +81,15 @@ void Controller3::Start() {
 }
 
 void Controller3::Update() {
-    if (DataFeed::objCount == 0) {
+    GameState& state = Service<GameState>();
+    if (state.objCount == 0) {
         // Set back at once, so that the end is scheduled only once.
-        DataFeed::objCount = kMemberCount;
+        state.objCount = kMemberCount;
         ScheduleEnd();
     }
-    if (DataFeed::isSnapped) {
+    if (state.isSnapped) {
         CallNextWhenMatched();
-        DataFeed::isSnapped = false;
+        state.isSnapped = false;
     }
 }
 
@@ -129,7 +133,7 @@ void Controller3::InstantiateInitialPosition() {
     // Touchable at once, so a touch before it can be dragged makes it giggle.
     SwitchCollider(member, true);
 
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     member.SetPosition(centerPosition);
     tweens.FadeFrom(currentCharacter, 0.0f, Over(kFadeInSeconds));
     if (sprite) sprite->visible = true;
@@ -160,14 +164,13 @@ void Controller3::AskAgain() {
 }
 
 void Controller3::MoveInitalPosition() {
-    Runtime& runtime = GetRuntime();
-    const int a = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    const GameState& state = Service<GameState>();
+    const int a = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     TweenArgs flight = Over(kToWaitingPlaceSeconds);
-    flight.ease = DataFeed::easytypes[static_cast<std::size_t>(a)];
-    const glm::vec3 waitingPlace = initialPosition + glm::vec3(DataFeed::leftX, 0.0f, 0.0f);
-    runtime.Tweens().MoveTo(currentCharacter, waitingPlace, flight);
-    runtime.Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize),
-                             Over(kToWaitingPlaceSeconds));
+    flight.ease = kEasytypes[static_cast<std::size_t>(a)];
+    const glm::vec3 waitingPlace = initialPosition + glm::vec3(state.leftX, 0.0f, 0.0f);
+    Tweens().MoveTo(currentCharacter, waitingPlace, flight);
+    Tweens().ScaleTo(currentCharacter, glm::vec3(FingerObjSize), Over(kToWaitingPlaceSeconds));
 }
 
 void Controller3::enableDraggableScript() {
@@ -191,7 +194,7 @@ void Controller3::ZoomAndMoveHand() {
 }
 
 Routine Controller3::ZoomOnFinger() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     const auto i = static_cast<std::size_t>(fingerIndex);
     const float in = static_cast<float>(kZoomInDelay);
     tweens.ScaleTo(RotateHand, glm::vec3(kZoomScale), Over(kZoomSeconds, in));

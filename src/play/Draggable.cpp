@@ -2,19 +2,20 @@
 
 #include "behaviours/Animations.h"
 #include "behaviours/FingerWaving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 
 namespace ff {
 
 void Draggable::PlayMatchAnimation() {
-    if (DataFeed::currentScene == "scene3") {
+    const GameState& state = Service<GameState>();
+    if (state.currentScene == "scene3") {
         if (auto* waving = Object().Get<FingerWaving>()) {
             waving->enabled = true;
             waving->halt = false;
             waving->waveFinger = true;
             waving->StopWavingAfter(3.5f);
         }
-    } else if (DataFeed::currentScene == "scene2") {
+    } else if (state.currentScene == "scene2") {
         if (auto* animations = Object().Get<Animations>()) {
             animations->StartJumpAnimation();
             animations->StopAfterTime(1.5f);

@@ -1,12 +1,13 @@
 #include "play/Draggable3.h"
 
 #include "behaviours/BabyAnimation.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 
 namespace ff {
 
 void Draggable3::PlayMatchAnimation() {
-    if (DataFeed::currentScene != "scene3") return;
+    const GameState& state = Service<GameState>();
+    if (state.currentScene != "scene3") return;
     auto head = Object().FindChild("head");
     auto* jump = head ? head->Get<babyAnimation>() : nullptr;
     if (!jump) return;

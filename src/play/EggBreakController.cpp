@@ -73,15 +73,14 @@ void EggBreakController::ShowMember() {
     RenewCollider(Object());
     TweenArgs grow;
     grow.time = kGrowSeconds;
-    GetRuntime().Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(kGrowFrom), grow);
+    Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(kGrowFrom), grow);
 }
 
 void EggBreakController::EggBreaking() {
-    Runtime& runtime = GetRuntime();
     eggPieces.clear();
     for (std::size_t i = 0; i < eggPieceTemplates.size() && i < kPieceCount; ++i) {
         if (eggPieceTemplates[i].Empty()) continue;
-        ObjectRef piece = runtime.Instantiate(eggPieceTemplates[i].name);
+        ObjectRef piece = GetRuntime().Instantiate(eggPieceTemplates[i].name);
         if (!piece) continue;
         piece->SetPosition(Object().Position());
         piece->SetRotation(Object().Rotation());
@@ -98,7 +97,7 @@ void EggBreakController::ThrowPiece(SceneObject& piece) {
     if (!body) return;
     body->SetType(Rigidbody2D::Type::Dynamic);
     body->SetSimulated(true);
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     const glm::vec2 up = Planar(piece.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f));
     const glm::vec2 right = Planar(piece.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f));
     if (NameHas(piece, "top")) {

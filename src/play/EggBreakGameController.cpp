@@ -4,9 +4,11 @@
 
 #include "behaviours/Animations.h"
 #include "behaviours/Waving.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
@@ -95,12 +97,13 @@ void EggBreakGameController::Fields(FieldBinder& binder) {
 }
 
 void EggBreakGameController::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
-    rand.Seed(GetRuntime().GetRandom().NextSeed());
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
+    rand.Seed(GetRandom().NextSeed());
     if (fingerTips.size() != static_cast<std::size_t>(kMemberCount)) {
-        GetRuntime().GetLog().Write("EggBreakGameController needs five fingertips; it has " +
-                                    std::to_string(fingerTips.size()));
+        GetLog().Write("EggBreakGameController needs five fingertips; it has " +
+                       std::to_string(fingerTips.size()));
         fingerTips.resize(kMemberCount);
     }
     whereRUClips.resize(kMemberCount);
@@ -113,15 +116,16 @@ void EggBreakGameController::Awake() {
 }
 
 void EggBreakGameController::Start() {
+    GameState& state = Service<GameState>();
     StartMusic();
     Camera* camera = GetRuntime().MainCamera();
-    DataFeed::leftX = kLeftInset - (camera ? camera->HalfWidth() : 0.0f);
-    sprites = DataFeed::fingerNames;
+    state.leftX = kLeftInset - (camera ? camera->HalfWidth() : 0.0f);
+    sprites = FingerNameList();
     objectsOrder = MatchingSceneController::GetRandPosOfArrayList(kMemberCount, rand);
     if (hand) hand->SetActive(false);
     Invoke("EnableHand", kEnableHandAfter);
-    DataFeed::currentScene = "scene3";
-    if (DataFeed::christmas && snowFlakes) snowFlakes->SetActive(true);
+    state.currentScene = "scene3";
+    if (state.christmas && snowFlakes) snowFlakes->SetActive(true);
     voice = audioSource ? audioSource->Get<AudioSource>() : nullptr;
     DrawCharacterSet();
 }
@@ -131,8 +135,7 @@ void EggBreakGameController::StartMusic() {
     bgAudioSource = music ? music->Get<AudioSource>() : nullptr;
     AudioSource* player = bgAudioSource.Get();
     if (!player) {
-        GetRuntime().GetLog().Write(
-            "No \"BackgroundMusic\" audio source; the egg-break scene is quiet");
+        GetLog().Write("No \"BackgroundMusic\" audio source; the egg-break scene is quiet");
         return;
     }
     player->clip = Instrumental;
@@ -141,22 +144,23 @@ void EggBreakGameController::StartMusic() {
 
 // The unseen draw of the other matching scenes, so the child meets a new family.
 void EggBreakGameController::DrawCharacterSet() {
-    Runtime& runtime = GetRuntime();
-    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+    GameState& state = Service<GameState>();
+    currentRowSet = DAL::DrawUnseenSet(state, GetLog(), GetRandom());
     for (std::size_t i = 0; i < characterSprites.size(); ++i) {
-        const auto column = DataFeed::kFirstSpriteColumn + 2 * i;
+        const auto column = kFirstSpriteColumn + 2 * i;
         characterSprites[i] = currentRowSet ? currentRowSet->GetSprite(column) : nullptr;
     }
 }
 
 void EggBreakGameController::Update() {
-    if (DataFeed::objCount == 0) {
+    GameState& state = Service<GameState>();
+    if (state.objCount == 0) {
         // Set back at once, so that the end is scheduled only once.
-        DataFeed::objCount = kMemberCount;
+        state.objCount = kMemberCount;
         ScheduleEnd();
     }
-    if (DataFeed::isSnapped) {
-        DataFeed::isSnapped = false;
+    if (state.isSnapped) {
+        state.isSnapped = false;
         CallNextWhenAnswered();
     }
     HelpTheWaitingChild();
@@ -164,20 +168,19 @@ void EggBreakGameController::Update() {
 
 void EggBreakGameController::HelpTheWaitingChild() {
     if (!callOpen || j < 0 || static_cast<std::size_t>(j) >= fingerTips.size()) return;
-    Runtime& runtime = GetRuntime();
-    const double now = runtime.Time();
-    if (!runtime.GetInput().NewTouches().empty()) waitingSince = now;
+    const double now = Time();
+    if (!GetInput().NewTouches().empty()) waitingSince = now;
     const ObjectRef& tip = fingerTips[static_cast<std::size_t>(j)];
     if (!tip) return;
     if (now - waitingSince >= kAnswersItselfAfter) {
         DisplayFamilyMember(tip);
         return;
     }
-    if (now - lastHint >= kHintEvery && runtime.Tweens().Count(*tip) == 0) {
+    if (now - lastHint >= kHintEvery && Tweens().Count(*tip) == 0) {
         lastHint = now;
         TweenArgs wobble;
         wobble.time = 0.5f;
-        runtime.Tweens().ShakePosition(tip, glm::vec3(0.12f, 0.08f, 0.0f), wobble);
+        Tweens().ShakePosition(tip, glm::vec3(0.12f, 0.08f, 0.0f), wobble);
     }
 }
 
@@ -236,16 +239,14 @@ void EggBreakGameController::InstantiateInitialPosition() {
     if (characterSprites[i]) currentSprite = characterSprites[i];
     if (auto* speaker = voice.Get()) speaker->PlayOneShot(whereRUClips[i]);
     callOpen = true;
-    waitingSince = lastHint = GetRuntime().Time();
+    waitingSince = lastHint = Time();
     if (!goMain) {
-        GetRuntime().GetLog().Write(
-            "EggBreakGameController has no goMain; the call shows no figure");
+        GetLog().Write("EggBreakGameController has no goMain; the call shows no figure");
         return;
     }
 
     // Copies are built from the scene file, so the copy is dressed, not the template.
-    Runtime& runtime = GetRuntime();
-    finger = runtime.Instantiate(goMain);
+    finger = GetRuntime().Instantiate(goMain);
     if (!finger) return;
     finger->SetActive(true);
     finger->SetPosition(centerPosition);
@@ -259,19 +260,19 @@ void EggBreakGameController::InstantiateInitialPosition() {
     RenewCollider(*finger);
     SwitchCollider(*finger, true);
     FingerObjSize = finger->LocalScale().x;
-    runtime.Tweens().ScaleTo(finger, glm::vec3(kCalledScale), Over(kGrowSeconds));
+    Tweens().ScaleTo(finger, glm::vec3(kCalledScale), Over(kGrowSeconds));
     Invoke("MoveInitalPosition", kGlideAfterCall);
 }
 
 void EggBreakGameController::MoveInitalPosition() {
+    const GameState& state = Service<GameState>();
     if (!finger) return;
-    Runtime& runtime = GetRuntime();
-    const int a = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
+    const int a = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
     TweenArgs glide = Over(kGlideSeconds);
-    if (!DataFeed::easytypes.empty()) glide.ease = DataFeed::easytypes[static_cast<std::size_t>(a)];
-    const glm::vec3 restingPlace = initialPosition + glm::vec3(DataFeed::leftX, 0.0f, 0.0f);
-    runtime.Tweens().MoveTo(finger, restingPlace, glide);
-    runtime.Tweens().ScaleTo(finger, glm::vec3(FingerObjSize), Over(kGlideSeconds));
+    if (!kEasytypes.empty()) glide.ease = kEasytypes[static_cast<std::size_t>(a)];
+    const glm::vec3 restingPlace = initialPosition + glm::vec3(state.leftX, 0.0f, 0.0f);
+    Tweens().MoveTo(finger, restingPlace, glide);
+    Tweens().ScaleTo(finger, glm::vec3(FingerObjSize), Over(kGlideSeconds));
 }
 
 bool EggBreakGameController::DisplayFamilyMember(const ObjectRef& currentFinger) {
@@ -301,34 +302,35 @@ void EggBreakGameController::Reveal(SceneObject& tip) {
         picture->visible = true;
     }
     tip.SetLocalScale(glm::vec3(kRevealScale));
-    GetRuntime().Tweens().ScaleFrom(tip.shared_from_this(), glm::vec3(0.0f), Over(kRevealSeconds));
+    Tweens().ScaleFrom(tip.shared_from_this(), glm::vec3(0.0f), Over(kRevealSeconds));
     // The member answers later touches with a wobble, like any fingertip.
     RenewCollider(tip);
     SwitchCollider(tip, true);
 }
 
 Routine EggBreakGameController::OnlcickFingerRoutine() {
+    GameState& state = Service<GameState>();
     // The question is a one-shot, so stopping means silencing every sound of the source.
     if (auto* speaker = voice.Get()) {
         if (speaker->IsPlaying()) speaker->StopAll();
         speaker->PlayOneShot(hereIamClip);
     }
     if (finger) {
-        TweenSystem& tweens = GetRuntime().Tweens();
+        TweenSystem& tweens = Tweens();
         tweens.Stop(*finger);
-        tweens.MoveTo(finger, {DataFeed::leftX - kLeaveBeyondEdge, 0.0f, 0.0f},
+        tweens.MoveTo(finger, {state.leftX - kLeaveBeyondEdge, 0.0f, 0.0f},
                       Over(static_cast<float>(kLeaveSeconds)));
     }
     co_await WaitForSeconds{kLeaveSeconds};
     if (finger) finger->SetActive(false);
-    --DataFeed::objCount;
-    DataFeed::isSnapped = true;
+    --state.objCount;
+    state.isSnapped = true;
     StartRoutine("ZoomAndMoveHandRoutine", ZoomAndMoveHandRoutine());
 }
 
 Routine EggBreakGameController::ZoomAndMoveHandRoutine() {
     const auto k = static_cast<std::size_t>(j);
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     StopFingertipTweens();
     co_await WaitForSeconds{kSettle};
     if (RotateHand) {
@@ -356,7 +358,7 @@ Routine EggBreakGameController::ZoomAndMoveHandRoutine() {
 void EggBreakGameController::StopFingertipTweens() {
     for (std::size_t k = 0; k < fingerTips.size(); ++k) {
         if (!fingerTips[k]) continue;
-        GetRuntime().Tweens().Stop(*fingerTips[k]);
+        Tweens().Stop(*fingerTips[k]);
         SettleFingertip(k);
     }
 }
@@ -377,12 +379,13 @@ void EggBreakGameController::Jump(SceneObject& tip) {
 }
 
 void EggBreakGameController::MoveHandToLeft() {
+    const GameState& state = Service<GameState>();
     if (!RotateHand) return;
     glm::vec3 exit = RotateHand->Position();
-    exit.x = DataFeed::leftX - kHandExit;
+    exit.x = state.leftX - kHandExit;
     TweenArgs slide = Over(kHandExitSeconds);
     slide.ease = "easeOutQuad";
-    GetRuntime().Tweens().MoveTo(RotateHand, exit, slide);
+    Tweens().MoveTo(RotateHand, exit, slide);
 }
 
 void EggBreakGameController::StartWavingHand() {
@@ -402,8 +405,8 @@ const char* EggBreakGameController::NextSceneFor(int draw) {
 
 void EggBreakGameController::LoadNextScene() {
     Random fresh;
-    fresh.Seed(GetRuntime().GetRandom().NextSeed());
-    GetRuntime().LoadScene(NextSceneFor(fresh.Range(1, kSceneDrawEnd)));
+    fresh.Seed(GetRandom().NextSeed());
+    Scenes().Load(NextSceneFor(fresh.Range(1, kSceneDrawEnd)));
 }
 
 void EggBreakGameController::OnDestroy() {

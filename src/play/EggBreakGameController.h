@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/GameState.h"
 #include "platform/core/Random.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
@@ -20,7 +21,6 @@
 namespace ff {
 
 class AudioSource;
-class DataRow;
 
 class EggBreakGameController : public Behaviour {
   public:
@@ -88,7 +88,7 @@ class EggBreakGameController : public Behaviour {
     const ObjectRef& Figure() const { return finger; }
     const std::vector<glm::vec3>& ZoomPositions() const { return zoomPositions; }
     glm::vec3 HandInitialPosition() const { return handInitialPosition; }
-    const DataRow* DrawnSet() const { return currentRowSet; }
+    const DataRow* DrawnSet() const { return currentRowSet.get(); }
     bool EndScheduled() const { return endScheduled; }
 
   private:
@@ -125,7 +125,7 @@ class EggBreakGameController : public Behaviour {
     glm::vec3 handInitialPosition{0.0f};
     int j = -1;
     float FingerObjSize = 1.0f;
-    DataRow* currentRowSet = nullptr;
+    CatalogueRow currentRowSet;
     std::vector<Sprite> characterSprites;
     // Each fingertip's place on its finger, so a stopped wobble or jump returns there.
     std::vector<glm::vec3> tipRestPositions;

@@ -1,9 +1,11 @@
 #include "play/EggFallGameController.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/EggBreakController.h"
@@ -49,11 +51,12 @@ float EggFallGameController::CorrectionFor(float aspect) {
 }
 
 void EggFallGameController::Awake() {
-    DataFeed::objCount = kMemberCount;
-    DataFeed::isSnapped = true;
-    sprites = DataFeed::fingerNames;
+    GameState& state = Service<GameState>();
+    state.objCount = kMemberCount;
+    state.isSnapped = true;
+    sprites = FingerNameList();
     if (auto* picture = SpriteOf(hand)) picture->visible = false;
-    chocolate = GetRuntime().GetRandom().Range(0, kChocolateDraws) <= kChocolateBelowOrAt;
+    chocolate = GetRandom().Range(0, kChocolateDraws) <= kChocolateBelowOrAt;
     if (chocolate) ChangeToChocolate();
 }
 
@@ -66,21 +69,23 @@ void EggFallGameController::ChangeToChocolate() {
 }
 
 void EggFallGameController::Start() {
-    correction = CorrectionFor(DataFeed::aspect);
+    GameState& state = Service<GameState>();
+    correction = CorrectionFor(state.aspect);
     StartMusic();
-    DataFeed::leftX = kLeftInset - ViewHalfWidth();
+    state.leftX = kLeftInset - ViewHalfWidth();
     BuildInitialPositions();
     DrawCharacterSet();
     PopulateCharacterSprites();
     StartRoutine("EggsFallingRoutine", EggsFallingRoutine());
     StartRoutine("EggBreakHint", EggBreakHint());
-    DataFeed::currentScene = "scene2";
+    state.currentScene = "scene2";
     ShowSnowAtChristmas();
     FindAudioScript();
 }
 
 void EggFallGameController::BuildInitialPositions() {
-    const float x = DataFeed::leftX + correction;
+    const GameState& state = Service<GameState>();
+    const float x = state.leftX + correction;
     initialPositions = {{x + kFirstColumn, -2.5f, kSlotDepth},
                         {x + kSecondColumn, -1.4f, kSlotDepth},
                         {x + kFirstColumn, 0.6f, kSlotDepth},
@@ -112,7 +117,7 @@ void EggFallGameController::FillEggs() {
 void EggFallGameController::ShuffleEggs() {
     std::vector<ObjectRef> left = familyObjects;
     shuffled.clear();
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     while (!left.empty()) {
         const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(left.size())));
         shuffled.push_back(left[pick]);
@@ -137,8 +142,7 @@ void EggFallGameController::DropEgg(std::size_t i) {
     TweenArgs fall;
     fall.time = kFallSeconds;
     fall.ease = "spring";
-    GetRuntime().Tweens().MoveFrom(egg, initialPositions[i] + glm::vec3(0.0f, kFallHeight, 0.0f),
-                                   fall);
+    Tweens().MoveFrom(egg, initialPositions[i] + glm::vec3(0.0f, kFallHeight, 0.0f), fall);
     egg->SetActive(true);
 }
 
@@ -146,8 +150,8 @@ Routine EggFallGameController::EnableHandRoutine() {
     if (RotateHand) {
         TweenArgs slide;
         slide.time = kHandSlideSeconds;
-        GetRuntime().Tweens().MoveFrom(
-            RotateHand, RotateHand->Position() + glm::vec3(kHandSlide, 0.0f, 0.0f), slide);
+        Tweens().MoveFrom(RotateHand, RotateHand->Position() + glm::vec3(kHandSlide, 0.0f, 0.0f),
+                          slide);
     }
     if (auto* picture = SpriteOf(hand)) picture->visible = true;
     co_await WaitForSeconds{kFingersAfterHand};
@@ -161,13 +165,13 @@ Routine EggFallGameController::EnableHandRoutine() {
 
 Routine EggFallGameController::EggBreakHint() {
     co_await WaitForSeconds{kFirstHint};
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     while (!anyEggBreak && !shuffled.empty()) {
         const auto pick =
             static_cast<std::size_t>(random.Range(0, static_cast<int>(shuffled.size())));
         TweenArgs shake;
         shake.time = kHintSeconds;
-        if (shuffled[pick]) GetRuntime().Tweens().ShakePosition(shuffled[pick], kHintShake, shake);
+        if (shuffled[pick]) Tweens().ShakePosition(shuffled[pick], kHintShake, shake);
         co_await WaitForSeconds{kHintSeconds};
         co_await WaitForSeconds{kHintInterval - kHintSeconds};
     }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/Log.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -57,19 +58,18 @@ void Fall::SplashMe() {
     if (!polygonCollider2D) polygonCollider2D = Object().Get<Collider2D>();
     if (polygonCollider2D) polygonCollider2D->enabled = false;
     if (auto* body = Object().Get<Rigidbody2D>()) body->SetVelocity({0.0f, 0.0f});
-    Runtime& runtime = GetRuntime();
     TweenArgs pop;
     pop.time = kPopSeconds;
-    runtime.Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(0.0f), pop);
+    Tweens().ScaleFrom(Object().shared_from_this(), glm::vec3(0.0f), pop);
     if (!spriteRenderer) return;
     spriteRenderer->order = kSplashOrder;
     const int n = spriteRenderer->sprite ? PictureNumber(*spriteRenderer->sprite) : 0;
     if (n >= 1 && n <= static_cast<int>(splashSprites.size()) && splashSprites[n - 1])
         spriteRenderer->sprite = splashSprites[static_cast<std::size_t>(n - 1)];
     else
-        runtime.GetLog().Write("Fall: no splash picture for \"" +
-                               (spriteRenderer->sprite ? spriteRenderer->sprite->name : "") +
-                               "\"; the picture itself fades");
+        GetLog().Write("Fall: no splash picture for \"" +
+                       (spriteRenderer->sprite ? spriteRenderer->sprite->name : "") +
+                       "\"; the picture itself fades");
     StartRoutine("FadeOut", FadeOut());
 }
 

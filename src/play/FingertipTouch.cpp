@@ -1,9 +1,9 @@
 #include "play/FingertipTouch.h"
 
 #include "behaviours/Animations.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 #include "play/EggBreakGameController.h"
 
@@ -17,8 +17,8 @@ void FingertipTouch::Fields(FieldBinder& binder) {
 
 void FingertipTouch::Start() {
     if (!game || !game->Get<EggBreakGameController>())
-        GetRuntime().GetLog().Write("FingertipTouch on \"" + Object().Name() +
-                                    "\" finds no EggBreakGameController; its touches only wobble");
+        GetLog().Write("FingertipTouch on \"" + Object().Name() +
+                       "\" finds no EggBreakGameController; its touches only wobble");
 }
 
 void FingertipTouch::OnTouchDown() {
@@ -30,7 +30,7 @@ void FingertipTouch::OnTouchDown() {
 void FingertipTouch::Nudge() {
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(tapClip);
     // Whatever already moves the fingertip (its reveal, its jump) is answer enough.
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     if (tweens.Count(Object()) > 0) return;
     if (auto* animations = Object().Get<Animations>(); animations && !animations->halt) return;
     TweenArgs args;

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -36,20 +37,19 @@ void GiggleHop::OnTouchDown() {
 void GiggleHop::Giggle() {
     auto* source = Object().Get<AudioSource>();
     if (!source || giggles.empty()) return;
-    const int k = GetRuntime().GetRandom().Range(0, static_cast<int>(giggles.size()));
+    const int k = GetRandom().Range(0, static_cast<int>(giggles.size()));
     source->PlayOneShot(giggles[static_cast<std::size_t>(k)]);
 }
 
 Routine GiggleHop::TweenHop() {
-    Runtime& runtime = GetRuntime();
     ObjectRef self = Object().shared_from_this();
     const glm::vec3 home = Object().LocalPosition();
     TweenArgs up;
     up.time = kHopUp;
     up.local = true;
-    runtime.Tweens().MoveTo(self, home + glm::vec3(0.0f, height, 0.0f), up);
+    Tweens().MoveTo(self, home + glm::vec3(0.0f, height, 0.0f), up);
     co_await WaitForSeconds{kTurnBack};
-    runtime.Tweens().MoveTo(self, home, up);
+    Tweens().MoveTo(self, home, up);
     co_await WaitForSeconds{kHopUp};
     hopping = false;
 }

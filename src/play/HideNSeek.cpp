@@ -1,11 +1,14 @@
 #include "play/HideNSeek.h"
 
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 
 namespace ff {
 
@@ -29,11 +32,12 @@ void HideNSeek::Start() {
 }
 
 void HideNSeek::GetBaby() {
-    const std::string filter = DataFeed::Attributes[DataFeed::kDisplayedColumn] + "=False";
+    const GameState& state = Service<GameState>();
+    const std::string filter = AttributeName(kDisplayedColumn) + "=False";
     try {
-        currentRowSet = DAL::getSingleDataRow(filter, GetRuntime().GetRandom());
+        currentRowSet = DAL::getSingleDataRow(state, filter, GetRandom());
     } catch (const std::exception& e) {
-        GetRuntime().GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
+        GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
         currentRowSet = nullptr;
     }
 }
@@ -44,16 +48,16 @@ void HideNSeek::ShowNewBaby() {
     // With every set marked as shown nothing is drawn, and the last baby stays.
     if (!currentRowSet || !babyGO) return;
     auto* sprite = babyGO->Get<SpriteRenderer>();
-    const Sprite picture = currentRowSet->GetSprite(DataFeed::kFirstSpriteColumn + 8);
+    const Sprite picture = currentRowSet->GetSprite(kFirstSpriteColumn + 8);
     if (sprite && picture) sprite->sprite = picture;
 }
 
 void HideNSeek::RotateTo(float degrees) {
-    GetRuntime().Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
+    Tweens().RotateTo(Object().shared_from_this(), {0.0f, 0.0f, degrees});
 }
 
 void HideNSeek::MoveTo(glm::vec3 target) {
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target);
+    Tweens().MoveTo(Object().shared_from_this(), target);
 }
 
 Routine HideNSeek::HideAndSeek() {

@@ -5,12 +5,11 @@
 
 #include <glm/glm.hpp>
 
+#include "catalogue/GameState.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
-
-class DataRow;
 
 class HideNSeek : public Behaviour {
   public:
@@ -24,7 +23,7 @@ class HideNSeek : public Behaviour {
 
     glm::vec3 pos{0.0f};
     ObjectRef babyGO;
-    DataRow* currentRowSet = nullptr;
+    CatalogueRow currentRowSet;
     // How many times a new baby has been asked for so far.
     int babiesShown = 0;
 

@@ -1,6 +1,6 @@
 #include "play/MatchHelp.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/scene/ComponentRef.h"
@@ -42,9 +42,10 @@ void MatchHelp::Fields(FieldBinder& binder) {
 }
 
 void MatchHelp::Start() {
-    tapAssist = GetRuntime().Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
-    sinceMatch = lastTouch = GetRuntime().Time();
-    lastCount = DataFeed::objCount;
+    const GameState& state = Service<GameState>();
+    tapAssist = Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
+    sinceMatch = lastTouch = Time();
+    lastCount = state.objCount;
     HidePointer();
 }
 
@@ -78,7 +79,7 @@ void MatchHelp::Update() {
     const bool anyWaiting = FirstWaiting(members) != nullptr;
     NoteTouchesAndMatches(members, anyWaiting);
     if (tapAssist) AllowTaps(members);
-    const double now = GetRuntime().Time();
+    const double now = Time();
     const bool stuck = now - sinceMatch >= kPlaceAfterNoMatch;
     if (!placing && (now - lastTouch >= kPlaceAfterStill || stuck)) {
         StopShowing();
@@ -98,12 +99,12 @@ void MatchHelp::Update() {
 // A match, or a member coming to wait when none did, starts the count again; any
 // finger that comes down stops the hand placing members and starts the 60 s again.
 void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting) {
-    Runtime& runtime = GetRuntime();
-    const double now = runtime.Time();
-    if (DataFeed::objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
-    lastCount = DataFeed::objCount;
+    const GameState& state = Service<GameState>();
+    const double now = Time();
+    if (state.objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
+    lastCount = state.objCount;
     waitingBefore = anyWaiting;
-    bool touched = !runtime.GetInput().NewTouches().empty();
+    bool touched = !GetInput().NewTouches().empty();
     for (auto* member : members) touched = touched || member->IsHeld();
     if (!touched) return;
     lastTouch = now;
@@ -115,7 +116,7 @@ void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, b
 }
 
 void MatchHelp::AllowTaps(const std::vector<ShadowDrag*>& members) {
-    const bool late = GetRuntime().Time() - sinceMatch >= kTapAfter;
+    const bool late = Time() - sinceMatch >= kTapAfter;
     for (auto* member : members)
         member->tapGlides = member->tapGlides || late || member->FailedDrops() >= kTapAfterDrops;
 }
@@ -144,9 +145,9 @@ Routine MatchHelp::ShowDrag() {
         const glm::vec3 shadow = member->Target()->Position();
         PointAt(member->Object().Position());
         Dress(member);
-        GetRuntime().Tweens().FadeFrom(pointer, 0.0f, Over(kAppear));
+        Tweens().FadeFrom(pointer, 0.0f, Over(kAppear));
         co_await WaitForSeconds{kAppear + 0.2};
-        GetRuntime().Tweens().ScaleTo(pointer, glm::vec3(kPressedScale), Over(kPress));
+        Tweens().ScaleTo(pointer, glm::vec3(kPressedScale), Over(kPress));
         co_await WaitForSeconds{kPress + 0.15};
         MovePointer(shadow, kCarry);
         co_await WaitForSeconds{kCarry + kHoldAtShadow};
@@ -159,7 +160,8 @@ Routine MatchHelp::ShowDrag() {
 // glided onto its shadow with the hand carrying it. A member or egg pointed at
 // is held by handle over the wait: it may be gone when the hand gets there.
 Routine MatchHelp::PlaceTheRest() {
-    while (DataFeed::objCount > 0) {
+    const GameState& state = Service<GameState>();
+    while (state.objCount > 0) {
         if (ShadowDrag* waiting = FirstWaiting(Members())) {
             const ComponentRef<ShadowDrag> member = waiting;
             const glm::vec3 shadow = waiting->Target()->Position();
@@ -189,7 +191,7 @@ Routine MatchHelp::PlaceTheRest() {
 
 void MatchHelp::PointAt(const glm::vec3& world) {
     if (!pointer) return;
-    GetRuntime().Tweens().Stop(*pointer);
+    Tweens().Stop(*pointer);
     pointer->SetPosition({world.x, world.y, pointer->Position().z});
     pointer->SetLocalScale(glm::vec3(1.0f));
     pointer->SetActive(true);
@@ -197,7 +199,7 @@ void MatchHelp::PointAt(const glm::vec3& world) {
 
 void MatchHelp::MovePointer(const glm::vec3& world, float seconds) {
     if (!pointer) return;
-    GetRuntime().Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
+    Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
 }
 
 // The faint copy under the fingertip wears the member's picture at its size.
@@ -215,7 +217,7 @@ void MatchHelp::Dress(const ShadowDrag* member) {
 
 void MatchHelp::HidePointer() {
     if (!pointer) return;
-    GetRuntime().Tweens().Stop(*pointer);
+    Tweens().Stop(*pointer);
     pointer->SetActive(false);
 }
 

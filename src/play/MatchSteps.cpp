@@ -1,6 +1,6 @@
 #include "play/MatchSteps.h"
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -53,25 +53,25 @@ void HideShadow(SceneObject& target) {
     if (auto* sprite = target.Get<SpriteRenderer>()) sprite->visible = false;
 }
 
-void BeginMatch(SceneObject& character, SceneObject& target) {
+void BeginMatch(GameState& state, SceneObject& character, SceneObject& target) {
     SwitchCollider(character, false);
-    DataFeed::isSnapped = true;
+    state.isSnapped = true;
     SitOnTargetAndRideHand(character, target);
 }
 
-void FinishMatch(Runtime& runtime, SceneObject& character, SceneObject& target,
+void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio) {
-    DataFeed::objCount = DataFeed::objCount - 1;
+    state.objCount = state.objCount - 1;
     if (targetAudio) targetAudio->Play();
     BurstSparkles(runtime, character);
     HideShadow(target);
 }
 
-void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds) {
+void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, float seconds) {
     TweenArgs spring;
     spring.time = seconds;
     spring.ease = "spring";
-    runtime.Tweens().MoveTo(character.shared_from_this(), home, spring);
+    tweens.MoveTo(character.shared_from_this(), home, spring);
 }
 
 }  // namespace ff

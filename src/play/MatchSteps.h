@@ -10,7 +10,9 @@ namespace ff {
 
 class AudioSource;
 class SceneObject;
+class TweenSystem;
 class Runtime;
+struct GameState;
 
 // The name of the object a character belongs on: its own name followed by "_shadow".
 std::string ShadowNameFor(const std::string& characterName);
@@ -32,12 +34,12 @@ void HideShadow(SceneObject& target);
 
 // The first half of a match, before the scene's own animation: the character
 // can no longer be touched, the scene hears of the snap, and it sits on its shadow.
-void BeginMatch(SceneObject& character, SceneObject& target);
+void BeginMatch(GameState& state, SceneObject& character, SceneObject& target);
 // The second half: one member fewer to match, the shadow's sound, sparkles, and
 // the shadow hidden under the character.
-void FinishMatch(Runtime& runtime, SceneObject& character, SceneObject& target,
+void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio);
 // A character dropped too far from its shadow springs back to where it rested.
-void SpringHome(Runtime& runtime, SceneObject& character, glm::vec3 home, float seconds);
+void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, float seconds);
 
 }  // namespace ff

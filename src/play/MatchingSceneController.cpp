@@ -5,9 +5,10 @@
 
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/Waving.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -68,14 +69,14 @@ void MatchingSceneController::StartMusic() {
 }
 
 void MatchingSceneController::DrawCharacterSet() {
-    Runtime& runtime = GetRuntime();
-    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+    GameState& state = Service<GameState>();
+    currentRowSet = DAL::DrawUnseenSet(state, GetLog(), GetRandom());
 }
 
 void MatchingSceneController::PopulateCharacterSprites() {
     for (int i = 0; i < kMemberCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        const auto column = DataFeed::kFirstSpriteColumn + 2 * at;
+        const auto column = kFirstSpriteColumn + 2 * at;
         characterSprites[at] = currentRowSet ? currentRowSet->GetSprite(column) : nullptr;
         characterShadows[at] = currentRowSet ? currentRowSet->GetSprite(column + 1) : nullptr;
     }
@@ -87,7 +88,8 @@ void MatchingSceneController::FindAudioScript() {
 }
 
 void MatchingSceneController::ShowSnowAtChristmas() {
-    if (DataFeed::christmas && snowFlakes) snowFlakes->SetActive(true);
+    const GameState& state = Service<GameState>();
+    if (state.christmas && snowFlakes) snowFlakes->SetActive(true);
 }
 
 std::vector<int> MatchingSceneController::GetRandPosOfArrayList(int length, Random& random) {
@@ -101,7 +103,8 @@ std::vector<int> MatchingSceneController::GetRandPosOfArrayList(int length, Rand
 }
 
 void MatchingSceneController::ScheduleEndWhenAllMatched() {
-    if (DataFeed::objCount != 0 || wavingStarted) return;
+    const GameState& state = Service<GameState>();
+    if (state.objCount != 0 || wavingStarted) return;
     wavingStarted = true;
     Invoke("PlayAppreciationSound", 1.0);
     Invoke("ActivateTrigger", 1.4);
@@ -139,17 +142,18 @@ Routine MatchingSceneController::IncreaseVolume() {
 }
 
 void MatchingSceneController::MoveHandToLeft() {
+    const GameState& state = Service<GameState>();
     if (!RotateHand) return;
     glm::vec3 exit = RotateHand->Position();
-    exit.x = DataFeed::leftX - kHandExit;
+    exit.x = state.leftX - kHandExit;
     TweenArgs slide;
     slide.time = kHandExitSeconds;
     slide.ease = "easeOutQuad";
-    GetRuntime().Tweens().MoveTo(RotateHand, exit, slide);
+    Tweens().MoveTo(RotateHand, exit, slide);
 }
 
 void MatchingSceneController::LoadNextScene() {
-    MenuButtons::LoadRandomPlayScene(GetRuntime());
+    MenuButtons::LoadRandomPlayScene(Scenes(), GetRandom(), GetLog());
 }
 
 void MatchingSceneController::OnDestroy() {

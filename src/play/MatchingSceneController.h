@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "catalogue/GameState.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
@@ -17,7 +18,6 @@
 namespace ff {
 
 class AudioSource;
-class DataRow;
 class Random;
 class audioObjectScript;
 
@@ -43,11 +43,11 @@ class MatchingSceneController : public Behaviour {
     bool EndScheduled() const { return wavingStarted; }
 
     // What the scene drew; read by tests.
-    const DataRow* DrawnSet() const { return currentRowSet; }
+    const DataRow* DrawnSet() const { return currentRowSet.get(); }
     const std::vector<int>& ObjectsOrder() const { return objectsOrder; }
 
   protected:
-    // Where the members' slots sit relative to DataFeed.leftX (two columns at
+    // Where the members' slots sit relative to GameState::leftX (two columns at
     // the left of the view), and how far inside the left edge leftX is.
     static constexpr float kLeftInset = 0.6f;
     static constexpr float kFirstColumn = 0.79f;
@@ -83,7 +83,7 @@ class MatchingSceneController : public Behaviour {
 
     std::vector<int> objectsOrder;
     ComponentRef<AudioSource> bgAudioSource;  // on the main camera
-    DataRow* currentRowSet = nullptr;
+    CatalogueRow currentRowSet;
     std::vector<Sprite> characterSprites;
     std::vector<Sprite> characterShadows;
     ComponentRef<audioObjectScript> audioScript;

@@ -1,7 +1,7 @@
 #include "play/MemberTouch.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "play/EggBreakController.h"
 #include "play/GiggleHop.h"
 #include "play/ShadowDrag.h"
@@ -14,8 +14,8 @@ void MemberTouch::Fields(FieldBinder& binder) {
 
 void MemberTouch::Start() {
     if (!hopper || !hopper->Get<GiggleHop>())
-        GetRuntime().GetLog().Write("MemberTouch on \"" + Object().Name() +
-                                    "\" has no GiggleHop to answer with");
+        GetLog().Write("MemberTouch on \"" + Object().Name() +
+                       "\" has no GiggleHop to answer with");
 }
 
 bool MemberTouch::AnsweredElsewhere() const {

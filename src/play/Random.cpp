@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/PhysicsParts.h"
@@ -104,11 +105,11 @@ void Random::Fields(FieldBinder& binder) {
 
 void Random::Awake() {
     blastAudioSource = Object().Get<AudioSource>();
-    if (!blastAudioSource) GetRuntime().GetLog().Write("Random: no audio source; taps stay silent");
+    if (!blastAudioSource) GetLog().Write("Random: no audio source; taps stay silent");
 }
 
 void Random::Start() {
-    sceneNo = GetRuntime().GetRandom().Range(1, 11);
+    sceneNo = GetRandom().Range(1, 11);
     StartRoutine("InstantiateOverTime", InstantiateOverTime(sceneNo));
 }
 
@@ -129,7 +130,7 @@ Routine Random::InstantiateOverTime(int drawn) {
     for (int i = 0; i < plan.spawns; ++i) {
         SpawnOne(kind);
         ++spawned;
-        lastSpawnTime = GetRuntime().Time();
+        lastSpawnTime = Time();
         co_await WaitForSeconds{plan.wait};
     }
     spawningDone = true;
@@ -160,7 +161,7 @@ void Random::SetUp(PopKind kind) {
 }
 
 void Random::SpawnOne(PopKind kind) {
-    ff::Random& random = GetRuntime().GetRandom();
+    ff::Random& random = GetRandom();
     const std::vector<Sprite>& pictures = kind == PopKind::Balloons  ? balloonSprites
                                           : kind == PopKind::Rockets ? rocketSprites
                                           : kind == PopKind::Fruit   ? fruitSprites
@@ -185,17 +186,18 @@ void Random::SpawnOne(PopKind kind) {
 }
 
 std::vector<Sprite> Random::GetBabies() {
-    std::vector<DataRow*> rows;
+    const GameState& state = Service<GameState>();
+    std::vector<CatalogueRow> rows;
     try {
-        rows = DAL::getFixedRandomRows("1=1", kBabyRows, GetRuntime().GetRandom());
+        rows = DAL::getFixedRandomRows(state, "1=1", kBabyRows, GetRandom());
     } catch (const std::exception& e) {
-        GetRuntime().GetLog().Write(std::string("Random: cannot draw the hatchlings: ") + e.what());
+        GetLog().Write(std::string("Random: cannot draw the hatchlings: ") + e.what());
     }
     std::vector<Sprite> found;
-    for (const DataRow* row : rows)
-        if (auto sprite = row->GetSprite(DataFeed::kFirstSpriteColumn + 2)) found.push_back(sprite);
-    for (const DataRow* row : rows)
-        if (auto sprite = row->GetSprite(DataFeed::kFirstSpriteColumn)) found.push_back(sprite);
+    for (const CatalogueRow& row : rows)
+        if (auto sprite = row->GetSprite(kFirstSpriteColumn + 2)) found.push_back(sprite);
+    for (const CatalogueRow& row : rows)
+        if (auto sprite = row->GetSprite(kFirstSpriteColumn)) found.push_back(sprite);
     return found;
 }
 
@@ -212,11 +214,10 @@ void Random::EnableWalls() {
 // ---- taps -----------------------------------------------------------------
 
 void Random::Update() {
-    Runtime& runtime = GetRuntime();
     // Every finger that lands is a tap; a palm over one object still taps it once.
     std::vector<ObjectRef> tapped;
-    for (const Input::Pointer& touch : runtime.GetInput().NewTouches()) {
-        ObjectRef hit = runtime.WorldObjectAt(touch.position);
+    for (const Input::Pointer& touch : GetInput().NewTouches()) {
+        ObjectRef hit = Touches().WorldObjectAt(touch.position);
         if (!hit || std::find(tapped.begin(), tapped.end(), hit) != tapped.end()) continue;
         tapped.push_back(hit);
         if (IsBalloonPlay(sceneNo))
@@ -252,7 +253,7 @@ void Random::handleClicks(const ObjectRef& hit) {
         if (auto* fall = hit->Get<Fall>())
             fall->SplashMe();
         else
-            GetRuntime().GetLog().Write("Random: \"" + hit->Name() + "\" cannot splash");
+            GetLog().Write("Random: \"" + hit->Name() + "\" cannot splash");
     } else if (theObject == eggTemplate.name && !eggTemplate.Empty()) {
         PlayOnce(eggPop);
         HandleEgg(hit);
@@ -273,10 +274,10 @@ void Random::Hatch(SceneObject& egg) {
     BurstEggParticles(egg);
     if (babies.empty()) {
         // Cannot happen with the catalogue's sets; the egg then stays an egg.
-        GetRuntime().GetLog().Write("Random: no picture left to hatch into");
+        GetLog().Write("Random: no picture left to hatch into");
         return;
     }
-    const int k = GetRuntime().GetRandom().Range(0, static_cast<int>(babies.size()));
+    const int k = GetRandom().Range(0, static_cast<int>(babies.size()));
     const Sprite picture = babies[static_cast<std::size_t>(k)];
     babies.erase(babies.begin() + k);
     if (auto* sprite = egg.Get<SpriteRenderer>()) sprite->sprite = picture;
@@ -302,8 +303,7 @@ void Random::PlayOnce(const ClipRef& clip) {
 
 ClipRef Random::AnyOf(const std::vector<ClipRef>& clips) {
     if (clips.empty()) return nullptr;
-    return clips[static_cast<std::size_t>(
-        GetRuntime().GetRandom().Range(0, static_cast<int>(clips.size())))];
+    return clips[static_cast<std::size_t>(GetRandom().Range(0, static_cast<int>(clips.size())))];
 }
 
 }  // namespace ff::play

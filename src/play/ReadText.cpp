@@ -1,7 +1,7 @@
 #include "play/ReadText.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldBinder.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/Ui.h"
 #include "play/TextFetch.h"
 
@@ -59,7 +59,7 @@ void ReadText::Update() {
     if (!result) return;
     done = true;
     fetch.reset();
-    Log& log = GetRuntime().GetLog();
+    Log& log = GetLog();
     if (!result->ok) {
         log.Write("ReadText: could not fetch " + address + ": " + result->error);
         return;

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "catalogue/GameState.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -32,7 +35,7 @@ void ShadowDrag::Fields(FieldBinder& binder) {
 }
 
 void ShadowDrag::Awake() {
-    isTouchDevice = GetRuntime().GetInput().Family() == DeviceFamily::Phone;
+    isTouchDevice = GetInput().Family() == DeviceFamily::Phone;
 }
 
 void ShadowDrag::Start() {
@@ -46,13 +49,12 @@ void ShadowDrag::Start() {
 }
 
 void ShadowDrag::OnTouchDown() {
-    Runtime& runtime = GetRuntime();
     // Still flying into place or springing home: it cannot be picked up yet.
-    if (snapped || (rules.refuseWhileMoving && runtime.Tweens().Count(Object()) > 0)) return;
+    if (snapped || (rules.refuseWhileMoving && Tweens().Count(Object()) > 0)) return;
     // A second finger on a character already carried changes nothing.
     if (drag) return;
     drag = true;
-    hold.Begin(runtime.GetInput());
+    hold.Begin(GetInput());
     if (auto* own = Object().Get<AudioSource>()) own->Play();
     SetOrder(kHeldOrder);
 }
@@ -70,19 +72,19 @@ void ShadowDrag::Update() {
 void ShadowDrag::OnTouchUp() {
     if (!drag) return;
     // Another finger let go; the one carrying the character is still down.
-    if (hold.StillDown(GetRuntime().GetInput())) return;
+    if (hold.StillDown(GetInput())) return;
     drag = false;
     hold.End();
     if (TestCollision(target)) {
         SnapMe();
         return;
     }
-    if (rules.logHomeOnMiss) GetRuntime().GetLog().Debug(PositionText(initialPosition));
+    if (rules.logHomeOnMiss) GetLog().Debug(PositionText(initialPosition));
     ReleasedAway();
 }
 
 glm::vec2 ShadowDrag::PointerPosition() const {
-    const Input& input = GetRuntime().GetInput();
+    const Input& input = GetInput();
     if (auto held = hold.Position(input)) return *held;
     if (rules.followFirstTouch && isTouchDevice)
         if (const auto* first = input.FirstTouch()) return first->position;
@@ -106,16 +108,16 @@ bool ShadowDrag::TestCollision(const ObjectRef& other) const {
 bool ShadowDrag::CanBePickedUp() const {
     if (!IsActiveAndEnabled() || !IsStarted() || snapped || drag || gliding || !HasTarget())
         return false;
-    return ColliderIsOn(Object()) && GetRuntime().Tweens().Count(Object()) == 0;
+    return ColliderIsOn(Object()) && Tweens().Count(Object()) == 0;
 }
 
 void ShadowDrag::SnapMe() {
     if (snapped) return;
     snapped = true;
-    BeginMatch(Object(), *target);
+    BeginMatch(Service<GameState>(), Object(), *target);
     PlayMatchAnimation();
     SetOrder(kRestingOrder);
-    FinishMatch(GetRuntime(), Object(), *target, targetAudio.Get());
+    FinishMatch(GetRuntime(), Service<GameState>(), Object(), *target, targetAudio.Get());
 }
 
 void ShadowDrag::ReleasedAway() {
@@ -133,7 +135,7 @@ void ShadowDrag::RetakeHome() {
 }
 
 void ShadowDrag::SpringBack() {
-    SpringHome(GetRuntime(), Object(), initialPosition, kSpringHomeSeconds);
+    SpringHome(Tweens(), Object(), initialPosition, kSpringHomeSeconds);
     SetOrder(kRestingOrder);
 }
 
@@ -149,14 +151,14 @@ void ShadowDrag::GlideOntoShadow(float seconds) {
     TweenArgs glide;
     glide.time = seconds;
     glide.ease = "easeInOutSine";
-    GetRuntime().Tweens().MoveTo(Object().shared_from_this(), target->Position(), glide);
+    Tweens().MoveTo(Object().shared_from_this(), target->Position(), glide);
     Invoke("FinishGlide", seconds);
 }
 
 void ShadowDrag::FinishGlide() {
     gliding = false;
     if (!HasTarget()) return;
-    GetRuntime().Tweens().Stop(Object());
+    Tweens().Stop(Object());
     SnapMe();
 }
 

@@ -23,29 +23,27 @@ void ToySceneChain::Fields(FieldBinder& binder) {
 
 void ToySceneChain::Start() {
     if (seconds <= 0.0f && !popArea) {
-        GetRuntime().GetLog().Write(
-            "ToySceneChain: neither a time nor a play area; the scene ends after 60 s");
+        GetLog().Write("ToySceneChain: neither a time nor a play area; the scene ends after 60 s");
         seconds = 60.0f;
     }
     StartRoutine("Watch", Watch());
 }
 
 Routine ToySceneChain::Watch() {
-    Runtime& runtime = GetRuntime();
-    const Ticks start = runtime.Clock();
+    const Ticks start = Clock();
     for (;;) {
         co_await WaitForSeconds{kCheckEvery};
-        const bool timeUp = seconds > 0.0f && runtime.Clock() - start >= TicksFromSeconds(seconds);
+        const bool timeUp = seconds > 0.0f && Clock() - start >= TicksFromSeconds(seconds);
         if (timeUp || PopPlayOver()) break;
     }
-    MenuButtons::LoadRandomToyScene(runtime);
+    MenuButtons::LoadRandomToyScene(Scenes(), GetRandom(), GetLog());
 }
 
 bool ToySceneChain::PopPlayOver() const {
     if (!popArea || popArea->IsDestroyed()) return false;
     const auto* area = popArea->Get<play::Random>();
     if (!area || !area->SpawningDone()) return false;
-    const double sinceLast = GetRuntime().Time() - area->LastSpawnTime();
+    const double sinceLast = Time() - area->LastSpawnTime();
     return sinceLast >= afterLastSpawn || !TappableInView();
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 
 namespace ff {
@@ -37,8 +37,8 @@ void eggBreaking::Start() {
     for (const Push& push : pushes) {
         auto* body = push.piece ? push.piece->Get<Rigidbody2D>() : nullptr;
         if (!body) {
-            GetRuntime().GetLog().Write("eggBreaking on \"" + Object().Name() + "\": piece " +
-                                        push.name + " has no rigid body; it stays put");
+            GetLog().Write("eggBreaking on \"" + Object().Name() + "\": piece " + push.name +
+                           " has no rigid body; it stays put");
             continue;
         }
         if (push.impulse)

@@ -2,7 +2,8 @@
 // member's finger, the finger's jump or swing, and the zoom back out.
 #include <cmath>
 
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
@@ -24,13 +25,13 @@ void SetOrder(const ObjectRef& object, int order) {
 }  // namespace
 
 Routine RhymeControllerBase::HereIamAnimation() {
+    const GameState& state = Service<GameState>();
     co_await WaitForSeconds{4.3};
     SetLyrics(2);
     SetFingerZoomAnimation();
     if (fingerSet)
-        GetRuntime().Tweens().MoveTo(fingerSet,
-                                     {DataFeed::leftX - 7.5f, fingerSet->Position().y, 0.0f},
-                                     TweenArgs{.time = 4.0f});
+        Tweens().MoveTo(fingerSet, {state.leftX - 7.5f, fingerSet->Position().y, 0.0f},
+                        TweenArgs{.time = 4.0f});
     ZoomIn();
     co_await WaitForSeconds{kZoomTime};
     if (pace.breaksEgg) {
@@ -44,14 +45,14 @@ Routine RhymeControllerBase::HereIamAnimation() {
 
 void RhymeControllerBase::ZoomIn() {
     const auto i = static_cast<std::size_t>(fingerIndex);
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     tweens.RotateBy(RotateHand, rotateAngle[i], TweenArgs{.time = kZoomTime});
     tweens.ScaleTo(RotateHand, glm::vec3(2.0f), TweenArgs{.time = kZoomTime});
     tweens.MoveTo(RotateHand, zoomPositions[i], TweenArgs{.time = kZoomTime});
 }
 
 void RhymeControllerBase::ZoomOut() {
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     tweens.ScaleTo(RotateHand, glm::vec3(1.0f), TweenArgs{.time = kZoomTime});
     tweens.MoveTo(RotateHand, handInitialPosition, TweenArgs{.time = kZoomTime});
     tweens.RotateTo(RotateHand, glm::vec3(0.0f), TweenArgs{.time = kZoomTime});
@@ -59,7 +60,7 @@ void RhymeControllerBase::ZoomOut() {
 
 void RhymeControllerBase::StartFingerAnimation() {
     // Four chances in ten of a swing, six of a jump.
-    if (GetRuntime().GetRandom().Range(0, 10) > 5) {
+    if (GetRandom().Range(0, 10) > 5) {
         StartRoutine("RotateCharacterRoutine", RotateCharacterRoutine());
     } else {
         StartRoutine("JumpAnimation", JumpAnimation(2.0f));
@@ -77,7 +78,7 @@ Routine RhymeControllerBase::RotateCharacterRoutine() {
     const float swingTime = 0.6f;
     const float rotationAmount = 20.0f;
     const ObjectRef finger = currentFingerOnHand;
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     const TweenArgs swing{.time = swingTime, .ease = "easeInOutSine"};
     tweens.RotateTo(finger, {0.0f, 0.0f, rotationAmount * 0.5f}, swing);
     co_await WaitForSeconds{swingTime};
@@ -89,15 +90,14 @@ Routine RhymeControllerBase::RotateCharacterRoutine() {
 }
 
 Routine RhymeControllerBase::JumpAnimation(float jumpTime) {
-    Runtime& runtime = GetRuntime();
     const ObjectRef finger = currentFingerOnHand;
-    const Ticks startTime = runtime.Clock();
+    const Ticks startTime = Clock();
     const glm::vec3 Initialpos = finger->Position();
     const glm::vec3 InitialScale = finger->LocalScale();
     const double timeFactor = 3.5;
     for (;;) {
         // The phase follows the game clock, so a jump may begin in mid-hop.
-        const double now = runtime.Time();
+        const double now = Time();
         const auto hop = static_cast<float>(std::abs(std::sin(timeFactor * now)));
         const auto stretch = static_cast<float>(std::abs(std::cos(timeFactor * now)));
         finger->SetLocalScale({InitialScale.x - 0.3f + 0.5f * stretch,
@@ -105,10 +105,10 @@ Routine RhymeControllerBase::JumpAnimation(float jumpTime) {
         finger->SetPosition({Initialpos.x, Initialpos.y - 0.3f + 0.6f * hop, Initialpos.z});
         co_await WaitForSeconds{0.1};
         // Strict: a finger whose end test falls on the jump's length runs one more step.
-        if (runtime.Clock() - startTime > TicksFromSeconds(jumpTime)) break;
+        if (Clock() - startTime > TicksFromSeconds(jumpTime)) break;
     }
     finger->SetLocalScale(InitialScale);
-    runtime.Tweens().MoveTo(finger, Initialpos, TweenArgs{.time = 0.3f});
+    Tweens().MoveTo(finger, Initialpos, TweenArgs{.time = 0.3f});
 }
 
 }  // namespace ff

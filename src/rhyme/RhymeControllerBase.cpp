@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Camera.h"
@@ -94,33 +95,34 @@ float RhymeControllerBase::ViewHalfWidth() const {
 }
 
 void RhymeControllerBase::Awake() {
-    Runtime& runtime = GetRuntime();
-    runtime.KeepScreenAwake();
+    GameState& state = Service<GameState>();
+    KeepScreenAwake();
 
     const float w = ViewHalfWidth();
-    DataFeed::leftX = pace.leftInset - w;
-    DataFeed::rightX = w + 0.5f;
+    state.leftX = pace.leftInset - w;
+    state.rightX = w + 0.5f;
 
     // Filter, draw, the one reset-and-retry when every allowed set has been
     // shown, and the mark, all in the catalogue's unseen draw.
-    currentRowSet = DAL::DrawUnseenSet(runtime.GetLog(), runtime.GetRandom());
+    currentRowSet = DAL::DrawUnseenSet(state, GetLog(), GetRandom());
     std::string category;
-    if (currentRowSet) category = LowerCase(currentRowSet->GetText(DataFeed::kCategoryColumn));
+    if (currentRowSet) category = LowerCase(currentRowSet->GetText(kCategoryColumn));
     OnSetDrawn(category);
 
     ChooseBackgroundAndHand(category);
     DressButtons();
-    if (DataFeed::winter && snowFlakes) snowFlakes->SetActive(true);
+    if (state.winter && snowFlakes) snowFlakes->SetActive(true);
     fingerSets = category.find("icecream") != std::string::npos ? iceCreamSets : lolliPopSets;
 }
 
 void RhymeControllerBase::ChooseBackgroundAndHand(const std::string& lowerCategory) {
-    Random& random = GetRuntime().GetRandom();
+    GameState& state = Service<GameState>();
+    Random& random = GetRandom();
     auto pick = [&random](const std::vector<Sprite>& list) {
         return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
     };
     if (lowerCategory.find("halloween") != std::string::npos) {
-        DataFeed::isHalloweenScene = true;
+        state.isHalloweenScene = true;
         OnHalloweenFlagSet();
         SetPicture(bg, pick(halloweenBgImage));
         SetPicture(hand, pick(handImage));
@@ -137,9 +139,10 @@ void RhymeControllerBase::DressButtons() {
 }
 
 void RhymeControllerBase::Start() {
-    if (DataFeed::aspect > 1.7f) {
+    const GameState& state = Service<GameState>();
+    if (state.aspect > 1.7f) {
         correction = 1.1f;
-    } else if (DataFeed::aspect > 1.5f) {
+    } else if (state.aspect > 1.5f) {
         correction = 0.7f;
     }
     if (Camera* camera = GetRuntime().MainCamera())
@@ -152,18 +155,18 @@ void RhymeControllerBase::Start() {
 void RhymeControllerBase::PopulateCharacterSprites() {
     for (int i = 0; i < kMemberCount; ++i)
         characterSprites[static_cast<std::size_t>(i)] =
-            currentRowSet ? currentRowSet->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i)
-                          : nullptr;
+            currentRowSet ? currentRowSet->GetSprite(kFirstSpriteColumn + 2 * i) : nullptr;
 }
 
 void RhymeControllerBase::EnableHand() {
+    const GameState& state = Service<GameState>();
     if (pace.membersOnFingers)
         for (std::size_t i = 0; i < fingersOnHand.size() && i < characterSprites.size(); ++i)
             SetPicture(fingersOnHand[i], characterSprites[i]);
     RotateHand->SetActive(true);
     hand->SetActive(true);
     glm::vec3 place = RotateHand->Position();
-    place.x = DataFeed::rightX - 6.0f;
+    place.x = state.rightX - 6.0f;
     RotateHand->SetPosition(place);
     handInitialPosition = place;
 }
@@ -177,7 +180,7 @@ void RhymeControllerBase::OnDestroy() {
 }
 
 void RhymeControllerBase::LoadNextScene() {
-    MenuButtons::LoadRandomRhymeScene(GetRuntime());
+    MenuButtons::LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 
 }  // namespace ff

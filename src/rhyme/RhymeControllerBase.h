@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/GameState.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
@@ -18,7 +19,6 @@
 namespace ff {
 
 class AudioSource;
-class DataRow;
 class TextLabel;
 
 class RhymeControllerBase : public Behaviour {
@@ -60,7 +60,7 @@ class RhymeControllerBase : public Behaviour {
     int fingerIndex = 0;
     float correction = 0.0f;
     std::vector<Sprite> characterSprites;
-    DataRow* currentRowSet = nullptr;
+    CatalogueRow currentRowSet;
     ObjectRef currentFingerOnHand;
 
     static constexpr const char* kTitle = "FINGER FAMILY";

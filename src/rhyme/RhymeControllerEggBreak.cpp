@@ -1,8 +1,9 @@
 #include "rhyme/RhymeControllerEggBreak.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 
@@ -57,11 +58,11 @@ void RhymeControllerEggBreak::Fields(FieldBinder& binder) {
 }
 
 void RhymeControllerEggBreak::OnSetDrawn(const std::string& lowerCategory) {
-    GetRuntime().GetLog().Debug(lowerCategory);
+    GetLog().Debug(lowerCategory);
 }
 
 void RhymeControllerEggBreak::OnCharactersReady() {
-    if (GetRuntime().GetRandom().Range(0, 10) >= 5) ChangeToChocolate();
+    if (GetRandom().Range(0, 10) >= 5) ChangeToChocolate();
 }
 
 void RhymeControllerEggBreak::ChangeToChocolate() {
@@ -83,7 +84,7 @@ void RhymeControllerEggBreak::EggBreaking() {
     ShowPicture(*egg, false);
     SetPicture(*egg, characterSprites[static_cast<std::size_t>(fingerIndex)]);
     egg->SetLocalScale(glm::vec3(kMemberScale));
-    GetRuntime().Tweens().ScaleFrom(egg, glm::vec3(0.5f), TweenArgs{.time = 0.4f});
+    Tweens().ScaleFrom(egg, glm::vec3(0.5f), TweenArgs{.time = 0.4f});
     ShowPicture(*egg, true);
 
     // The shell no longer follows the egg or the hand.
@@ -101,7 +102,7 @@ void RhymeControllerEggBreak::ThrowPiece(SceneObject& piece) {
     body->SetType(Rigidbody2D::Type::Dynamic);
     body->SetSimulated(true);
 
-    Random& random = GetRuntime().GetRandom();
+    Random& random = GetRandom();
     const glm::vec3 up3 = piece.Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 right3 = piece.Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec2 up{up3.x, up3.y};

@@ -1,11 +1,11 @@
 #include "rhyme/RhymeControllerFunky.h"
 
-#include "platform/scene/Runtime.h"
+#include "platform/core/Log.h"
 
 namespace ff {
 
 void RhymeControllerFunky::OnHalloweenFlagSet() {
-    GetRuntime().GetLog().Debug("halloween theme");
+    GetLog().Debug("halloween theme");
 }
 
 }  // namespace ff

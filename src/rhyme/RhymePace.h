@@ -6,7 +6,7 @@
 namespace ff {
 
 struct RhymePace {
-    float leftInset;         // DataFeed::leftX = leftInset - half the view's width
+    float leftInset;         // GameState::leftX = leftInset - half the view's width
     double enableHandAfter;  // seconds from the start step to EnableHand
     bool membersOnFingers;   // EnableHand dresses the fingers with the members
     double titleWait;        // the title's wait before dad is called

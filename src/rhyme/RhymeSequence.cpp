@@ -4,7 +4,8 @@
 
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -76,13 +77,12 @@ Routine RhymeControllerBase::MasterController() {
     co_await WaitForSeconds{0.3};
     ActivateTrigger();
     co_await WaitForSeconds{12.0};
-    MenuButtons::LoadRandomRhymeScene(GetRuntime());
+    MenuButtons::LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 
 Routine RhymeControllerBase::EnableFingerSetsPlay() {
-    Runtime& runtime = GetRuntime();
-    const int x = runtime.GetRandom().Range(0, static_cast<int>(DataFeed::easytypes.size()));
-    const std::string& ease = DataFeed::easytypes[static_cast<std::size_t>(x)];
+    const int x = GetRandom().Range(0, static_cast<int>(kEasytypes.size()));
+    const std::string ease(kEasytypes[static_cast<std::size_t>(x)]);
     for (int i = 0; i < kMemberCount; ++i) {
         const auto member = static_cast<std::size_t>(i);
         const ObjectRef& picture = fingerSets[member];
@@ -90,12 +90,12 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
         // A picture named at the top of the scene has no holder to slide in with: left out.
         if (!holder) continue;
         holder->SetPosition(alignPositions[member]);
-        runtime.Tweens().FadeFrom(picture, 0.0f, TweenArgs{.time = 0.5f});
+        Tweens().FadeFrom(picture, 0.0f, TweenArgs{.time = 0.5f});
         holder->SetActive(true);
         if (auto* renderer = picture->Get<SpriteRenderer>())
             renderer->sprite = characterSprites[member];
         WaveFor(holder, pace.titleWaveBase - 0.2f * static_cast<float>(i));
-        runtime.Tweens().MoveTo(
+        Tweens().MoveTo(
             holder, {-15.0f, holder->Position().y, 0.0f},
             TweenArgs{.time = pace.titleSlideTime, .delay = pace.titleSlideDelay, .ease = ease});
         co_await EndOfFrame{};
@@ -103,12 +103,13 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
 }
 
 void RhymeControllerBase::PlayCharacter() {
+    const GameState& state = Service<GameState>();
     SetLyrics(1);
     if (!fingerSet) return;
     fingerSet->SetActive(true);
-    const glm::vec3 target{DataFeed::leftX + correction, fingerSet->Position().y, 0.0f};
+    const glm::vec3 target{state.leftX + correction, fingerSet->Position().y, 0.0f};
     WaveFor(fingerSet, 4.0f);
-    TweenSystem& tweens = GetRuntime().Tweens();
+    TweenSystem& tweens = Tweens();
     tweens.MoveTo(fingerSet, target, TweenArgs{.time = 0.5f});
     tweens.ScaleTo(fingerSet, glm::vec3(1.2f), TweenArgs{.time = 0.8f});
     StartRoutine("HereIamAnimation", HereIamAnimation());
@@ -130,7 +131,7 @@ void RhymeControllerBase::SetLyrics(int first) {
     TextLabel* label = Label();
     if (!label) return;
     if (first == 1) {
-        label->SetText(DataFeed::lyrics[static_cast<std::size_t>(fingerIndex)]);
+        label->SetText(std::string(kLyrics[static_cast<std::size_t>(fingerIndex)]));
         label->SetAlignment(TextAlign::MiddleRight);
         label->SetFontSize(kLyricFontSize);
     } else {
@@ -153,9 +154,10 @@ void RhymeControllerBase::HandSlowRotation() {
 }
 
 void RhymeControllerBase::MoveHandToLeft() {
+    const GameState& state = Service<GameState>();
     const glm::vec3 now = RotateHand->Position();
-    GetRuntime().Tweens().MoveTo(RotateHand, {DataFeed::leftX - 10.0f, now.y, now.z},
-                                 TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
+    Tweens().MoveTo(RotateHand, {state.leftX - 10.0f, now.y, now.z},
+                    TweenArgs{.time = 8.0f, .ease = "easeOutQuad"});
 }
 
 void RhymeControllerBase::StartWavingHand() {

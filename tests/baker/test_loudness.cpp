@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
 #include "platform/core/Host.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/media/AudioDevice.h"
@@ -85,7 +84,6 @@ TEST(Loudness, EveryScenesMusicIsAsLoudAsTheMenusWithinTwoDecibels) {
     double menu = 0;
     for (const char* scene : scenes) {
         SCOPED_TRACE(scene);
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.scene = scene;
         test::TestGame game(options);
@@ -105,7 +103,6 @@ TEST(Loudness, EveryScenesMusicIsAsLoudAsTheMenusWithinTwoDecibels) {
         if (std::string(scene) == "menu") menu = heard;
         EXPECT_NEAR(heard, menu, 2.0);
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

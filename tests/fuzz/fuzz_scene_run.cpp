@@ -16,7 +16,6 @@
 
 #include "FuzzAssets.h"
 #include "SceneMutator.h"
-#include "catalogue/DataFeed.h"
 #include "game/GameSession.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -74,8 +73,7 @@ void QueueTouches(ff::GameSession& session, double seconds) {
 }
 
 void Play(const std::string& scene, std::size_t size) {
-    // The catalogue's state outlives a session; each input starts from the program's start.
-    ff::DataFeed::ResetForTests();
+    // Each input starts from the program's start: a session of its own, with its own state.
     ff::SessionOptions options;
     options.headless = true;
     options.memoryPrefs = true;

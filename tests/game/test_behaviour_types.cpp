@@ -6,16 +6,14 @@
 #include <string>
 #include <typeindex>
 
-#include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
+#include "TestGame.h"
 #include "game/GameBehaviours.h"
 
 namespace ff {
 namespace {
 
 TEST(BehaviourTypes, EachNameMakesItsOwnTypeThatGivesTheNameBack) {
-    DataFeed::ResetForTests();
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     RegisterGameBehaviours(test.registry);
     const auto names = test.registry.TypeNames();
     ASSERT_FALSE(names.empty());
@@ -29,7 +27,6 @@ TEST(BehaviourTypes, EachNameMakesItsOwnTypeThatGivesTheNameBack) {
         const auto [other, fresh] = madeBy.emplace(typeid(made), name);
         EXPECT_TRUE(fresh) << "the same type as " << other->second;
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

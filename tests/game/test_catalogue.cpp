@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "catalogue/Season.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
@@ -44,37 +47,38 @@ std::vector<Sprite> FakePictureList(const std::string& familyName) {
     return list;
 }
 
-std::vector<int> Ids(const std::vector<DataRow*>& rows) {
+// The IDs of rows however they are held.
+template <class Rows>
+std::vector<int> Ids(const Rows& rows) {
     std::vector<int> ids;
-    for (const DataRow* row : rows) ids.push_back(row->GetInt(DataFeed::kIdColumn));
+    for (const auto& row : rows) ids.push_back(row->GetInt(kIdColumn));
     return ids;
 }
 
-std::vector<int> MarkedIds() {
-    return Ids(DataFeed::data_table.Select("DISPLAYED=True"));
+std::vector<int> MarkedIds(const GameState& state) {
+    return Ids(DAL::getSortedResults(state, "DISPLAYED=True"));
 }
 
 int CountLines(const Log& log, const std::string& line) {
     return static_cast<int>(std::count(log.Lines().begin(), log.Lines().end(), line));
 }
 
-// Every test starts from the shared state of a fresh run and leaves it that way.
+// Every test has the state of a fresh run of its own.
 class CatalogueTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        DataFeed::ResetForTests();
-        log.Capture(true);
-    }
-    void TearDown() override { DataFeed::ResetForTests(); }
+    void SetUp() override { log.Capture(true); }
 
     // What start-up does to the catalogue: columns, then the 74 sets.
-    static void FillCatalogue() {
-        DataFeed::DataGen();
+    void FillCatalogue() {
+        auto catalogue = DataGen();
         for (const auto& set : CharacterSetTable())
-            DataFeed::Add_Main(set.familyName, set.category, FakePictureList(set.familyName),
-                               set.hideAndSeek);
+            Add_Main(*catalogue, set.familyName, set.category, FakePictureList(set.familyName),
+                     set.hideAndSeek);
+        state.NewCatalogue(std::move(catalogue));
     }
+    void Mark(std::size_t row) { state.SetDisplayed(state.data_table->Row(row), true); }
 
+    GameState state;
     Log log;
     Random random{12345};
 };
@@ -221,53 +225,60 @@ TEST_F(DataTableTest, CachedFiltersFollowChangedColumns) {
 // ---------------------------------------------------------------------------------
 // Shared state
 
-TEST_F(CatalogueTest, SharedStateStartsWithItsInitialValues) {
-    DataFeed::objCount = 1;
-    DataFeed::christmas = false;
-    DataFeed::predicate = "\"general\"";
-    DataFeed::DataGen();
-    DataFeed::ResetForTests();
+TEST_F(CatalogueTest, AFreshStateHoldsTheInitialValuesWhateverAnotherHolds) {
+    state.objCount = 1;
+    state.christmas = false;
+    state.predicate = "\"general\"";
+    FillCatalogue();
+    Mark(3);
 
-    EXPECT_EQ(DataFeed::data_table.ColumnCount(), 0u);
-    EXPECT_EQ(DataFeed::data_table.RowCount(), 0u);
-    EXPECT_THAT(DataFeed::Attributes,
+    const GameState fresh;
+    EXPECT_EQ(fresh.data_table->ColumnCount(), 0u);
+    EXPECT_EQ(fresh.data_table->RowCount(), 0u);
+    EXPECT_TRUE(fresh.displayed.empty());
+    EXPECT_THAT(kAttributes,
                 ElementsAre("ID", "FAMILY_NAME", "CATEGORY", "DISPLAYED", "DAD_SPRITE",
                             "DAD_SHADOW_SPRITE", "MOM_SPRITE", "MOM_SHADOW_SPRITE", "BRO_SPRITE",
                             "BRO_SHADOW_SPRITE", "SIS_SPRITE", "SIS_SHADOW_SPRITE", "BABY_SPRITE",
                             "BABY_SHADOW_SPRITE", "HIDE_N_SEEK"));
-    EXPECT_THAT(DataFeed::easytypes,
+    EXPECT_THAT(kEasytypes,
                 ElementsAre("easeOutBack", "easeInOutExpo", "easeInOutQuad", "easeOutCubic",
                             "easeInOutCubic", "easeOutQuart", "easeOutCirc", "easeOutSine"));
-    EXPECT_THAT(DataFeed::lyrics, ElementsAre("DADDY FINGER, DADDY FINGER, WHERE ARE YOU ?",
-                                              "MOMMY FINGER, MOMMY FINGER, WHERE ARE YOU?",
-                                              "BROTHER FINGER, BROTHER FINGER, WHERE ARE YOU?",
-                                              "SISTER FINGER, SISTER FINGER, WHERE ARE YOU?",
-                                              "BABY FINGER, BABY FINGER, WHERE ARE YOU?"));
-    EXPECT_THAT(DataFeed::fingerNames, ElementsAre("dad", "mom", "bro", "sis", "baby"));
-    EXPECT_TRUE(DataFeed::includeCakePop);
-    EXPECT_FALSE(DataFeed::includeHalloween);
-    EXPECT_TRUE(DataFeed::includeLollipop);
-    EXPECT_FALSE(DataFeed::includeIceCream);
-    EXPECT_TRUE(DataFeed::includeGeneral);
-    EXPECT_EQ(DataFeed::predicate, "");
-    EXPECT_EQ(DataFeed::objCount, 5);
-    EXPECT_TRUE(DataFeed::isSnapped);
-    EXPECT_EQ(DataFeed::currentScene, "");
-    EXPECT_EQ(DataFeed::leftX, 0.0f);
-    EXPECT_EQ(DataFeed::rightX, 0.0f);
-    EXPECT_EQ(DataFeed::aspect, 0.0f);
-    EXPECT_FALSE(DataFeed::isHalloweenScene);
-    EXPECT_TRUE(DataFeed::christmas);
-    EXPECT_FALSE(DataFeed::winter);
-    EXPECT_EQ(DataFeed::WaveTime, 2.0f);
+    EXPECT_THAT(kLyrics, ElementsAre("DADDY FINGER, DADDY FINGER, WHERE ARE YOU ?",
+                                     "MOMMY FINGER, MOMMY FINGER, WHERE ARE YOU?",
+                                     "BROTHER FINGER, BROTHER FINGER, WHERE ARE YOU?",
+                                     "SISTER FINGER, SISTER FINGER, WHERE ARE YOU?",
+                                     "BABY FINGER, BABY FINGER, WHERE ARE YOU?"));
+    EXPECT_THAT(kFingerNames, ElementsAre("dad", "mom", "bro", "sis", "baby"));
+    EXPECT_TRUE(fresh.includeCakePop);
+    EXPECT_FALSE(fresh.includeHalloween);
+    EXPECT_TRUE(fresh.includeLollipop);
+    EXPECT_FALSE(fresh.includeIceCream);
+    EXPECT_TRUE(fresh.includeGeneral);
+    EXPECT_EQ(fresh.predicate, "");
+    EXPECT_EQ(fresh.objCount, 5);
+    EXPECT_TRUE(fresh.isSnapped);
+    EXPECT_EQ(fresh.currentScene, "");
+    EXPECT_EQ(fresh.leftX, 0.0f);
+    EXPECT_EQ(fresh.rightX, 0.0f);
+    EXPECT_EQ(fresh.aspect, 0.0f);
+    EXPECT_FALSE(fresh.isHalloweenScene);
+    EXPECT_TRUE(fresh.christmas);
+    EXPECT_FALSE(fresh.winter);
+    EXPECT_EQ(fresh.WaveTime, 2.0f);
+    EXPECT_TRUE(fresh.musicOn);
+    EXPECT_TRUE(fresh.soundOn);
+    EXPECT_TRUE(fresh.tapAssist);
+    EXPECT_EQ(fresh.playMinutes, 0);
+    EXPECT_EQ(fresh.playStart, 0.0);
 }
 
 TEST_F(CatalogueTest, DataGenMakesTheFifteenTypedColumns) {
-    DataFeed::DataGen();
-    const auto& table = DataFeed::data_table;
+    const auto catalogue = DataGen();
+    const DataTable& table = *catalogue;
     ASSERT_EQ(table.ColumnCount(), 15u);
     for (std::size_t i = 0; i < 15; ++i) {
-        EXPECT_EQ(table.ColumnAt(i).name, DataFeed::Attributes[i]);
+        EXPECT_EQ(table.ColumnAt(i).name, AttributeName(i));
         const ColumnType expected = i == 0              ? ColumnType::Integer
                                     : i == 1 || i == 2  ? ColumnType::Text
                                     : i == 3 || i == 14 ? ColumnType::Boolean
@@ -277,9 +288,9 @@ TEST_F(CatalogueTest, DataGenMakesTheFifteenTypedColumns) {
 }
 
 TEST_F(CatalogueTest, AddMainStoresThePictureListInMemberOrder) {
-    DataFeed::DataGen();
-    DataFeed::Add_Main("bear", "general", FakePictureList("bear"), true);
-    const DataRow& row = DataFeed::data_table.Row(0);
+    const auto catalogue = DataGen();
+    Add_Main(*catalogue, "bear", "general", FakePictureList("bear"), true);
+    const DataRow& row = catalogue->Row(0);
     EXPECT_EQ(row.GetInt(0, -1), 0);
     EXPECT_EQ(row.GetText(1), "bear");
     EXPECT_EQ(row.GetText(2), "general");
@@ -296,36 +307,52 @@ TEST_F(CatalogueTest, AddMainStoresThePictureListInMemberOrder) {
 
 TEST_F(CatalogueTest, IdsEqualPositions) {
     FillCatalogue();
-    ASSERT_EQ(DataFeed::data_table.RowCount(), 74u);
+    ASSERT_EQ(state.data_table->RowCount(), 74u);
     for (std::size_t i = 0; i < 74; ++i)
-        EXPECT_EQ(DataFeed::data_table.Row(i).GetInt(0, -1), static_cast<int>(i));
+        EXPECT_EQ(state.data_table->Row(i).GetInt(0, -1), static_cast<int>(i));
 }
 
+// A row a scene holds keeps its catalogue, unchanged, after the state has moved on.
 TEST_F(CatalogueTest, StartUpTwiceRebuildsTheSameUnmarkedCatalogue) {
     FillCatalogue();
-    DataFeed::data_table.Row(5).Set(3, true);
-    FillCatalogue();  // DataGen fails on the existing columns and removes the rows
-    ASSERT_EQ(DataFeed::data_table.RowCount(), 74u);
-    EXPECT_EQ(DataFeed::data_table.ColumnCount(), 15u);
-    EXPECT_EQ(DataFeed::data_table.Row(73).GetInt(0), 73);
-    EXPECT_TRUE(MarkedIds().empty());
+    Mark(5);
+    const CatalogueRow held = state.Hold(&state.data_table->Row(5));
+    const DataTable* first = state.data_table.get();
+    FillCatalogue();
+    ASSERT_NE(state.data_table.get(), first);
+    ASSERT_EQ(state.data_table->RowCount(), 74u);
+    EXPECT_EQ(state.data_table->ColumnCount(), 15u);
+    EXPECT_EQ(state.data_table->Row(73).GetInt(0), 73);
+    EXPECT_TRUE(MarkedIds(state).empty());
+    EXPECT_EQ(held->GetInt(0), 5);
+    EXPECT_EQ(held->GetText(1), state.data_table->Row(5).GetText(1));
+}
 
-    DataFeed::ClearDataTable();
-    EXPECT_EQ(DataFeed::data_table.RowCount(), 0u);
-    EXPECT_EQ(DataFeed::data_table.ColumnCount(), 15u);
+TEST_F(CatalogueTest, AnExtendedCatalogueKeepsTheRowsTheirIdsAndTheMarks) {
+    FillCatalogue();
+    Mark(7);
+    const CatalogueRow held = state.Hold(&state.data_table->Row(7));
+    auto extended = state.data_table->Copy();
+    Add_Main(*extended, "late", "general", FakePictureList("late"), false);
+    state.ExtendCatalogue(std::move(extended));
+    ASSERT_EQ(state.data_table->RowCount(), 75u);
+    EXPECT_EQ(state.data_table->Row(74).GetInt(0), 74);
+    EXPECT_EQ(state.data_table->Row(7).GetSprite(4), held->GetSprite(4));
+    EXPECT_THAT(MarkedIds(state), ElementsAre(7));
+    EXPECT_TRUE(state.IsDisplayed(*held));
 }
 
 TEST_F(CatalogueTest, CheckForNullValuesListsRowsWithoutAPicture) {
-    DataFeed::DataGen();
-    DataFeed::Add_Main("owl", "general", FakePictureList("owl"), true);
+    const auto catalogue = DataGen();
+    Add_Main(*catalogue, "owl", "general", FakePictureList("owl"), true);
     std::vector<Sprite> bear = FakePictureList("bear");
     bear[5] = nullptr;  // dad's shadow
-    DataFeed::Add_Main("bear", "general", bear, true);
-    DataFeed::Add_Main("short", "general", {}, false);
+    Add_Main(*catalogue, "bear", "general", bear, true);
+    Add_Main(*catalogue, "short", "general", {}, false);
 
-    DataFeed::CheckForNullValues(5, log);
-    DataFeed::CheckForNullValues(4, log);
-    DataFeed::CheckForNullValues(1, log);
+    CheckForNullValues(*catalogue, 5, log);
+    CheckForNullValues(*catalogue, 4, log);
+    CheckForNullValues(*catalogue, 1, log);
     EXPECT_THAT(log.Lines(),
                 ElementsAre("Null value on Index:  5: BEAR", "Null value on Index:  5: SHORT",
                             "Null value on Index:  4: SHORT", "No Invalid Data Found On Index: 1"));
@@ -339,88 +366,89 @@ TEST_F(CatalogueTest, FixedRandomRowsOnTheFullCatalogue) {
     std::vector<int> all(74);
     for (int i = 0; i < 74; ++i) all[static_cast<std::size_t>(i)] = i;
 
-    EXPECT_THAT(Ids(DAL::getFixedRandomRows("1=1", 74, random)), ElementsAreArray(all));
-    EXPECT_THAT(Ids(DAL::getFixedRandomRows("1=1", 100, random)), ElementsAreArray(all));
-    EXPECT_TRUE(DAL::getFixedRandomRows("1=1", 0, random).empty());
-    EXPECT_TRUE(DAL::getFixedRandomRows("1=1", -3, random).empty());
+    EXPECT_THAT(Ids(DAL::getFixedRandomRows(state, "1=1", 74, random)), ElementsAreArray(all));
+    EXPECT_THAT(Ids(DAL::getFixedRandomRows(state, "1=1", 100, random)), ElementsAreArray(all));
+    EXPECT_TRUE(DAL::getFixedRandomRows(state, "1=1", 0, random).empty());
+    EXPECT_TRUE(DAL::getFixedRandomRows(state, "1=1", -3, random).empty());
 
-    const std::vector<int> some = Ids(DAL::getFixedRandomRows("1=1", 73, random));
+    const std::vector<int> some = Ids(DAL::getFixedRandomRows(state, "1=1", 73, random));
     ASSERT_EQ(some.size(), 73u);
     EXPECT_EQ(std::set<int>(some.begin(), some.end()).size(), 73u);
     EXPECT_FALSE(std::is_sorted(some.begin(), some.end()));
-    EXPECT_TRUE(MarkedIds().empty());
+    EXPECT_TRUE(MarkedIds(state).empty());
 }
 
 TEST_F(CatalogueTest, SingleRowIsTheCataloguesOwnRow) {
     FillCatalogue();
-    DataFeed::data_table.Row(3).Set(3, true);
-    DataFeed::data_table.Row(70).Set(3, true);
+    Mark(3);
+    Mark(70);
 
-    EXPECT_EQ(DAL::getSingleDataRow(R"(CATEGORY IN ("nothing"))", random), nullptr);
-    EXPECT_EQ(DAL::getSingleDataRow(R"(DISPLAYED=True and CATEGORY IN ("general"))", random),
+    EXPECT_EQ(DAL::getSingleDataRow(state, R"(CATEGORY IN ("nothing"))", random), nullptr);
+    EXPECT_EQ(DAL::getSingleDataRow(state, R"(DISPLAYED=True and CATEGORY IN ("general"))", random),
               nullptr);
-    EXPECT_THAT(MarkedIds(), ElementsAre(3, 70));
+    EXPECT_THAT(MarkedIds(state), ElementsAre(3, 70));
 
-    DataRow* row = DAL::getSingleDataRow(R"(CATEGORY IN ("christmas"))", random);
+    CatalogueRow row = DAL::getSingleDataRow(state, R"(CATEGORY IN ("christmas"))", random);
     ASSERT_NE(row, nullptr);
     const int id = row->GetInt(0);
     EXPECT_GE(id, 41);
     EXPECT_LE(id, 52);
-    EXPECT_EQ(row, &DataFeed::data_table.Row(static_cast<std::size_t>(id)));
-    EXPECT_THAT(MarkedIds(), ElementsAre(3, 70));  // drawing does not mark
+    EXPECT_EQ(row.get(), &state.data_table->Row(static_cast<std::size_t>(id)));
+    EXPECT_THAT(MarkedIds(state), ElementsAre(3, 70));  // drawing does not mark
 }
 
 TEST_F(CatalogueTest, ResetAndSortedReads) {
     FillCatalogue();
-    for (std::size_t i : {1u, 20u, 64u, 65u}) DataFeed::data_table.Row(i).Set(3, true);
-    DAL::ResetMarkedRows(R"(CATEGORY IN ("icecream"))");
-    EXPECT_THAT(MarkedIds(), ElementsAre(1, 20));
-    DAL::ResetMarkedRows("1=1");
-    EXPECT_TRUE(MarkedIds().empty());
+    for (std::size_t i : {1u, 20u, 64u, 65u}) Mark(i);
+    DAL::ResetMarkedRows(state, R"(CATEGORY IN ("icecream"))");
+    EXPECT_THAT(MarkedIds(state), ElementsAre(1, 20));
+    DAL::ResetMarkedRows(state, "1=1");
+    EXPECT_TRUE(MarkedIds(state).empty());
 
-    EXPECT_THAT(Ids(DAL::getSortedResults(R"(CATEGORY IN ("cakepop"))")),
+    EXPECT_THAT(Ids(DAL::getSortedResults(state, R"(CATEGORY IN ("cakepop"))")),
                 ElementsAre(2, 3, 4, 5, 6, 7, 13, 18));
-    EXPECT_THAT(DAL::getData_ssr(R"(CATEGORY IN ("icecream"))"),
+    EXPECT_THAT(DAL::getData_ssr(state, R"(CATEGORY IN ("icecream"))"),
                 ElementsAre("64", "65", "66", "67", "68", "69", "70", "71", "72", "73"));
 }
 
 TEST_F(CatalogueTest, UnseenFilterJoinsMarkAndPredicate) {
-    DataFeed::predicate = R"("halloween","general")";
-    EXPECT_EQ(DAL::UnseenFilter(), R"(DISPLAYED=False and CATEGORY IN ("halloween","general"))");
+    state.predicate = R"("halloween","general")";
+    EXPECT_EQ(DAL::UnseenFilter(state),
+              R"(DISPLAYED=False and CATEGORY IN ("halloween","general"))");
 }
 
 TEST_F(CatalogueTest, UnseenDrawCyclesThroughTheAllowedSets) {
     FillCatalogue();
-    DataFeed::data_table.Row(53).Set(3, true);  // shown under an earlier predicate
-    DataFeed::data_table.Row(0).Set(3, true);
-    DataFeed::predicate = R"("icecream")";
+    Mark(53);  // shown under an earlier predicate
+    Mark(0);
+    state.predicate = R"("icecream")";
 
     std::set<int> drawn;
     for (int i = 0; i < 10; ++i) {
-        DataRow* row = DAL::DrawUnseenSet(log, random);
+        CatalogueRow row = DAL::DrawUnseenSet(state, log, random);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->GetText(2), "icecream");
-        EXPECT_TRUE(row->GetBool(3));
+        EXPECT_TRUE(state.IsDisplayed(*row));
         drawn.insert(row->GetInt(0));
     }
     EXPECT_EQ(drawn.size(), 10u);
     EXPECT_EQ(CountLines(log, "All Images Displayed.."), 0);
 
-    DataRow* eleventh = DAL::DrawUnseenSet(log, random);
+    CatalogueRow eleventh = DAL::DrawUnseenSet(state, log, random);
     ASSERT_NE(eleventh, nullptr);
     EXPECT_EQ(CountLines(log, "All Images Displayed.."), 1);
     EXPECT_EQ(eleventh->GetText(2), "icecream");
-    EXPECT_THAT(MarkedIds(), ElementsAre(eleventh->GetInt(0)));
+    EXPECT_THAT(MarkedIds(state), ElementsAre(eleventh->GetInt(0)));
 }
 
 TEST_F(CatalogueTest, MarksOutliveAPredicateChange) {
     FillCatalogue();
-    DataFeed::predicate = R"("halloween")";
-    const int first = DAL::DrawUnseenSet(log, random)->GetInt(0);
+    state.predicate = R"("halloween")";
+    const int first = DAL::DrawUnseenSet(state, log, random)->GetInt(0);
 
-    DataFeed::predicate = R"("halloween","icecream")";
+    state.predicate = R"("halloween","icecream")";
     std::set<int> drawn;
-    for (int i = 0; i < 20; ++i) drawn.insert(DAL::DrawUnseenSet(log, random)->GetInt(0));
+    for (int i = 0; i < 20; ++i) drawn.insert(DAL::DrawUnseenSet(state, log, random)->GetInt(0));
     EXPECT_EQ(drawn.size(), 20u);
     EXPECT_EQ(drawn.count(first), 0u);
     EXPECT_EQ(CountLines(log, "All Images Displayed.."), 0);
@@ -428,23 +456,23 @@ TEST_F(CatalogueTest, MarksOutliveAPredicateChange) {
 
 TEST_F(CatalogueTest, UnmarkedCountWritesTheNumberShown) {
     FillCatalogue();
-    DataFeed::predicate = R"("cakepop","general")";
-    for (int i = 0; i < 3; ++i) DAL::DrawUnseenSet(log, random);
-    DAL::GetUnmarkedCount(log);
+    state.predicate = R"("cakepop","general")";
+    for (int i = 0; i < 3; ++i) DAL::DrawUnseenSet(state, log, random);
+    DAL::GetUnmarkedCount(state, log);
     EXPECT_EQ(log.Lines().back(), "3");
 }
 
 TEST_F(CatalogueTest, UnseenDrawOnAnEmptyCatalogueGivesNothing) {
-    DataFeed::DataGen();
-    DataFeed::predicate = R"("general")";
-    EXPECT_EQ(DAL::DrawUnseenSet(log, random), nullptr);
+    state.NewCatalogue(DataGen());
+    state.predicate = R"("general")";
+    EXPECT_EQ(DAL::DrawUnseenSet(state, log, random), nullptr);
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0], "All Images Displayed..");
     EXPECT_THAT(log.Lines()[1], HasSubstr("No character set matches"));
 
     FillCatalogue();
-    DataFeed::predicate.clear();  // before start-up has built one
-    EXPECT_EQ(DAL::DrawUnseenSet(log, random), nullptr);
+    state.predicate.clear();  // before start-up has built one
+    EXPECT_EQ(DAL::DrawUnseenSet(state, log, random), nullptr);
 }
 
 // ---------------------------------------------------------------------------------
@@ -484,15 +512,15 @@ TEST_F(CatalogueTest, PictureListNamesFollowThePictureListOrder) {
 
 TEST_F(CatalogueTest, FullCatalogueAfterStartUp) {
     FillCatalogue();
-    const auto& table = DataFeed::data_table;
+    const DataTable& table = *state.data_table;
     ASSERT_EQ(table.RowCount(), 74u);
     EXPECT_EQ(table.Row(0).GetText(1), "balloonpop");
     EXPECT_EQ(table.Row(73).GetText(1), "ICset10");
     EXPECT_EQ(table.Row(37).GetText(1), "shapescakecop");
     EXPECT_EQ(table.Row(37).GetText(2), "general");
-    EXPECT_TRUE(MarkedIds().empty());
-    EXPECT_EQ(DataFeed::data_table.Select("HIDE_N_SEEK=True").size(), 49u);
-    DataFeed::CheckForNullValues(12, log);
+    EXPECT_TRUE(MarkedIds(state).empty());
+    EXPECT_EQ(table.Select("HIDE_N_SEEK=True").size(), 49u);
+    CheckForNullValues(table, 12, log);
     EXPECT_THAT(log.Lines(), ElementsAre("No Invalid Data Found On Index: 12"));
 }
 
@@ -512,19 +540,19 @@ TEST_F(CatalogueTest, SeasonFollowsTheMonth) {
         {12, true, true, false},
     };
     for (const auto& c : cases) {
-        DataFeed::ResetForTests();
+        GameState run;
         Log seasonLog;
         seasonLog.Capture(true);
-        ApplySeason(c.month, seasonLog);
-        EXPECT_EQ(DataFeed::christmas, c.christmas) << c.month;
-        EXPECT_EQ(DataFeed::winter, c.winter) << c.month;
+        ApplySeason(run, c.month, seasonLog);
+        EXPECT_EQ(run.christmas, c.christmas) << c.month;
+        EXPECT_EQ(run.winter, c.winter) << c.month;
         EXPECT_EQ(seasonLog.Contains("halloween month..."), c.halloweenLine) << c.month;
         EXPECT_EQ(seasonLog.Lines().size(), c.halloweenLine ? 1u : 0u) << c.month;
     }
 
-    DataFeed::winter = true;  // October leaves winter alone
-    ApplySeason(10, log);
-    EXPECT_TRUE(DataFeed::winter);
+    state.winter = true;  // October leaves winter alone
+    ApplySeason(state, 10, log);
+    EXPECT_TRUE(state.winter);
 }
 
 // Restores the time zone of the process when a test changed it.

@@ -11,9 +11,9 @@
 
 #include "MatchRun.h"
 #include "PngWrite.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "behaviours/BehaviourTypes.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuBehaviours.h"
 #include "platform/scene/AudioSource.h"
@@ -66,13 +66,11 @@ class WrittenSceneTest : public ::testing::Test {
   protected:
     WrittenSceneTest() : test(kScreen) {}
     void SetUp() override {
-        DataFeed::ResetForTests();
         RegisterMotionBehaviours(test.registry);
         RegisterPlayBehaviours(test.registry);
         RegisterMenuBehaviours(test.registry);
         test.WriteTemplate("sparkles", {{"name", "sparkles"}});
     }
-    void TearDown() override { DataFeed::ResetForTests(); }
     void Load(const json& objects) {
         test.WriteScene("refs", objects);
         ASSERT_TRUE(test.Get().LoadSceneNow("refs"));
@@ -102,7 +100,7 @@ class WrittenSceneTest : public ::testing::Test {
         Send(InputEvent::Kind::Up, to);
     }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
 };
 
 TEST_F(WrittenSceneTest, AHandleIsEmptyFromTheDestroyOnAndAfterThePartsAreFreed) {
@@ -125,7 +123,7 @@ TEST_F(WrittenSceneTest, AHandleIsEmptyFromTheDestroyOnAndAfterThePartsAreFreed)
 TEST_F(WrittenSceneTest, ACharacterWhoseShadowWentFirstIsCarriedAndSpringsHomeWithoutAMatch) {
     for (const char* dragType : {"Draggable", "Draggable3"}) {
         SCOPED_TRACE(dragType);
-        DataFeed::objCount = 1;
+        test.State().objCount = 1;
         Load(DragScene(dragType));
         DestroyAndFree("dad_shadow");
         ObjectRef dad = test.Get().Find("dad");
@@ -135,14 +133,14 @@ TEST_F(WrittenSceneTest, ACharacterWhoseShadowWentFirstIsCarriedAndSpringsHomeWi
         EXPECT_FALSE(drag.IsGliding());
         DragTo(kShadow);
         EXPECT_FALSE(drag.IsSnapped());
-        EXPECT_EQ(DataFeed::objCount, 1);
+        EXPECT_EQ(test.State().objCount, 1);
         test.Run(0.6);
         EXPECT_LT(glm::distance(dad->Position(), kHome), 1e-3f);
     }
 }
 
 TEST_F(WrittenSceneTest, ACarriedCharacterWhoseHeadWentFirstIsStillCarriedAndMatched) {
-    DataFeed::objCount = 1;
+    test.State().objCount = 1;
     Load(DragScene("Draggable3"));
     DestroyAndFree("dad/head");
     ObjectRef dad = test.Get().Find("dad");
@@ -151,7 +149,7 @@ TEST_F(WrittenSceneTest, ACarriedCharacterWhoseHeadWentFirstIsStillCarriedAndMat
     test.Run(0.6);
     DragTo(kShadow);
     EXPECT_TRUE(dad->Get<Draggable3>()->IsSnapped());
-    EXPECT_EQ(DataFeed::objCount, 0);
+    EXPECT_EQ(test.State().objCount, 0);
 }
 
 TEST_F(WrittenSceneTest, AFitWhoseCameraWentFirstLeavesTheBackgroundAsItIs) {
@@ -212,7 +210,7 @@ void GlideEveryMember(
         },
         120.0);
     ASSERT_TRUE(run.StillRunning()) << run.Elapsed();
-    ASSERT_EQ(DataFeed::objCount, 0);
+    ASSERT_EQ(run.State().objCount, 0);
     ASSERT_TRUE(scene->EndScheduled());
     meanwhile();
     run.Run(12.0);
@@ -242,10 +240,10 @@ const SceneCase kSceneCases[] = {
          EXPECT_LT(glm::distance(glm::vec2(reached->Object().Position()),
                                  glm::vec2(help.pointer->Position())),
                    1e-3f);
-         const int count = DataFeed::objCount;
+         const int count = run.State().objCount;
          DestroyAndFree(run, reached->Object().shared_from_this());
          run.Run(2.0);
-         EXPECT_EQ(DataFeed::objCount, count);
+         EXPECT_EQ(run.State().objCount, count);
      }},
     {"VoiceAndMusicGoFirst", "eggBreakGame", "GameController",
      [](MatchRun& run) {

@@ -13,7 +13,7 @@
 
 #include "TestGame.h"
 #include "catalogue/CharacterSets.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Ui.h"
 
@@ -215,7 +215,6 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
 #endif
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.what);
-        DataFeed::ResetForTests();
         DamagedAssets assets;
         damage.apply(assets);
         SessionOptions options = test::TestSessionOptions(assets.Root());
@@ -229,8 +228,8 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         while (runtime.Time() < 1.0) session.Step();
         EXPECT_EQ(runtime.ActiveSceneName(), damage.menu);
         // What start-up prepares is there whichever scene could be read.
-        EXPECT_EQ(DataFeed::data_table.RowCount(), CharacterSetTable().size());
-        EXPECT_EQ(DataFeed::predicate,
+        EXPECT_EQ(session.State().data_table->RowCount(), CharacterSetTable().size());
+        EXPECT_EQ(session.State().predicate,
                   "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"");
         PlayShowsAFamily(session);
         const auto& lines = runtime.GetLog().Lines();
@@ -241,7 +240,6 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
             return line.rfind("Error in ", 0) == 0;
         })) << "a behaviour failed";
     }
-    DataFeed::ResetForTests();
 }
 
 // A list the code indexes by member, one entry short in a scene file, is refused
@@ -249,7 +247,6 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
 TEST(DamagedInstall, AListOneEntryShortIsRefusedBeforeAnythingIsMade) {
     for (const char* scene : {"rhymeFunkey", "scene3", "eggFallGame"}) {
         SCOPED_TRACE(scene);
-        DataFeed::ResetForTests();
         DamagedAssets assets;
         const std::string file = std::string("scenes/") + scene + ".json";
         nlohmann::json document =
@@ -285,7 +282,6 @@ TEST(DamagedInstall, AListOneEntryShortIsRefusedBeforeAnythingIsMade) {
                        std::string::npos;
         }));
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

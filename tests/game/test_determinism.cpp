@@ -19,7 +19,7 @@
 #include <string>
 
 #include "MatchRun.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 
 namespace ff {
 namespace {

@@ -7,12 +7,12 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "behaviours/Animations.h"
 #include "behaviours/BabyAnimation.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/FingerWaving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -64,18 +64,16 @@ class DragTest : public ::testing::Test {
   protected:
     DragTest() : test(kScreen) {}
     void SetUp() override {
-        DataFeed::ResetForTests();
         RegisterMotionBehaviours(test.registry);
         RegisterPlayBehaviours(test.registry);
         test.WriteTemplate("sparkles", {{"name", "sparkles"}});
     }
-    void TearDown() override { DataFeed::ResetForTests(); }
 
     // Loads the scene with the character named `name` under `dragType`.
     ObjectRef Load(const std::string& sceneName, const std::string& name = "dad",
                    const std::string& dragType = "Draggable") {
-        DataFeed::currentScene = sceneName;
-        DataFeed::objCount = 5;
+        test.State().currentScene = sceneName;
+        test.State().objCount = 5;
         json hand = {{"name", "hand"},
                      {"children", json::array({Shadow("dad_shadow", kOwnShadow),
                                                Shadow("mom_shadow", kOtherShadow)})}};
@@ -112,7 +110,7 @@ class DragTest : public ::testing::Test {
         return o->Get<Draggable3>()->IsSnapped();
     }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     int sceneCount = 0;
 };
 
@@ -142,14 +140,14 @@ TEST_F(DragTest, TheSnapDistanceIsStrictlyBelowItsLimit) {
             Release(drop);
             const bool snaps = isVariant ? c.variantSnaps : c.snapsOnRelease;
             EXPECT_EQ(Snapped(character), snaps);
-            EXPECT_EQ(DataFeed::objCount, snaps ? 4 : 5);
+            EXPECT_EQ(test.State().objCount, snaps ? 4 : 5);
             if (snaps) {
                 EXPECT_TRUE(Near(character->Position(), kOwnShadow));
                 EXPECT_EQ(character->Parent(), test.Get().Find("hand").get());
                 EXPECT_FALSE(character->Get<Collider2D>()->enabled);
                 EXPECT_FALSE(test.Get().Find("dad_shadow")->Get<SpriteRenderer>()->visible);
                 EXPECT_TRUE(test.Get().Find("sparkles(Clone)"));
-                EXPECT_TRUE(DataFeed::isSnapped);
+                EXPECT_TRUE(test.State().isSnapped);
             }
         }
     }
@@ -172,7 +170,7 @@ TEST_F(DragTest, ACharacterLetGoTooFarSpringsHomeInHalfASecondAndRefusesPressesM
     test.Run(0.5 - 2 * kFrame);  // half a second after the release
     EXPECT_TRUE(Near(character->Position(), kHome));
     EXPECT_EQ(Tweens(character), 0);
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(test.State().objCount, 5);
     Press(kHome);  // at rest again: it can be picked up
     EXPECT_TRUE(drag.IsHeld());
 }
@@ -197,7 +195,7 @@ TEST_F(DragTest, OnlyTheShadowNamedAfterTheCharacterCounts) {
         Carry({kHome, kHome + glm::vec3(0, 4, 0), kOtherShadow + glm::vec3(0, 4, 0), kOtherShadow});
         Release(kOtherShadow);
         EXPECT_FALSE(Snapped(character));
-        EXPECT_EQ(DataFeed::objCount, 5);
+        EXPECT_EQ(test.State().objCount, 5);
         EXPECT_TRUE(test.Get().Find("mom_shadow")->Get<SpriteRenderer>()->visible);
         test.Run(0.6);
         EXPECT_TRUE(Near(character->Position(), kHome));
@@ -208,15 +206,15 @@ TEST_F(DragTest, TheCountGoesDownOncePerCharacterHoweverTheSnapIsReached) {
     ObjectRef character = Load("eggFallGame");
     Press(kHome);
     CarryTo(kOwnShadow);  // snaps while held
-    EXPECT_EQ(DataFeed::objCount, 4);
+    EXPECT_EQ(test.State().objCount, 4);
     Release(kOwnShadow);  // the release after the snap changes nothing
-    EXPECT_EQ(DataFeed::objCount, 4);
+    EXPECT_EQ(test.State().objCount, 4);
     for (int tries = 0; tries < 3; ++tries) {  // a snapped character ignores presses
         Press(kOwnShadow);
         Carry({kOwnShadow, kHome});
         Release(kHome);
     }
-    EXPECT_EQ(DataFeed::objCount, 4);
+    EXPECT_EQ(test.State().objCount, 4);
     EXPECT_TRUE(Near(character->Position(), kOwnShadow));
     EXPECT_FALSE(character->Get<Draggable>()->IsHeld());
 }
@@ -239,7 +237,7 @@ TEST_F(DragTest, TheMatchAnimationDependsOnTheScene) {
         auto* rock = character->Get<FingerWaving>();
         EXPECT_EQ(!jump->halt, c.jumps);
         EXPECT_EQ(rock->enabled && !rock->halt && rock->waveFinger, c.rocks);
-        EXPECT_EQ(DataFeed::objCount, 4);
+        EXPECT_EQ(test.State().objCount, 4);
         test.Run(c.jumps ? 1.5 : 3.5);  // the animation's own stop
         EXPECT_TRUE(jump->halt);
         test.Run(2 * kFrame);
@@ -281,7 +279,7 @@ TEST_F(DragTest, ASecondFingerOrAPalmDoesNotBreakTheDrag) {
         Release({6, -3, -0.5f}, 7);
         Release(kOwnShadow, 1);
         EXPECT_TRUE(Snapped(character));
-        EXPECT_EQ(DataFeed::objCount, 4);
+        EXPECT_EQ(test.State().objCount, 4);
     }
 }
 
@@ -304,7 +302,7 @@ TEST_F(DragTest, ASwitchedOffCharacterCannotBePickedUp) {
     Carry({kHome, kOwnShadow});
     Release(kOwnShadow);
     EXPECT_TRUE(Near(character->Position(), kHome));
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(test.State().objCount, 5);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "PngWrite.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "behaviours/Animations.h"
 #include "behaviours/AudioObjectScript.h"
 #include "behaviours/BehaviourTypes.h"
@@ -95,7 +95,7 @@ class EffectTest : public ::testing::Test {
     }
     double Now() { return test.Get().Time(); }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     std::unique_ptr<Trace> trace;
     std::filesystem::path tracePath;
 };
@@ -319,7 +319,7 @@ namespace ff {
 namespace {
 
 TEST(AppreciationPlayer, OnlyOneSurvivesHoweverManyScenesCarryOne) {
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     RegisterMotionBehaviours(test.registry);
     nlohmann::json player = {{"name", "AudioObject"},
                              {"audio", nlohmann::json::object()},

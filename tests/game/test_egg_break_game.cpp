@@ -10,8 +10,9 @@
 #include <map>
 
 #include "MatchRun.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
@@ -38,7 +39,7 @@ class EggBreakRun : public MatchRun {
     EggBreakController& Egg(int member) { return *Tip(member)->Get<EggBreakController>(); }
     AudioSource& TipSound(int member) { return *Tip(member)->Get<AudioSource>(); }
     Sprite MemberPicture(int member) {
-        return Scene().DrawnSet()->GetSprite(DataFeed::kFirstSpriteColumn + 2 * member);
+        return Scene().DrawnSet()->GetSprite(kFirstSpriteColumn + 2 * member);
     }
     // Presses on a fingertip where it is now, and lets go.
     void TapTip(int member) {
@@ -84,7 +85,7 @@ TEST(EggBreakGameTest, EveryMemberIsCalledOnceInShuffledOrderFromOneSecondBefore
             run.Run(0.2);
             EXPECT_FLOAT_EQ(figure->LocalScale().x, EggBreakGameController::kCalledScale);
             run.Run(3.0);
-            EXPECT_TRUE(Near(figure->Position(), {DataFeed::leftX + 1.71f, 0, 0}));
+            EXPECT_TRUE(Near(figure->Position(), {run.State().leftX + 1.71f, 0, 0}));
             EXPECT_FLOAT_EQ(figure->LocalScale().x, 0.85f);
             if (n == 0) {
                 EXPECT_FALSE(c.hand->ActiveSelf());
@@ -123,10 +124,10 @@ TEST(EggBreakGameTest, AnAnswerBurstsTheEggRevealsTheMemberAndZoomsOntoItsFinger
         EXPECT_EQ(tip->Get<SpriteRenderer>()->sprite, run.MemberPicture(member));
         run.RunTo(answer + 0.9);
         EXPECT_FLOAT_EQ(tip->LocalScale().x, EggBreakGameController::kRevealScale);
-        EXPECT_EQ(DataFeed::objCount, 5);
+        EXPECT_EQ(run.State().objCount, 5);
         run.RunTo(answer + 1.05);
         EXPECT_FALSE(figure->ActiveSelf());
-        EXPECT_EQ(DataFeed::objCount, 4);
+        EXPECT_EQ(run.State().objCount, 4);
 
         run.RunTo(answer + 2.1);
         EXPECT_FLOAT_EQ(pivot->LocalScale().x, EggBreakGameController::kZoomScale);
@@ -167,7 +168,7 @@ TEST(EggBreakGameTest, TouchesThatAreNotTheAnswerWobbleWithATapAndChangeNothing)
         }
         const bool awaiting = c.AwaitingAnswer();
         const auto left = c.ObjectsOrder().size();
-        const int count = DataFeed::objCount;
+        const int count = run.State().objCount;
         const bool broken = run.Egg(touched).IsBroken();
         const glm::vec3 place = run.Tip(touched)->LocalPosition();
 
@@ -179,7 +180,7 @@ TEST(EggBreakGameTest, TouchesThatAreNotTheAnswerWobbleWithATapAndChangeNothing)
         EXPECT_EQ(c.CalledMember(), called);
         EXPECT_EQ(c.ObjectsOrder().size(), left);
         run.Run(0.5);
-        EXPECT_EQ(DataFeed::objCount, count);
+        EXPECT_EQ(run.State().objCount, count);
         EXPECT_TRUE(Near(run.Tip(touched)->LocalPosition(), place));
     }
 }
@@ -203,7 +204,7 @@ TEST(EggBreakGameTest,
     EXPECT_EQ(called, order);
     run.RunTo(last + 1.1);
     EXPECT_TRUE(c.EndScheduled());
-    EXPECT_EQ(DataFeed::objCount, 5);  // set back at once, so the end comes once
+    EXPECT_EQ(run.State().objCount, 5);  // set back at once, so the end comes once
     const float rest = c.RotateHand->Position().x;
     run.RunTo(last + 4.6);
     EXPECT_TRUE(c.trigger->ActiveSelf());
@@ -286,7 +287,7 @@ nlohmann::json BrokenEgg(bool lastPieceHasBody) {
 }
 
 TEST(EggBreakGameTest, AReadyMadeBrokenEggThrowsItsPiecesUpLeftAndDownRightAndVanishes) {
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     test.registry.Add<eggBreaking>();
     test.WriteScene("burst", BrokenEgg(true));
     ASSERT_TRUE(test.Get().LoadSceneNow("burst"));
@@ -309,7 +310,7 @@ TEST(EggBreakGameTest, AReadyMadeBrokenEggThrowsItsPiecesUpLeftAndDownRightAndVa
 }
 
 TEST(EggBreakGameTest, ABrokenEggPieceWithoutABodyIsReportedAndTheOthersStillFly) {
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     test.registry.Add<eggBreaking>();
     test.WriteScene("burst", BrokenEgg(false));
     ASSERT_TRUE(test.Get().LoadSceneNow("burst"));

@@ -12,7 +12,8 @@
 
 #include "MatchRun.h"
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
+#include "catalogue/GameState.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -77,10 +78,10 @@ TEST(EggFallTest, TheEggsDropOneEveryFourTenthsAndTheHandBringsTheShadows) {
     for (std::size_t k = 0; k < 5; ++k) {
         const ObjectRef finger = run.Find(std::string(kMembers[k]) + "_shadow");
         EXPECT_EQ(finger->Get<SpriteRenderer>()->sprite,
-                  set->GetSprite(DataFeed::kFirstSpriteColumn + 2 * k + 1));
+                  set->GetSprite(kFirstSpriteColumn + 2 * k + 1));
         EXPECT_EQ(finger->Get<AudioSource>()->clip, c.fingerNamesAudio[k]);
         EXPECT_EQ(run.Breakable(run.Egg(kMembers[k])).character,
-                  set->GetSprite(DataFeed::kFirstSpriteColumn + 2 * k));
+                  set->GetSprite(kFirstSpriteColumn + 2 * k));
     }
 }
 
@@ -104,9 +105,9 @@ TEST(EggFallTest, TheSlotsMoveRightOnWideScreensOnly) {
         EggFallRun run(1, options);
         const auto& slots = run.Scene().InitialPositions();
         const float halfWidth = run.Get().MainCamera()->HalfWidth();
-        EXPECT_FLOAT_EQ(DataFeed::leftX, 0.6f - halfWidth);
-        EXPECT_NEAR(slots[0].x, DataFeed::leftX + s.correction + 0.79f, 1e-4f);
-        EXPECT_NEAR(slots[1].x, DataFeed::leftX + s.correction + 3.29f, 1e-4f);
+        EXPECT_FLOAT_EQ(run.State().leftX, 0.6f - halfWidth);
+        EXPECT_NEAR(slots[0].x, run.State().leftX + s.correction + 0.79f, 1e-4f);
+        EXPECT_NEAR(slots[1].x, run.State().leftX + s.correction + 3.29f, 1e-4f);
         const float ys[5] = {-2.5f, -1.4f, 0.6f, 1.9f, 3.8f};
         for (std::size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(slots[i].y, ys[i]);
     }
@@ -186,7 +187,7 @@ TEST(EggFallTest, ATapCracksTheEggThrowsItsShellAndTheMemberStepsOutToBeCarried)
     EXPECT_TRUE(Near(egg->Position(), rest, 0.05f));
     run.Drag(egg->Position(), run.ShadowOf("mom"));
     EXPECT_TRUE(egg->Get<Draggable>()->IsSnapped());
-    EXPECT_EQ(DataFeed::objCount, 4);
+    EXPECT_EQ(run.State().objCount, 4);
     EXPECT_TRUE(run.Sounding("mom_shadow"));
     // The pieces go five seconds after the break, whatever else happens.
     const double brokeAt = 3.0;
@@ -220,7 +221,7 @@ TEST(EggFallTest, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLat
     run.RunTo(2.5);
     for (int k = 0; k < 5; ++k) {
         run.BreakAndPlace(kMembers[k]);
-        EXPECT_EQ(DataFeed::objCount, 4 - k);
+        EXPECT_EQ(run.State().objCount, 4 - k);
         EXPECT_EQ(c.EndScheduled(), k == 4);
     }
     const double last = run.lastMatch;
@@ -274,7 +275,8 @@ TEST(EggFallTest, ThePlayButtonDrawsEachPlaySceneAboutAThirdOfTheTime) {
     std::map<std::string, int> loads;
     constexpr int kDraws = 600;
     for (int i = 0; i < kDraws; ++i) {
-        MenuButtons::LoadRandomPlayScene(game.Get());
+        MenuButtons::LoadRandomPlayScene(game.Get().Scenes(), game.Get().GetRandom(),
+                                         game.Get().GetLog());
         game.Session().Step();
         ++loads[game.Get().ActiveSceneName()];
     }

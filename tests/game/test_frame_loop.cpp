@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FakeTime.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "game/GameSession.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/GameArea.h"

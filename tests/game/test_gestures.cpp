@@ -7,14 +7,14 @@
 #include <functional>
 #include <numbers>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "behaviours/BehaviourTypes.h"
 #include "behaviours/FingerWaving.h"
 #include "behaviours/HandTilting.h"
 #include "behaviours/HandWaving.h"
 #include "behaviours/SlowWaving.h"
 #include "behaviours/Waving.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/core/Easing.h"
 
 namespace ff {
@@ -26,11 +26,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class GestureTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        DataFeed::ResetForTests();
-        RegisterMotionBehaviours(test.registry);
-    }
-    void TearDown() override { DataFeed::ResetForTests(); }
+    void SetUp() override { RegisterMotionBehaviours(test.registry); }
 
     // Loads a scene holding one object "Hand" with the behaviour and returns it.
     ObjectRef LoadHand(const std::string& type, json fields = json::object(),
@@ -59,7 +55,7 @@ class GestureTest : public ::testing::Test {
     }
     int Routines(const Behaviour& behaviour) { return test.Get().RoutineCount(behaviour); }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     int sceneCount = 0;
 };
 
@@ -285,14 +281,14 @@ TEST_F(GestureTest, ASlowWaveUnhaltedWithoutWaveStopsTweensGoesUprightAndHaltsAt
 }
 
 TEST_F(GestureTest, AWavingHandWavesByItselfAndSettlesUprightAfterItsStop) {
-    DataFeed::isSnapped = false;
+    test.State().isSnapped = false;
     auto hand = LoadHand("HandWaving");
     auto& waving = *hand->Get<HandWaving>();
-    EXPECT_TRUE(DataFeed::isSnapped);
+    EXPECT_TRUE(test.State().isSnapped);
 
     float widest = 0.0f;
     double returnStart = -1.0;
-    EachFrame(DataFeed::WaveTime + 4.0, [&] {
+    EachFrame(test.State().WaveTime + 4.0, [&] {
         if (returnStart < 0.0 && RotateTweens(hand) > 0) {
             returnStart = Now();
             EXPECT_LE(std::abs(hand->Rotation().z), 0.005f);  // no frame step after it
@@ -301,7 +297,7 @@ TEST_F(GestureTest, AWavingHandWavesByItselfAndSettlesUprightAfterItsStop) {
     });
     EXPECT_GT(widest, 19.5f);
     EXPECT_LE(widest, 20.0f + 1e-3f);
-    ASSERT_GT(returnStart, DataFeed::WaveTime);  // only after the scheduled stop
+    ASSERT_GT(returnStart, test.State().WaveTime);  // only after the scheduled stop
     EXPECT_TRUE(waving.halt);
     EXPECT_TRUE(waving.waveHand);
     EXPECT_NEAR(hand->RotationDegrees(), 0.0f, 1e-3);

@@ -12,7 +12,7 @@
 #include "MatchRun.h"
 #include "TestGame.h"
 #include "behaviours/TouchSparkle.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
@@ -70,7 +70,7 @@ TEST_P(MatchingHelp, LeftAloneTheSceneEndsByItselfIntoTheNextPlayScene) {
     MatchRun run(GetParam().scene, 3, GetParam().controller);
     // Nothing is placed before a whole minute without a touch is over.
     run.RunTo(MatchHelp::kPlaceAfterStill - 0.5);
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(run.State().objCount, 5);
     run.RunTo(200.0);
     EXPECT_FALSE(run.StillRunning()) << "still in " << run.Get().ActiveSceneName();
     const std::string next = run.Get().ActiveSceneName();
@@ -85,7 +85,7 @@ TEST_P(MatchingHelp, TouchesThatNeverMatchStillEndTheSceneAfterTwoMinutes) {
         TapAt(run, {-2.5f, 2.0f, 0.0f});  // open sky left of the hand
         run.Run(1.0);
         if (run.Elapsed() < MatchHelp::kPlaceAfterNoMatch - 1.0) {
-            ASSERT_EQ(DataFeed::objCount, 5) << run.Elapsed();
+            ASSERT_EQ(run.State().objCount, 5) << run.Elapsed();
         }
     }
     EXPECT_FALSE(run.StillRunning()) << "still in " << run.Get().ActiveSceneName();
@@ -100,7 +100,7 @@ TEST_P(MatchingHelp, TapsAloneFinishTheSceneThroughTheAssist) {
     while (run.StillRunning() && run.Elapsed() < 150.0) {
         run.Run(0.5);
         if (!run.StillRunning()) break;
-        if (DataFeed::objCount == 0) continue;
+        if (run.State().objCount == 0) continue;
         for (auto* member : Waiting(run.Get())) {
             TapAt(run, member->Object().Position());
             ++taps;
@@ -110,7 +110,7 @@ TEST_P(MatchingHelp, TapsAloneFinishTheSceneThroughTheAssist) {
             ++taps;
         }
     }
-    EXPECT_FALSE(run.StillRunning()) << "objCount " << DataFeed::objCount;
+    EXPECT_FALSE(run.StillRunning()) << "objCount " << run.State().objCount;
     EXPECT_GT(taps, 0);
     // The taps kept the minute without a touch from coming: the taps did it.
     EXPECT_LT(run.lastMatch, 120.0);
@@ -161,7 +161,7 @@ TEST(MatchHelpTest, TwoDropsHomeLetTheThirdTapGlideTheMemberOntoItsShadowWithThe
     EXPECT_TRUE(member->IsGliding());
     run.Run(1.2);
     EXPECT_TRUE(member->IsSnapped());
-    EXPECT_EQ(DataFeed::objCount, 4);
+    EXPECT_EQ(run.State().objCount, 4);
     EXPECT_TRUE(run.Sounding(name + "_shadow"));
     EXPECT_TRUE(run.Find("sparkles(Clone)"));
     EXPECT_EQ(member->Object().Parent()->Name(), "hand");
@@ -181,7 +181,7 @@ TEST(MatchHelpTest, WithTheParentsSwitchOffATapNeverGlides) {
         run.Run(0.7);
     }
     EXPECT_FALSE(member->IsSnapped());
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(run.State().objCount, 5);
 }
 
 TEST(MatchHelpTest, FifteenSecondsWithoutAMatchLetAFirstTapGlide) {
@@ -299,7 +299,6 @@ const char* const kRhymeMembers[] = {"lolliDad", "lolliMom", "lolliBro", "lolliS
 // Runs a rhyme to its end; with `touch`, taps every member in view twice a second
 // and counts the giggles heard and hops seen.
 RhymeTimeline RunRhyme(const std::string& scene, bool touch, int* answered = nullptr) {
-    DataFeed::ResetForTests();
     SessionOptions options;
     options.scene = scene;
     options.seed = 11;
@@ -341,7 +340,6 @@ RhymeTimeline RunRhyme(const std::string& scene, bool touch, int* answered = nul
         }
         step();
     }
-    DataFeed::ResetForTests();
     return timeline;
 }
 

@@ -15,7 +15,6 @@
 #include "TestGame.h"
 #include "ToyRun.h"
 #include "behaviours/TouchSparkle.h"
-#include "catalogue/DataFeed.h"
 #include "platform/core/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Ui.h"
@@ -351,12 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
 class MenuKeys : public ::testing::Test {
   protected:
     void SetUp() override {
-        DataFeed::ResetForTests();
         ASSERT_TRUE(game.Start()) << game.startError;
         ASSERT_TRUE(game.RunUntilScene("menu"));
         game.Run(1.0);
     }
-    void TearDown() override { DataFeed::ResetForTests(); }
     // Presses keys five times a second for `seconds`.
     void Mash(double seconds) {
         for (double t = 0.0; t < seconds; t += 0.2) {
@@ -395,7 +392,6 @@ TEST_F(MenuKeys, KeysLeaveAnOpenCheckAsItWas) {
 
 // The window closed in the middle of the settings: nothing of them is written.
 TEST(WindowClosed, SettingsLeftOpenAreNotSaved) {
-    DataFeed::ResetForTests();
     test::ScratchDir dir;
     const auto prefsFile = dir.Path() / "preferences.json";
     {
@@ -415,7 +411,6 @@ TEST(WindowClosed, SettingsLeftOpenAreNotSaved) {
         const auto stored = nlohmann::json::parse(in);
         EXPECT_NE(stored.value("HALLOWEEN", 1), 0) << stored.dump();
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

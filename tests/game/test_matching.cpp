@@ -11,9 +11,10 @@
 #include <set>
 
 #include "MatchRun.h"
-#include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
+#include "TestGame.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
@@ -73,14 +74,14 @@ TEST(Scene2Test, TheStagingFollowsItsTimetable) {
         EXPECT_TRUE(Near(heads[i]->Position(), c.InitialPositions()[slot]));
         auto finger = run.Find(std::string(kMembers[i]) + "_shadow");
         EXPECT_EQ(finger->Get<SpriteRenderer>()->sprite,
-                  c.DrawnSet()->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i + 1));
+                  c.DrawnSet()->GetSprite(kFirstSpriteColumn + 2 * i + 1));
         EXPECT_EQ(heads[i]->Get<SpriteRenderer>()->sprite,
-                  c.DrawnSet()->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i));
+                  c.DrawnSet()->GetSprite(kFirstSpriteColumn + 2 * i));
     }
     std::vector<int> slots = c.ObjectsOrder();
     std::sort(slots.begin(), slots.end());
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_TRUE(c.DrawnSet()->GetBool(DataFeed::kDisplayedColumn));
+    EXPECT_TRUE(run.State().IsDisplayed(*c.DrawnSet()));
 }
 
 TEST(Scene2Test, TheSetsCategoryChoosesTheHeads) {
@@ -92,11 +93,11 @@ TEST(Scene2Test, TheSetsCategoryChoosesTheHeads) {
                                                           {"halloween", "LollipopHolder"}};
     for (const auto& [category, holder] : holderFor) {
         SCOPED_TRACE(category);
-        DataFeed::predicate = "\"" + category + "\"";
+        run.State().predicate = "\"" + category + "\"";
         run.Reload();
         run.RunTo(0.5);
         Controller2& c = run.Scene2();
-        EXPECT_EQ(c.DrawnSet()->GetText(DataFeed::kCategoryColumn), category);
+        EXPECT_EQ(c.DrawnSet()->GetText(kCategoryColumn), category);
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_EQ(c.FamilyHeads()[i]->Parent()->Name(), holder + std::to_string(i));
     }
@@ -132,7 +133,7 @@ TEST(Scene2Test, ADropTooFarSpringsHomeAndAnotherMembersShadowDoesNotTakeAHead) 
     EXPECT_TRUE(Near(dad->Position(), home));
     run.Drag(MatchRun::By(-4.5f, home, run.ShadowOf("mom")));
     EXPECT_FALSE(dad->Get<Draggable>()->IsSnapped());
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(run.State().objCount, 5);
     EXPECT_TRUE(run.Find("mom_shadow")->Get<SpriteRenderer>()->visible);
 }
 
@@ -148,7 +149,7 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
         run.Drag(heads[i]->Position(), run.ShadowOf(kMembers[i]));
         EXPECT_TRUE(heads[i]->Get<Draggable>()->IsSnapped());
         EXPECT_EQ(heads[i]->Parent(), run.Find("hand").get());
-        EXPECT_EQ(DataFeed::objCount, static_cast<int>(4 - i));
+        EXPECT_EQ(run.State().objCount, static_cast<int>(4 - i));
         EXPECT_EQ(c.EndScheduled(), i == 4);
         if (i < 4) run.Run(0.5);
     }
@@ -172,7 +173,7 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
     EXPECT_NEAR(run.Elapsed() - lastMatch, 18.0, 2 * kFrame);
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
-    EXPECT_TRUE(drawn->GetBool(DataFeed::kDisplayedColumn));
+    EXPECT_TRUE(run.State().IsDisplayed(*drawn));
 }
 
 TEST(Scene2Test, LeavingDuringTheEndDropsItAndTheDrawnSetStaysShown) {
@@ -186,7 +187,7 @@ TEST(Scene2Test, LeavingDuringTheEndDropsItAndTheDrawnSetStaysShown) {
     EXPECT_EQ(run.Get().ActiveSceneName(), "menu");
     run.Run(16.0);
     EXPECT_EQ(run.Get().ActiveSceneName(), "menu");
-    EXPECT_TRUE(drawn->GetBool(DataFeed::kDisplayedColumn));
+    EXPECT_TRUE(run.State().IsDisplayed(*drawn));
     // The appreciation player outlives its scene.
     EXPECT_TRUE(run.Find("AudioObject"));
 }
@@ -202,7 +203,7 @@ TEST(Scene2Test, TheSunTheCloudsAndTheFlowersSoundWhenTouched) {
         EXPECT_TRUE(run.Sounding(name));
         run.Send(InputEvent::Kind::Up, at);
     }
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(run.State().objCount, 5);
 }
 
 // ---- scene3 ---------------------------------------------------------------
@@ -233,7 +234,7 @@ TEST(Scene3Test, MembersAreCalledOneByOneInTheShuffledOrderAndMatchedOnlyOnTheir
             EXPECT_FLOAT_EQ(character->LocalScale().x, 3.0f);
             EXPECT_FALSE(IsDraggable(character));
             run.Run(3.0);
-            EXPECT_TRUE(Near(character->Position(), {DataFeed::leftX + 1.71f, 0, 0}));
+            EXPECT_TRUE(Near(character->Position(), {run.State().leftX + 1.71f, 0, 0}));
             EXPECT_FLOAT_EQ(character->LocalScale().x, 0.85f);
             if (n == 0) {
                 EXPECT_NEAR(run.RunUntil(handShown, 2.0), 4.8, 2 * kFrame);
@@ -273,7 +274,7 @@ TEST(Scene3Test, EachMatchZoomsTheHandOnTheFingerAndTheEndComesOnce17SecondsAfte
         SCOPED_TRACE(kMembers[member]);
         run.Drag(character->Position(), run.ShadowOf(kMembers[member]));
         ASSERT_TRUE(character->Get<Draggable>()->IsSnapped());
-        EXPECT_EQ(DataFeed::objCount, n < 4 ? 4 - n : 5);  // set back at once after the fifth
+        EXPECT_EQ(run.State().objCount, n < 4 ? 4 - n : 5);  // set back at once after the fifth
         const double match = run.lastMatch;
         run.RunTo(match + 1.5);
         EXPECT_FLOAT_EQ(carrier->LocalScale().x, 2.0f);
@@ -286,7 +287,7 @@ TEST(Scene3Test, EachMatchZoomsTheHandOnTheFingerAndTheEndComesOnce17SecondsAfte
         EXPECT_TRUE(Near(carrier->Position(), rest));
     }
     const double lastMatch = run.lastMatch;
-    EXPECT_EQ(DataFeed::objCount, 5);
+    EXPECT_EQ(run.State().objCount, 5);
     run.RunTo(lastMatch + 4.1);
     EXPECT_LT(carrier->Position().x, rest.x);  // sliding out
     EXPECT_FLOAT_EQ(run.Get().MainCamera()->Object().Get<AudioSource>()->volume, 0.2f);

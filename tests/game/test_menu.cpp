@@ -5,8 +5,7 @@
 
 #include "PngWrite.h"
 #include "TestGame.h"
-#include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "game/GameBehaviours.h"
 #include "menu/CameraResize.h"
 #include "menu/MenuButtons.h"
@@ -43,11 +42,7 @@ TEST(StoreAddresses, TheIdentifierIsTheValueOfTheIdKeyAndCannotAddOthers) {
 
 class MenuSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        DataFeed::ResetForTests();
-        RegisterGameBehaviours(test.registry);
-    }
-    void TearDown() override { DataFeed::ResetForTests(); }
+    void SetUp() override { RegisterGameBehaviours(test.registry); }
     json ButtonsGroup() {
         json button = {{"name", "Home"},
                        {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},
@@ -64,7 +59,7 @@ class MenuSceneTest : public ::testing::Test {
                    {"fields", {{"appDetailsAddress", "https://store.example/details?id="}}}}}},
                 {"children", json::array({button})}};
     }
-    test::TestRuntime test{{1920, 1080}};
+    test::TestGameRuntime test{{1920, 1080}};
 };
 
 TEST_F(MenuSceneTest, OutsideTheMenuTheButtonsAppearThreeSecondsAfterTheStart) {
@@ -116,17 +111,17 @@ TEST_F(MenuSceneTest, TheBackgroundIsStretchedOverTheViewOrCoversItInHalloweenRh
         {"rhyme", false, {1, 1, 1}},  // rhyme scenes fit when their controller asks
     };
     for (const auto& c : cases) {
-        DataFeed::isHalloweenScene = c.halloween;
+        test.State().isHalloweenScene = c.halloween;
         test.WriteScene(c.scene, objects);
         ASSERT_TRUE(test.Get().LoadSceneNow(c.scene));
-        EXPECT_NEAR(DataFeed::aspect, 1.7777778f, 1e-6);
+        EXPECT_NEAR(test.State().aspect, 1.7777778f, 1e-6);
         glm::vec3 s = test.Get().Find("Background")->LocalScale();
         EXPECT_NEAR(s.x, c.scale.x, 1e-5) << c.scene;
         EXPECT_NEAR(s.y, c.scale.y, 1e-5) << c.scene;
     }
     // Asked for in a Halloween rhyme scene: covers, keeping the proportions.
     auto* resize = test.Get().Find("Main Camera")->Get<CameraResize>();
-    DataFeed::isHalloweenScene = true;
+    test.State().isHalloweenScene = true;
     resize->Resize();
     glm::vec3 s = test.Get().Find("Background")->LocalScale();
     EXPECT_NEAR(s.x, 0.8680556f, 1e-5);
@@ -141,7 +136,6 @@ namespace {
 
 TEST(ViewFitTest, TheMatchingHandStaysWholeOnATabletScreen) {
     for (auto size : {std::pair{1024, 768}, std::pair{1280, 720}}) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.scene = "scene2";
         options.size = size;
@@ -164,7 +158,6 @@ TEST(ViewFitTest, TheMatchingHandStaysWholeOnATabletScreen) {
         float expected = size.first == 1280 ? 1.0f : (1024.0f / 768.0f) / (16.0f / 9.0f);
         EXPECT_NEAR(game.Get().Find("HandFit")->LocalScale().x, expected, 1e-5);
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

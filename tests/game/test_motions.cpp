@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "behaviours/Animations.h"
 #include "behaviours/BabyAnimation.h"
 #include "behaviours/BehaviourTypes.h"
@@ -52,7 +52,7 @@ class MotionTest : public ::testing::Test {
         return test.Get().Tweens().Count(*object, kind);
     }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     int sceneCount = 0;
 };
 

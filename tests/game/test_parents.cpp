@@ -14,9 +14,9 @@
 
 #include "ParentsRun.h"
 #include "TestGame.h"
-#include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "menu/HoldRing.h"
 #include "platform/headless/FileDecoder.h"
@@ -63,7 +63,7 @@ class HoldRingTest : public ::testing::Test {
     void Touch(InputEvent::Kind kind, glm::vec2 at) { test.Get().QueueInput({kind, 1, at}); }
     SceneObject& Door() { return *test.Get().Find("Door"); }
     bool RingShows() { return static_cast<bool>(test.Get().Find("Door/Ring")); }
-    test::TestRuntime test;
+    test::TestGameRuntime test;
 };
 
 TEST_F(HoldRingTest, TheRingFillsOverTheHoldAndGoesWhenItFires) {
@@ -204,9 +204,6 @@ TEST(AudioMixTest, MusicOffSilencesTheMusicSoundOffTheRestAndPlayingVoicesFollow
 
 class ParentsTest : public ::testing::Test {
   protected:
-    void SetUp() override { DataFeed::ResetForTests(); }
-    void TearDown() override { DataFeed::ResetForTests(); }
-
     static std::unique_ptr<test::TestGame> Menu(SessionOptions options = {}) {
         auto game = std::make_unique<test::TestGame>(options);
         EXPECT_TRUE(game->Start()) << game->startError;
@@ -354,7 +351,6 @@ TEST_F(ParentsTest, TheCloseButtonGoesBackAndLeavesTheDoorShut) {
 TEST_F(ParentsTest, RandomMashingOverManySeedsNeverPassesTheCheck) {
     int openings = 0, keyTaps = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.seed = seed;
         auto game = Menu(options);
@@ -422,19 +418,18 @@ TEST_F(ParentsTest, MusicSoundAndPlayTimeAreStoredAsWholeNumbersAndReadBackNextS
     EXPECT_EQ(stored["TAP_ASSIST"], 0);
     EXPECT_EQ(stored["CAKEPOP"], 1);
 
-    DataFeed::ResetForTests();
     SessionOptions options;
     options.prefs = file;
     auto again = Menu(options);
-    EXPECT_FALSE(DataFeed::musicOn);
-    EXPECT_TRUE(DataFeed::soundOn);
-    EXPECT_EQ(DataFeed::playMinutes, 30);
+    EXPECT_FALSE(again->State().musicOn);
+    EXPECT_TRUE(again->State().soundOn);
+    EXPECT_EQ(again->State().playMinutes, 30);
     EXPECT_FALSE(again->Get().Mix().music);
     OpenSettings(*again);
     EXPECT_FALSE(again->Get().Find("musicUI")->Get<CheckBox>()->isOn);
     EXPECT_TRUE(again->Get().Find("soundUI")->Get<CheckBox>()->isOn);
     EXPECT_FALSE(again->Get().Find("tapAssistUI")->Get<CheckBox>()->isOn);
-    EXPECT_FALSE(DataFeed::tapAssist);
+    EXPECT_FALSE(again->State().tapAssist);
     auto picture = [&](const char* name) {
         return again->Get().Find(name)->Get<Image>()->sprite->name;
     };
@@ -463,16 +458,15 @@ TEST_F(ParentsTest, MissingOrStrangeValuesPlayAsTheDefaults) {
         {{{"PLAYMINUTES", -15}}, true, true, 0, "-15 minutes is not one of"},
     };
     for (const auto& c : cases) {
-        DataFeed::ResetForTests();
         test::ScratchDir dir;
         auto file = dir.Path() / "preferences.json";
         WritePrefs(file, c.file);
         SessionOptions options;
         options.prefs = file;
         auto game = Menu(options);
-        EXPECT_EQ(DataFeed::musicOn, c.music) << c.file;
-        EXPECT_EQ(DataFeed::soundOn, c.sound) << c.file;
-        EXPECT_EQ(DataFeed::playMinutes, c.minutes) << c.file;
+        EXPECT_EQ(game->State().musicOn, c.music) << c.file;
+        EXPECT_EQ(game->State().soundOn, c.sound) << c.file;
+        EXPECT_EQ(game->State().playMinutes, c.minutes) << c.file;
         EXPECT_EQ(game->Get().Mix(), (AudioMix{c.music, c.sound})) << c.file;
         if (*c.logLine) {
             EXPECT_TRUE(LogMentions(*game, c.logLine)) << c.file;
@@ -531,7 +525,6 @@ TEST_F(ParentsTest, ADamagedSettingsFileKeepsEveryReadableChoiceThroughASave) {
          true},
     };
     for (const auto& c : cases) {
-        DataFeed::ResetForTests();
         test::ScratchDir dir;
         const auto file = dir.Path() / "preferences.json";
         const auto damaged = dir.Path() / "preferences.json.damaged";
@@ -568,7 +561,6 @@ TEST_F(ParentsTest, TheSwitchesSilenceTheMenusMusicAndClicksFromTheStart) {
     };
     for (const Case c :
          {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
-        DataFeed::ResetForTests();
         test::ScratchDir dir;
         WritePrefs(dir.Path() / "p.json", {{"MUSIC", c.music ? 1 : 0}, {"SOUND", c.sound ? 1 : 0}});
         SessionOptions options;
@@ -603,9 +595,9 @@ TEST_F(ParentsTest, WhenTheTimeIsUpTheSceneFinishesThenGoodnightStaysUntilAParen
     const std::string rhyme = game->Get().ActiveSceneName();
     ASSERT_NE(rhyme, "menu");
     // Fifteen minutes have gone by, less one second.
-    DataFeed::playStart = game->Get().Time() - 15 * 60 + 1;
+    game->State().playStart = game->Get().Time() - 15 * 60 + 1;
     game->Run(3.0);
-    EXPECT_TRUE(PlayTimeLimit::TimeIsUp(game->Get().Time()));
+    EXPECT_TRUE(PlayTimeLimit::TimeIsUp(game->State(), game->Get().Time()));
     EXPECT_EQ(game->Get().ActiveSceneName(), rhyme);  // the rhyme plays to its end
     ASSERT_TRUE(game->RunUntilScene("goodnight", 90.0));
     EXPECT_TRUE(LogMentions(*game, "Play time is up"));
@@ -634,23 +626,23 @@ TEST_F(ParentsTest, ANewLimitCountsFromWhenItIsSetAndOffNeverEnds) {
     OpenSettings(*game);
     test::TapNamed(*game, "playTime15");
     test::TapNamed(*game, "SettingsDone");
-    EXPECT_EQ(DataFeed::playMinutes, 15);
-    EXPECT_FALSE(PlayTimeLimit::TimeIsUp(game->Get().Time()));
-    EXPECT_TRUE(PlayTimeLimit::TimeIsUp(game->Get().Time() + 15 * 60));
+    EXPECT_EQ(game->State().playMinutes, 15);
+    EXPECT_FALSE(PlayTimeLimit::TimeIsUp(game->State(), game->Get().Time()));
+    EXPECT_TRUE(PlayTimeLimit::TimeIsUp(game->State(), game->Get().Time() + 15 * 60));
     OpenSettings(*game);
     test::TapNamed(*game, "playTime0");
     test::TapNamed(*game, "SettingsDone");
-    EXPECT_FALSE(PlayTimeLimit::TimeIsUp(game->Get().Time() + 24 * 3600));
+    EXPECT_FALSE(PlayTimeLimit::TimeIsUp(game->State(), game->Get().Time() + 24 * 3600));
 }
 
 // The category of the set a menu member wears.
-std::string CategoryOf(const SceneObject& member) {
+std::string CategoryOf(const GameState& state, const SceneObject& member) {
     auto* sprite = member.Get<SpriteRenderer>();
-    for (std::size_t r = 0; r < DataFeed::data_table.RowCount(); ++r) {
-        DataRow& row = DataFeed::data_table.Row(r);
+    for (std::size_t r = 0; r < state.data_table->RowCount(); ++r) {
+        const DataRow& row = state.data_table->Row(r);
         for (std::size_t i = 0; i < 5; ++i)
-            if (row.GetSprite(DataFeed::kFirstSpriteColumn + 2 * i) == sprite->sprite)
-                return row.GetText(DataFeed::kCategoryColumn);
+            if (row.GetSprite(kFirstSpriteColumn + 2 * i) == sprite->sprite)
+                return row.GetText(kCategoryColumn);
     }
     return "";
 }
@@ -658,7 +650,6 @@ std::string CategoryOf(const SceneObject& member) {
 TEST_F(ParentsTest, TheMenusFamilyWearsOnlyTheChosenThemes) {
     const char* members[5] = {"Menu_dad", "Menu_mom", "Menu_bro", "Menu_sis", "Menu_baby"};
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-        DataFeed::ResetForTests();
         test::ScratchDir dir;
         WritePrefs(
             dir.Path() / "p.json",
@@ -669,7 +660,8 @@ TEST_F(ParentsTest, TheMenusFamilyWearsOnlyTheChosenThemes) {
         auto game = Menu(options);
         game->Run(0.1);
         for (const char* m : members)
-            EXPECT_EQ(CategoryOf(*game->Get().Find(m)), "halloween") << seed << " " << m;
+            EXPECT_EQ(CategoryOf(game->State(), *game->Get().Find(m)), "halloween")
+                << seed << " " << m;
         // Switched to ice creams in the settings, the family follows at once.
         OpenSettings(*game);
         test::TapNamed(*game, "halloweenUI");
@@ -677,7 +669,8 @@ TEST_F(ParentsTest, TheMenusFamilyWearsOnlyTheChosenThemes) {
         test::TapNamed(*game, "SettingsDone");
         game->Run(0.1);
         for (const char* m : members)
-            EXPECT_EQ(CategoryOf(*game->Get().Find(m)), "icecream") << seed << " " << m;
+            EXPECT_EQ(CategoryOf(game->State(), *game->Get().Find(m)), "icecream")
+                << seed << " " << m;
     }
 }
 
@@ -705,7 +698,6 @@ TEST_F(ParentsTest, TheSettingsTheCheckAndGoodnightFitFromFourThirdsToTwentyOneN
     for (auto size : {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1920, 1080},
                       std::pair{2340, 1080}, std::pair{2560, 1080}}) {
         const std::string shape = std::to_string(size.first) + "x" + std::to_string(size.second);
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.size = size;
         auto game = Menu(options);
@@ -714,7 +706,6 @@ TEST_F(ParentsTest, TheSettingsTheCheckAndGoodnightFitFromFourThirdsToTwentyOneN
         test::PassParentsCheck(*game);
         ExpectOnScreen(game->Get(), "SettingsPanel", shape);
 
-        DataFeed::ResetForTests();
         options.scene = "goodnight";
         test::TestGame night(options);
         ASSERT_TRUE(night.Start());

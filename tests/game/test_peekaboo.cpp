@@ -8,6 +8,7 @@
 
 #include "ToyRun.h"
 #include "behaviours/Waving.h"
+#include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -30,8 +31,8 @@ class PeekRun : public test::ToyRun {
     }
 };
 
-std::size_t Displayed() {
-    return DataFeed::data_table.Select("DISPLAYED=True").size();
+std::size_t Displayed(const GameState& state) {
+    return DAL::getSortedResults(state, "DISPLAYED=True").size();
 }
 
 TEST(PeekabooTest, TheHideAndSeekCycleFollowsItsTimetable) {
@@ -82,9 +83,9 @@ TEST(PeekabooTest, OneCycleLastsEighteenAndAHalfSecondsWithSevenNewBabies) {
 TEST(PeekabooTest, TheDrawsLeaveTheCataloguesShownMarksAlone) {
     PeekRun run;
     ASSERT_TRUE(run.ok);
-    const std::size_t before = Displayed();
+    const std::size_t before = Displayed(run.State());
     run.RunTo(20.0);
-    EXPECT_EQ(Displayed(), before);
+    EXPECT_EQ(Displayed(run.State()), before);
 }
 
 TEST(PeekabooTest, TheHomePositionIsTakenAfreshAtTheStartOfEachCycle) {
@@ -178,7 +179,7 @@ TEST(PeekabooTest, TheLineTurnsTogetherBeyondEachEdgeKeepingItsSpacing) {
     BabyQueue& queue = run.Queue();
     // The line walks on for as long as the scene lives; here it is not ended.
     run.Get().Destroy(run.Find("GameController"));
-    const float edge = DataFeed::rightX;
+    const float edge = run.State().rightX;
     ASSERT_GT(edge, 0.0f);
     for (bool leftward : {true, false}) {
         SCOPED_TRACE(leftward ? "at the left edge" : "at the right edge");

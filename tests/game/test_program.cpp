@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "RunQuietly.h"
-#include "TestRuntime.h"
+#include "TestGame.h"
 
 namespace ff {
 namespace {

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <thread>
 
-#include "TestRuntime.h"
+#include "TestGame.h"
 #include "platform/scene/Ui.h"
 #include "play/ReadText.h"
 #include "play/TextFetch.h"
@@ -140,7 +140,7 @@ class ReadTextTest : public ::testing::Test {
         return "";
     }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     int loads = 0;
 };
 

@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/FamilyTexts.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Ui.h"
@@ -35,7 +37,6 @@ class RhymeRun {
   public:
     explicit RhymeRun(const std::string& scene, std::uint64_t seed = 1,
                       std::pair<int, int> screen = {1280, 720}) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.scene = scene;
         options.seed = seed;
@@ -52,6 +53,7 @@ class RhymeRun {
         start = game->Get().Time();
     }
     double Elapsed() { return game->Get().Time() - start; }
+    GameState& State() { return game->State(); }
     void Step() { game->Session().Step(); }
     // Runs frames until `seconds` from the scene's start have passed.
     void RunTo(double seconds) {
@@ -112,7 +114,8 @@ std::vector<Expected> ExpectedLabel(double title, double turn) {
     std::vector<Expected> out{{0.0, "FINGER FAMILY", 40, TextAlign::MiddleCenter}};
     for (int i = 0; i < 5; ++i) {
         double call = title + turn * i;
-        out.push_back({call, DataFeed::lyrics[static_cast<size_t>(i)], 29, TextAlign::MiddleRight});
+        out.push_back(
+            {call, std::string(kLyrics[static_cast<size_t>(i)]), 29, TextAlign::MiddleRight});
         out.push_back({call + 4.3, kAnswer, 29, TextAlign::MiddleCenter});
     }
     out.push_back({title + 5 * turn, "", 29, TextAlign::MiddleCenter});
@@ -155,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RhymeTimetable,
                          [](const auto& info) { return std::string(info.param.scene); });
 
 std::string LowerCategory(RhymeControllerBase& controller) {
-    std::string category = controller.currentRowSet->GetText(DataFeed::kCategoryColumn);
+    std::string category = controller.currentRowSet->GetText(kCategoryColumn);
     for (auto& c : category) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return category;
 }
@@ -172,7 +175,7 @@ class RhymeLogs : public ::testing::TestWithParam<LogCase> {};
 TEST_P(RhymeLogs, EachVariantWritesItsOwnLines) {
     const LogCase& c = GetParam();
     RhymeRun run(c.scene);
-    DataFeed::predicate = c.predicate;
+    run.State().predicate = c.predicate;
     const size_t before = run.Get().GetLog().Lines().size();
     run.Reload(c.scene);
     std::vector<std::string> lines(run.Get().GetLog().Lines().begin() + static_cast<long>(before),
@@ -182,7 +185,7 @@ TEST_P(RhymeLogs, EachVariantWritesItsOwnLines) {
     };
     auto& controller = run.Controller();
     ASSERT_NE(controller.currentRowSet, nullptr);
-    EXPECT_TRUE(controller.currentRowSet->GetBool(DataFeed::kDisplayedColumn));
+    EXPECT_TRUE(run.State().IsDisplayed(*controller.currentRowSet));
     EXPECT_EQ(has("halloween theme"), c.logsHalloweenTheme);
     EXPECT_EQ(has(LowerCategory(controller)), c.logsCategory);
 }
@@ -213,7 +216,7 @@ TEST_P(RhymeCorrection, WideScreensMoveTheCalledMemberIn) {
     auto& controller = run.Controller();
     EXPECT_FLOAT_EQ(controller.correction, c.correction);
     run.RunTo(8.3 + 0.6);  // dad called, his holder back in 0.5 s
-    EXPECT_NEAR(controller.fingerSet->Position().x, DataFeed::leftX + c.correction, 1e-4);
+    EXPECT_NEAR(controller.fingerSet->Position().x, run.State().leftX + c.correction, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RhymeCorrection,
@@ -238,7 +241,7 @@ TEST(RhymeScene, TitleFingersAndCallsShowTheSameFivePicturesInOrder) {
     run.RunTo(8.3 + 0.1);
     auto& controller = run.Controller();
     for (size_t i = 0; i < 5; ++i) {
-        Sprite member = controller.currentRowSet->GetSprite(DataFeed::kFirstSpriteColumn + 2 * i);
+        Sprite member = controller.currentRowSet->GetSprite(kFirstSpriteColumn + 2 * i);
         ASSERT_TRUE(member);
         EXPECT_EQ(PictureOf(controller.fingerSets[i]), member) << i;
         EXPECT_EQ(PictureOf(controller.fingersOnHand[i]), member) << i;

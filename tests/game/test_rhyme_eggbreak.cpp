@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
+#include "TestGame.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/GameState.h"
 #include "game/GameBehaviours.h"
 #include "platform/media/AssetStore.h"
 #include "platform/scene/PhysicsParts.h"
@@ -44,7 +45,6 @@ json* FindDef(json& objects, const std::string& name) {
 class EggBreakScene {
   public:
     explicit EggBreakScene(json scene = RealScene()) {
-        DataFeed::ResetForTests();
         for (const char* dir : {"pictures", "sounds"})
             std::filesystem::create_directory_symlink(std::filesystem::path(FF_ASSET_DIR) / dir,
                                                       test.AssetDir() / dir);
@@ -70,16 +70,17 @@ class EggBreakScene {
 
   private:
     void FillCatalogue() {
-        DataFeed::DataGen();
+        auto catalogue = DataGen();
         std::vector<Sprite> list;
         for (const char* member : {"baby", "bro", "dad", "mom", "sis"}) {
             list.push_back(Picture(std::string("sets/bear/") + member));
             list.push_back(Picture(std::string("sets/bear/") + member + "_shadow"));
         }
-        DataFeed::Add_Main("bear", "general", list, false);
-        DataFeed::predicate = "\"general\"";
+        Add_Main(*catalogue, "bear", "general", list, false);
+        test.State().NewCatalogue(std::move(catalogue));
+        test.State().predicate = "\"general\"";
     }
-    test::TestRuntime test;
+    test::TestGameRuntime test;
     double start = 0;
 };
 

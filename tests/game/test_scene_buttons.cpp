@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/DrawList.h"
 #include "platform/scene/Ui.h"
@@ -32,7 +31,6 @@ TEST(SceneButtons, SitAlongTheTopOverNothingToPlayWith) {
     for (const auto& scene : scenes) {
         for (const auto& [w, h] : screens) {
             SCOPED_TRACE(scene + " " + std::to_string(w) + "x" + std::to_string(h));
-            DataFeed::ResetForTests();
             SessionOptions options;
             options.scene = scene;
             options.size = std::make_pair(w, h);
@@ -64,7 +62,6 @@ TEST(SceneButtons, SitAlongTheTopOverNothingToPlayWith) {
             }
         }
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include <fstream>
 
 #include "TestGame.h"
-#include "TestRuntime.h"
-#include "catalogue/DataFeed.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/SceneDef.h"
@@ -75,7 +73,7 @@ class SceneNamesTest : public ::testing::TestWithParam<NameCase> {
         return std::find(Lines().begin(), Lines().end(), line) != Lines().end();
     }
 
-    test::TestRuntime test;
+    test::TestGameRuntime test;
 };
 
 TEST_P(SceneNamesTest, AreRefusedWithBothPathsOrLoad) {
@@ -179,7 +177,6 @@ TEST(SceneNames, EveryShippedFileLoads) {
         }
     ASSERT_GE(scenes.size(), 13u);
     for (const auto& scene : scenes) {
-        DataFeed::ResetForTests();
         test::TestGame game;
         ASSERT_TRUE(game.Start()) << game.startError;
         // Past start-up, which reads the catalogue the scenes draw from.
@@ -189,7 +186,6 @@ TEST(SceneNames, EveryShippedFileLoads) {
         for (const auto& line : game.Get().GetLog().Lines())
             EXPECT_EQ(line.find("Cannot load scene"), std::string::npos) << line;
     }
-    DataFeed::ResetForTests();
 }
 
 // A member's picture named at the top of the scene, with no holder to slide in with (what a
@@ -211,7 +207,6 @@ TEST(SceneNames, ARhymeMemberWithNoHolderIsLeftOut) {
                 object["behaviours"][0]["fields"][field][1] = "Background";
     std::ofstream(file) << scene.dump(1);
 
-    DataFeed::ResetForTests();
     SessionOptions options = test::TestSessionOptions(dir.Path());
     options.scene = "rhymeFunkey";
     GameSession session(options);
@@ -229,7 +224,6 @@ TEST(SceneNames, ARhymeMemberWithNoHolderIsLeftOut) {
         ASSERT_NE(holderOf(member), nullptr) << member;
         EXPECT_TRUE(holderOf(member)->ActiveSelf()) << member;
     }
-    DataFeed::ResetForTests();
 }
 
 }  // namespace

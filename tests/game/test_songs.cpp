@@ -9,7 +9,6 @@
 
 #include "RunQuietly.h"
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
 #include "platform/media/AssetStore.h"
 #include "platform/scene/Ui.h"
 
@@ -18,8 +17,6 @@ namespace {
 
 class SongCues : public ::testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override { DataFeed::ResetForTests(); }
-    void TearDown() override { DataFeed::ResetForTests(); }
 };
 
 TEST_P(SongCues, EveryCueIsSungWhenTheLabelShowsItsLine) {

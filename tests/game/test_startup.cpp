@@ -7,8 +7,9 @@
 
 #include "ParentsRun.h"
 #include "TestGame.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {
@@ -16,9 +17,6 @@ namespace {
 
 class StartupTest : public ::testing::Test {
   protected:
-    void SetUp() override { DataFeed::ResetForTests(); }
-    void TearDown() override { DataFeed::ResetForTests(); }
-
     // Runs the game frame by frame and records when each scene came in.
     std::vector<std::pair<std::string, double>> RunRecordingScenes(test::TestGame& game,
                                                                    double seconds) {
@@ -60,13 +58,13 @@ TEST_F(StartupTest, HandsOverAfterATenthOfASecondFillsTheCatalogueAndShowsTheMen
     EXPECT_LT(loads[2].second, 0.2);
     EXPECT_TRUE(game.Get().GetLog().Contains(
         "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\""));
-    ASSERT_EQ(DataFeed::data_table.RowCount(), 74u);
-    EXPECT_EQ(DataFeed::data_table.Row(0).GetText(DataFeed::kFamilyNameColumn), "balloonpop");
-    EXPECT_EQ(DataFeed::data_table.Row(73).GetText(DataFeed::kFamilyNameColumn), "ICset10");
-    EXPECT_EQ(DAL::getSortedResults("DISPLAYED=True").size(), 0u);
+    ASSERT_EQ(game.State().data_table->RowCount(), 74u);
+    EXPECT_EQ(game.State().data_table->Row(0).GetText(kFamilyNameColumn), "balloonpop");
+    EXPECT_EQ(game.State().data_table->Row(73).GetText(kFamilyNameColumn), "ICset10");
+    EXPECT_EQ(DAL::getSortedResults(game.State(), "DISPLAYED=True").size(), 0u);
     for (size_t row = 0; row < 74; ++row)
         for (size_t col = 4; col < 14; ++col)
-            EXPECT_FALSE(DataFeed::data_table.Row(row).IsNull(col)) << row << "," << col;
+            EXPECT_FALSE(game.State().data_table->Row(row).IsNull(col)) << row << "," << col;
 }
 
 struct SeasonCase {
@@ -93,14 +91,13 @@ TEST_F(StartupTest, TheDeviceMonthSetsTheSeason) {
     };
     cases.insert(cases.end(), std::begin(edges), std::end(edges));
     for (const auto& c : cases) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.date = c.date;
         test::TestGame game(options);
         ASSERT_TRUE(game.Start()) << game.startError;
         ASSERT_TRUE(game.RunUntilScene("menu")) << c.date;
-        EXPECT_EQ(DataFeed::christmas, c.christmas) << c.date;
-        EXPECT_EQ(DataFeed::winter, c.winter) << c.date;
+        EXPECT_EQ(game.State().christmas, c.christmas) << c.date;
+        EXPECT_EQ(game.State().winter, c.winter) << c.date;
         EXPECT_EQ(game.Get().GetLog().Contains("halloween month..."), c.halloweenLine) << c.date;
     }
 }
@@ -122,7 +119,6 @@ TEST_F(StartupTest, TheSeasonShowsAsSnowInTheScenes) {
     for (const auto& c : cases)
         for (const auto& [scene, snow] :
              {std::pair{"rhyme", c.rhymeSnow}, {"scene2", c.matchingSnow}}) {
-            DataFeed::ResetForTests();
             SessionOptions options;
             options.date = c.date;
             options.scene = scene;
@@ -166,15 +162,14 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
                                       {"TAP_ASSIST", 1},
                                       {"PLAYMINUTES", 0}}));
 
-    DataFeed::ResetForTests();
     SessionOptions options;
     options.prefs = prefsFile;
     test::TestGame again(options);
     ASSERT_TRUE(again.Start()) << again.startError;
     ASSERT_TRUE(again.RunUntilScene("menu"));
-    EXPECT_FALSE(DataFeed::includeHalloween);
-    EXPECT_FALSE(DataFeed::includeIceCream);
-    EXPECT_EQ(DataFeed::predicate, "\"cakepop\",\"lollipop\",\"general\"");
+    EXPECT_FALSE(again.State().includeHalloween);
+    EXPECT_FALSE(again.State().includeIceCream);
+    EXPECT_EQ(again.State().predicate, "\"cakepop\",\"lollipop\",\"general\"");
     Tap(again, "SettingsButton", 2.1);
     test::PassParentsCheck(again);
     auto* box = again.Get().Find("halloweenUI")->Get<CheckBox>();
@@ -190,7 +185,7 @@ TEST_F(StartupTest, ACutOffSettingsFileKeepsTheThemesItStillHoldsWithOneLogLine)
     test::TestGame game(options);
     ASSERT_TRUE(game.Start()) << game.startError;
     ASSERT_TRUE(game.RunUntilScene("menu"));
-    EXPECT_EQ(DataFeed::predicate, "\"halloween\",\"lollipop\",\"icecream\",\"general\"");
+    EXPECT_EQ(game.State().predicate, "\"halloween\",\"lollipop\",\"icecream\",\"general\"");
     const auto& lines = game.Get().GetLog().Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [&](const std::string& l) {
@@ -224,7 +219,6 @@ TEST_F(StartupTest, TheSettingsButtonNeedsAHoldAndAQuickTapDoesNothing) {
 TEST_F(StartupTest,
        TheMenuButtonsAreBigEnoughForAToddlerAndTheParentsButtonsStayOutOfTheBottomCorners) {
     for (auto size : {std::pair{1920, 1080}, std::pair{1024, 768}, std::pair{1280, 800}}) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.size = size;
         test::TestGame game(options);
@@ -250,7 +244,6 @@ TEST_F(StartupTest, TheMenusBigButtonsLeadToARhymeAndToAPlayScene) {
     const std::set<std::string> rhymes{"rhyme", "rhymeFunkey", "rhymeEggBreak"};
     const std::set<std::string> plays{"scene2", "scene3", "eggFallGame"};
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.seed = seed;
         test::TestGame game(options);

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "ScratchDir.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueColumns.h"
 #include "catalogue/CharacterSets.h"
 #include "catalogue/DAL.h"
-#include "catalogue/DataFeed.h"
 #include "catalogue/DataTable.h"
+#include "catalogue/GameState.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
 #include "platform/core/Log.h"
@@ -27,34 +29,30 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// A fresh preference file in a folder of the test's own, and the catalogue's toggles reset.
+// A fresh preference file in a folder of the test's own, and a game state of the test's own.
 class ThemeTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        log.Capture(true);
-        DataFeed::ResetForTests();
-    }
-    void TearDown() override { DataFeed::ResetForTests(); }
+    void SetUp() override { log.Capture(true); }
 
     void WriteFile(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
 
-    static void SetToggles(bool cakePop, bool halloween, bool lollipop, bool iceCream,
-                           bool general) {
-        DataFeed::includeCakePop = cakePop;
-        DataFeed::includeHalloween = halloween;
-        DataFeed::includeLollipop = lollipop;
-        DataFeed::includeIceCream = iceCream;
-        DataFeed::includeGeneral = general;
+    void SetToggles(bool cakePop, bool halloween, bool lollipop, bool iceCream, bool general) {
+        state.includeCakePop = cakePop;
+        state.includeHalloween = halloween;
+        state.includeLollipop = lollipop;
+        state.includeIceCream = iceCream;
+        state.includeGeneral = general;
     }
 
-    static std::vector<bool> Toggles() {
-        return {DataFeed::includeCakePop, DataFeed::includeHalloween, DataFeed::includeLollipop,
-                DataFeed::includeIceCream, DataFeed::includeGeneral};
+    std::vector<bool> Toggles() const {
+        return {state.includeCakePop, state.includeHalloween, state.includeLollipop,
+                state.includeIceCream, state.includeGeneral};
     }
 
     test::ScratchDir scratch;
     fs::path file = scratch.Path() / "preferences.json";
     Log log;
+    GameState state;
 };
 
 TEST_F(ThemeTest, KeysAreTheStoredNames) {
@@ -67,11 +65,11 @@ TEST_F(ThemeTest, KeysAreTheStoredNames) {
 
 TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
     PreferenceStore store(file, log);
-    SharedPrefSettings::GetSharedPrefs(store, log);
+    SharedPrefSettings::GetSharedPrefs(state, store, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, true, true, true, true));
     const std::string all = R"("cakepop","halloween","lollipop","icecream","general")";
-    EXPECT_EQ(BuildThemePredicate(log), all);
-    EXPECT_EQ(DataFeed::predicate, all);
+    EXPECT_EQ(BuildThemePredicate(state, log), all);
+    EXPECT_EQ(state.predicate, all);
     EXPECT_THAT(log.Lines(), ElementsAre(all));
 }
 
@@ -80,14 +78,14 @@ TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
 TEST_F(ThemeTest, StrangeValuesReadAsOnAndStayUntilChanged) {
     WriteFile(R"({"CAKEPOP": 2, "HALLOWEEN": 0, "LOLLIPOP": 1, "ICECREAM": -1})");
     PreferenceStore store(file, log);
-    SharedPrefSettings::GetSharedPrefs(store, log);
+    SharedPrefSettings::GetSharedPrefs(state, store, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, true));  // GENERAL is missing
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("\"CAKEPOP\" is 2, which is neither on (1) nor off (0)"));
     EXPECT_THAT(log.Lines()[1], HasSubstr("\"ICECREAM\" is -1"));
 
-    DataFeed::includeIceCream = false;
-    SharedPrefSettings::SetSharedPrefs(store);
+    state.includeIceCream = false;
+    SharedPrefSettings::SetSharedPrefs(state, store);
     EXPECT_EQ(store.GetInt("CAKEPOP", 9), 2);
     EXPECT_EQ(store.GetInt("ICECREAM", 9), 0);
     EXPECT_EQ(store.GetInt("GENERAL", 9), 1);
@@ -111,8 +109,8 @@ TEST_F(ThemeTest, PredicateFromToggles) {
         SetToggles(t[0], t[1], t[2], t[3], t[4]);
         Log caseLog;
         caseLog.Capture(true);
-        EXPECT_EQ(BuildThemePredicate(caseLog), c.predicate);
-        EXPECT_EQ(DataFeed::predicate, c.predicate);
+        EXPECT_EQ(BuildThemePredicate(state, caseLog), c.predicate);
+        EXPECT_EQ(state.predicate, c.predicate);
         EXPECT_THAT(caseLog.Lines(), ElementsAre(c.predicate));
     }
 }
@@ -121,47 +119,46 @@ TEST_F(ThemeTest, NoThemeOnStoresZerosAndFallsBackToGeneral) {
     {
         PreferenceStore store(file, log);
         SetToggles(false, false, false, false, false);
-        SharedPrefSettings::SetSharedPrefs(store);  // stored before the predicate is built
-        EXPECT_EQ(BuildThemePredicate(log), R"("general")");
-        EXPECT_TRUE(DataFeed::includeGeneral);
+        SharedPrefSettings::SetSharedPrefs(state, store);  // stored before the predicate is built
+        EXPECT_EQ(BuildThemePredicate(state, log), R"("general")");
+        EXPECT_TRUE(state.includeGeneral);
         for (const auto* key : {"CAKEPOP", "HALLOWEEN", "LOLLIPOP", "ICECREAM", "GENERAL"})
             EXPECT_EQ(store.GetInt(key, 9), 0) << key;
         EXPECT_FALSE(fs::exists(file));  // no immediate write
         store.Flush();
     }
-    DataFeed::ResetForTests();
     PreferenceStore nextRun(file, log);
-    SharedPrefSettings::GetSharedPrefs(nextRun, log);
+    SharedPrefSettings::GetSharedPrefs(state, nextRun, log);
     EXPECT_THAT(Toggles(), ElementsAre(false, false, false, false, false));
-    EXPECT_EQ(BuildThemePredicate(log), R"("general")");
+    EXPECT_EQ(BuildThemePredicate(state, log), R"("general")");
 }
 
 TEST_F(ThemeTest, StoredChoiceSurvivesARestart) {
     {
         PreferenceStore store(file, log);
         SetToggles(true, false, true, true, false);
-        SharedPrefSettings::SetSharedPrefs(store);
+        SharedPrefSettings::SetSharedPrefs(state, store);
         store.Flush();
     }
-    DataFeed::ResetForTests();
     PreferenceStore nextRun(file, log);
-    SharedPrefSettings::GetSharedPrefs(nextRun, log);
+    SharedPrefSettings::GetSharedPrefs(state, nextRun, log);
     EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, false));
 }
 
 TEST_F(ThemeTest, OnlyHalloweenDrawsOnlyHalloweenSets) {
-    DataFeed::DataGen();
+    auto catalogue = DataGen();
     for (const auto& set : CharacterSetTable())
-        DataFeed::Add_Main(set.familyName, set.category, {}, set.hideAndSeek);
+        Add_Main(*catalogue, set.familyName, set.category, {}, set.hideAndSeek);
+    state.NewCatalogue(std::move(catalogue));
     SetToggles(false, true, false, false, false);
-    BuildThemePredicate(log);
+    BuildThemePredicate(state, log);
     Random random(7);
     std::set<int> seen;
     for (int i = 0; i < 33; ++i) {
-        DataRow* row = DAL::DrawUnseenSet(log, random);
+        CatalogueRow row = DAL::DrawUnseenSet(state, log, random);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->GetText(DataFeed::kCategoryColumn), "halloween");
-        seen.insert(row->GetInt(DataFeed::kIdColumn));
+        EXPECT_EQ(row->GetText(kCategoryColumn), "halloween");
+        seen.insert(row->GetInt(kIdColumn));
     }
     EXPECT_EQ(seen.size(), 11u);
 }

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
 #include "menu/MenuButtons.h"
 #include "platform/scene/Ui.h"
 
@@ -21,11 +20,9 @@ bool IsOwnToyScene(const std::string& scene) {
 class MenuRun {
   public:
     MenuRun() {
-        DataFeed::ResetForTests();
         game = std::make_unique<test::TestGame>();
         ok = game->Start() && game->RunUntilScene("menu");
     }
-    ~MenuRun() { DataFeed::ResetForTests(); }
     Runtime& Get() { return game->Get(); }
     void Step() { game->Session().Step(); }
     // Presses and releases the middle of an interface button.

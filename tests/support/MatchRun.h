@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Ui.h"
@@ -32,7 +32,6 @@ class MatchRun {
     explicit MatchRun(const std::string& scene, std::uint64_t seed = 1,
                       std::string controllerName = "GameController", SessionOptions options = {})
         : scene(scene), controllerObject(std::move(controllerName)) {
-        DataFeed::ResetForTests();
         options.scene = scene;
         options.seed = seed;
         game = std::make_unique<TestGame>(options);
@@ -41,7 +40,6 @@ class MatchRun {
         start = Get().Time();
         controller = Find(controllerObject);
     }
-    ~MatchRun() { DataFeed::ResetForTests(); }
     void Reload() {
         Get().LoadScene(scene);
         game->Session().Step();
@@ -49,6 +47,7 @@ class MatchRun {
         controller = Find(controllerObject);
     }
     Runtime& Get() { return game->Get(); }
+    GameState& State() { return game->State(); }
     ObjectRef Find(const std::string& name) { return Get().Find(name); }
     Controller2& Scene2() { return *controller->Get<Controller2>(); }
     Controller3& Scene3() { return *controller->Get<Controller3>(); }
@@ -71,9 +70,9 @@ class MatchRun {
     glm::vec2 Screen(glm::vec3 world) { return Get().MainCamera()->WorldToScreen(world); }
     void Send(InputEvent::Kind kind, glm::vec3 world, int finger = 1) {
         Get().QueueInput({kind, finger, Screen(world)});
-        const int count = DataFeed::objCount;
+        const int count = State().objCount;
         Step();
-        if (DataFeed::objCount != count) lastMatch = Elapsed();
+        if (State().objCount != count) lastMatch = Elapsed();
     }
     // Presses on the first point, carries the finger along straight lines
     // through the others in small steps and lets go on the last.

@@ -1,4 +1,5 @@
-// Helpers for tests of the whole game: its session run headless over the built assets.
+// Helpers for tests of the game: a bare runtime that holds a game state, and the whole
+// session run headless over the built assets.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "TestRuntime.h"
+#include "catalogue/GameState.h"
 #include "game/GameSession.h"
 
 namespace ff::test {
@@ -21,6 +23,21 @@ inline SessionOptions TestSessionOptions(const std::filesystem::path& assetDir) 
     options.assetDir = assetDir;
     return options;
 }
+
+// A bare runtime (see TestRuntime) with a game state of its own, which the game's
+// behaviours reach as a service.
+class TestGameRuntime : public TestRuntime {
+  public:
+    using TestRuntime::TestRuntime;
+    ~TestGameRuntime() override { Close(); }
+    GameState& State() { return state; }
+
+  protected:
+    void Provide(Runtime& runtime) override { runtime.Services().Add(state); }
+
+  private:
+    GameState state;
+};
 
 // The real game, headless, over the built assets.
 class TestGame {
@@ -41,6 +58,7 @@ class TestGame {
     }
     Runtime& Get() { return session->GetRuntime(); }
     GameSession& Session() { return *session; }
+    GameState& State() { return session->State(); }
     void Run(double seconds) {
         double end = Get().Time() + seconds - 1e-9;
         while (Get().Time() < end) session->Step();

@@ -27,6 +27,7 @@ inline constexpr const char* kTestDate = FF_TEST_DATE;
 class TestRuntime {
   public:
     explicit TestRuntime(glm::ivec2 screen = {1280, 720}) : host(screen), prefs("", log) {}
+    virtual ~TestRuntime() = default;
 
     BehaviourRegistry registry;
 
@@ -40,6 +41,7 @@ class TestRuntime {
             runtime = std::make_unique<Runtime>(config, registry, host, nullptr, nullptr, prefs);
             runtime->SetCalendar(std::make_unique<FixedCalendar>(*ParseLocalDate(kTestDate)));
             runtime->GetLog().Capture(true);
+            Provide(*runtime);
         }
         return *runtime;
     }
@@ -58,6 +60,13 @@ class TestRuntime {
         while (Get().Time() < end) Get().Frame(1.0 / 60.0);
     }
     const std::filesystem::path& AssetDir() const { return dir.Path(); }
+
+  protected:
+    // Where a helper of a higher layer hands the new runtime the services its behaviours
+    // reach; the engine's own behaviours need none.
+    virtual void Provide(Runtime&) {}
+    // Ends the runtime while what a helper of a higher layer gave it still lives.
+    void Close() { runtime.reset(); }
 
   private:
     ScratchDir dir;

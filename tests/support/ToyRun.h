@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestGame.h"
-#include "catalogue/DataFeed.h"
+#include "catalogue/GameState.h"
 #include "platform/scene/Camera.h"
 
 namespace ff::test {
@@ -17,7 +17,6 @@ namespace ff::test {
 class ToyRun {
   public:
     explicit ToyRun(const std::string& scene, std::uint64_t seed = 1) : scene(scene) {
-        DataFeed::ResetForTests();
         SessionOptions options;
         options.scene = scene;
         options.seed = seed;
@@ -26,7 +25,6 @@ class ToyRun {
         ok = game->Start() && game->RunUntilScene(scene);
         start = Get().Time();
     }
-    ~ToyRun() { DataFeed::ResetForTests(); }
     ToyRun(const ToyRun&) = delete;
     ToyRun& operator=(const ToyRun&) = delete;
 
@@ -37,6 +35,7 @@ class ToyRun {
         start = Get().Time();
     }
     Runtime& Get() { return game->Get(); }
+    GameState& State() { return game->State(); }
     ObjectRef Find(const std::string& name) { return Get().Find(name); }
     double Elapsed() { return Get().Time() - start; }
     void Step() { game->Session().Step(); }

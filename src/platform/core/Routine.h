@@ -54,6 +54,7 @@ class Routine {
     bool Valid() const { return static_cast<bool>(handle); }
     bool Done() const { return !handle || handle.done(); }
     RoutineWait& Wait() { return handle.promise().wait; }
+    const RoutineWait& Wait() const { return handle.promise().wait; }
     // Runs the routine up to its next wait; rethrows what the routine threw.
     void Resume() {
         handle.promise().wait = {};

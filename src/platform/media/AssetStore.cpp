@@ -41,12 +41,13 @@ Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
     }
     auto picture = LoadPicture(decoder, file.string(), name, error);
     if (!picture) return nullptr;
-    std::weak_ptr<std::function<void(const std::string&)>> report = lateFailure;
-    picture->onFailure = [report](const std::string& failure) {
-        if (auto alive = report.lock()) (*alive)(failure);
-    };
-    picture->useClock = scenesLoaded;
-    picture->lastUse = *scenesLoaded;
+    if (picture->file) {
+        std::weak_ptr<std::function<void(const std::string&)>> report = lateFailure;
+        picture->file->OnFailure([report](const std::string& failure) {
+            if (auto alive = report.lock()) (*alive)(failure);
+        });
+        picture->file->SetClock(scenesLoaded);
+    }
     pictures[name] = picture;
     return picture;
 }
@@ -71,11 +72,8 @@ ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
 void AssetStore::BeginScene() {
     ++*scenesLoaded;
     for (auto& [name, picture] : pictures)
-        if (picture && picture->lastUse + 1 < *scenesLoaded) {
-            picture->ReleasePixels();
-            // A new token: the renderer's texture of the old one is freed.
-            picture->texture.reset();
-        }
+        if (picture && picture->file && picture->file->LastUse() + 1 < *scenesLoaded)
+            picture->file->Forget();
 }
 
 void AssetStore::Preload(const std::vector<std::string>& names, std::size_t largest) {
@@ -99,9 +97,7 @@ void AssetStore::LetGoOfUnheld(const std::set<std::string>& names) {
     for (const auto& name : names) {
         const auto it = pictures.find(name);
         if (it == pictures.end() || !it->second || it->second.use_count() > 1) continue;
-        it->second->ReleasePixels();
-        // A new token: the renderer's texture of the old one is freed.
-        it->second->texture.reset();
+        if (it->second->file) it->second->file->Forget();
     }
 }
 
@@ -116,8 +112,8 @@ std::vector<Sprite> AssetStore::TakePreloaded(std::size_t pixelBudget) {
         Sprite next = std::move(preloaded.front());
         preloaded.pop_front();
         // Dropped again meanwhile (a scene began that does not use it): nothing to prepare.
-        if (next->rgba.empty()) continue;
-        pixels += next->rgba.size();
+        if (!next->HoldsPixels()) continue;
+        pixels += static_cast<std::size_t>(next->width) * next->height;
         taken.push_back(std::move(next));
     }
     return taken;

@@ -50,8 +50,8 @@ std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& 
     if (header == PngHeader::Read) {
         picture->width = width;
         picture->height = height;
-        picture->loader = [decoder, file, width, height](std::vector<std::uint32_t>& pixels,
-                                                         std::string& failure) {
+        auto reader = [decoder, file, width, height](std::vector<std::uint32_t>& pixels,
+                                                     std::string& failure) {
             Picture decoded;
             if (!decoder->DecodePicture(file, decoded, failure)) return false;
             if (decoded.width != width || decoded.height != height) {
@@ -61,12 +61,14 @@ std::shared_ptr<Picture> LoadPicture(const std::shared_ptr<const MediaDecoder>& 
             pixels = std::move(decoded.rgba);
             return true;
         };
-        picture->fittedLoader = [decoder, file, width, height](int w, int h,
-                                                               std::vector<std::uint32_t>& pixels) {
+        auto fitted = [decoder, file, width, height](int w, int h,
+                                                     std::vector<std::uint32_t>& pixels) {
             return w > 0 && h > 0 && w <= width && h <= height &&
                    decoder->DecodePictureFitted(file, {w, h}, pixels) &&
                    pixels.size() == static_cast<std::size_t>(w) * h;
         };
+        picture->file = std::make_shared<PictureFile>(name, glm::ivec2(width, height),
+                                                      std::move(reader), std::move(fitted));
         return picture;
     }
     if (!decoder->DecodePicture(file, *picture, error)) return nullptr;

@@ -23,9 +23,10 @@ void PicturePreloader::Request(const std::vector<Sprite>& pictures) {
     {
         std::lock_guard lock(mutex);
         for (const Sprite& picture : pictures) {
-            if (!picture || !picture->loader || !picture->rgba.empty()) continue;
+            if (!picture || !picture->file || !picture->file->Readable() || picture->file->Held())
+                continue;
             if (!inFlight.insert(picture.get()).second) continue;
-            queue.push_back({picture, picture->loader});
+            queue.push_back({picture, picture->file->CopyReader()});
         }
         if (queue.empty()) return;
     }
@@ -70,7 +71,7 @@ std::vector<Sprite> PicturePreloader::Collect() {
     wake.notify_one();
     std::vector<Sprite> adopted;
     for (Done& item : ready)
-        if (item.picture->AdoptPixels(std::move(item.pixels))) adopted.push_back(item.picture);
+        if (item.picture->file->Adopt(std::move(item.pixels))) adopted.push_back(item.picture);
     return adopted;
 }
 

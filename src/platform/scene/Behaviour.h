@@ -10,12 +10,29 @@
 #include <variant>
 #include <vector>
 
+#include <glm/glm.hpp>
+
+#include "platform/core/GameTime.h"
 #include "platform/core/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ScheduleOwner.h"
+#include "platform/scene/ServiceDirectory.h"
 
 namespace ff {
 
+class AssetStore;
+class Calendar;
 class FieldBinder;
+class Host;
+class Input;
+class InputRouting;
+class Log;
+class PreferenceStore;
+class Random;
+class SceneLoading;
+class Scheduler;
+class TweenSystem;
+struct AudioMix;
 struct Collision;
 struct Picture;
 
@@ -27,7 +44,7 @@ struct OverlayDraw {
     int depth = 0;
 };
 
-class Behaviour : public Component {
+class Behaviour : public Component, private ScheduleOwner {
   public:
     using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
                                    std::function<void(float)>>;
@@ -64,6 +81,12 @@ class Behaviour : public Component {
     bool Call(const std::string& name, const std::string& argument);
     bool Call(const std::string& name, float value);
 
+    // A service the game lent the runtime, such as its state; throws when there is none.
+    template <class T>
+    T& Service() const {
+        return Services().Get<T>();
+    }
+
   protected:
     void DefineOperation(const std::string& name, Operation operation) {
         operations[name] = std::move(operation);
@@ -79,8 +102,40 @@ class Behaviour : public Component {
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
 
+    // The services a behaviour uses, each the one of the runtime its object lives in.
+    Scheduler& Scheduling() const;
+    TweenSystem& Tweens() const;
+    Random& GetRandom() const;
+    Log& GetLog() const;
+    InputRouting& Touches() const;
+    Input& GetInput() const;
+    SceneLoading& Scenes() const;
+    PreferenceStore& Prefs() const;
+    AssetStore& Assets() const;
+    Host& GetHost() const;
+    const Calendar& GetCalendar() const;
+    // The game clock, read once per frame: seconds, the frame's length, whole ticks.
+    double Time() const;
+    double DeltaTime() const;
+    Ticks Clock() const;
+    long FrameCount() const;
+    // What the device is asked for.
+    glm::ivec2 ScreenSize() const;
+    void OpenAddress(const std::string& address) const;
+    void KeepScreenAwake() const;
+    void Quit() const;
+    // The music and sound switches; a change reaches the sources playing now.
+    const AudioMix& Mix() const;
+    void SetMix(const AudioMix& mix) const;
+
   private:
     friend class Runtime;
+    ServiceDirectory& Services() const;
+    // What the scheduler knows of its owners.
+    std::weak_ptr<const void> OwnerLife() const override { return Life(); }
+    bool OwnerAlive() const override;
+    const char* OwnerName() const override { return TypeName(); }
+    bool RunOperation(const std::string& name) override { return Call(name); }
     std::map<std::string, Operation> operations;
     bool awoken = false;
     bool started = false;

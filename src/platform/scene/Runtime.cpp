@@ -29,12 +29,15 @@ Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& hos
       prefs(prefs),
       mute(config.mute),
       random(config.seed),
-      tweens(random),
       assets(std::make_unique<AssetStore>(config.assetDir, log, config.decoder)),
       scenes(std::make_unique<SceneLibrary>(*this, *assets, registry)),
-      physics(std::make_unique<PhysicsBridge>(*this)) {
+      physics(std::make_unique<PhysicsBridge>(*this)),
+      scheduler(log, random),
+      routing(*this, scheduler, log),
+      drawing(renderer),
+      loading(*scenes, *assets, log, renderer, *this) {
     log.AddSink([this](const std::string& line) {
-        if (trace) trace->Write(nowSeconds, {{"ev", "log"}, {"text", line}});
+        if (trace) trace->Write(Time(), {{"ev", "log"}, {"text", line}});
     });
 }
 
@@ -46,18 +49,7 @@ Runtime::~Runtime() {
     prefs.Flush();
 }
 
-// ---- scenes -------------------------------------------------------------
-
-namespace {
-
-// Enough for start-up to menu to the built-in menu; a longer chain is a loop.
-constexpr int kMaxFallbacks = 3;
-
-}  // namespace
-
-void Runtime::LoadScene(const std::string& name) {
-    pendingLoad = loadRedirect ? loadRedirect(name) : name;
-}
+// ---- scenes ---------------------------------------------------------------
 
 void Runtime::SetMix(const AudioMix& newMix) {
     if (newMix == mix) return;
@@ -66,46 +58,19 @@ void Runtime::SetMix(const AudioMix& newMix) {
         for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
 }
 
-bool Runtime::LoadSceneNow(const std::string& name) {
-    pendingLoad.reset();
-    return BuildScene(name);
-}
-
-void Runtime::AddBuiltInScene(const std::string& name, nlohmann::json document) {
-    scenes->AddBuiltIn(name, std::move(document));
-}
-
-bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
-    std::string name = requested;
-    if (substitution && substitution->first == requested) {
-        name = substitution->second;
-        substitution.reset();
-    }
-    std::vector<ObjectRef> fresh;
-    try {
-        auto def = scenes->Scene(name);
-        fresh = scenes->BuildScene(*def);
-    } catch (const std::exception& e) {
-        log.Write(std::string("Cannot load scene \"") + name + "\": " + e.what());
-        // A scene asked for in place of another falls back to the one it replaced.
-        if (name != requested) return BuildScene(requested, fallbackDepth);
-        const auto fallback = fallbacks.find(name);
-        if (fallback == fallbacks.end() || fallbackDepth >= kMaxFallbacks) return false;
-        log.Write("Loading \"" + fallback->second.scene + "\" in place of \"" + name + "\"");
-        RunStandIn(name, fallback->second.standIn);
-        return BuildScene(fallback->second.scene, fallbackDepth + 1);
-    }
+void Runtime::ClearScene() {
     // A new scene may reuse the memory of the old one's pictures: it is always drawn.
-    lastDrawnValid = false;
+    drawing.Forget();
     auto old = roots;
     for (auto& root : old)
         if (!root->keepAcrossLoads) DestroyNow(root);
     RunDestroys();
-    assets->BeginScene();
+}
+
+void Runtime::StartScene(const std::string& name, const std::vector<ObjectRef>& fresh) {
     for (auto& root : fresh) roots.push_back(root);
     ++structureVersion;
-    sceneName = name;
-    if (trace) trace->Write(nowSeconds, {{"ev", "scene"}, {"name", name}});
+    if (trace) trace->Write(Time(), {{"ev", "scene"}, {"name", name}});
     // Every creation step of the scene runs before its first start step.
     std::vector<Behaviour*> created;
     for (auto& root : fresh)
@@ -117,31 +82,10 @@ bool Runtime::BuildScene(const std::string& requested, int fallbackDepth) {
         for (auto* source : root->GetInSubtree<AudioSource>())
             if (source->playOnAwake && source->Object().ActiveInHierarchy()) source->Play();
     RunStarts();
-    LetGoOfUnusedReadAhead();
+}
+
+void Runtime::SceneStarted() {
     FlushLabels();  // the labels a scene starts with belong to the moment it was loaded
-    return true;
-}
-
-void Runtime::RunStandIn(const std::string& failed, const std::function<void()>& standIn) {
-    if (!standIn) return;
-    try {
-        standIn();
-    } catch (const std::exception& e) {
-        log.Write("Error in the stand-in for \"" + failed + "\": " + e.what());
-    }
-}
-
-bool Runtime::SceneArrived(const std::string& requested) const {
-    const std::string& name =
-        substitution && substitution->first == requested ? substitution->second : requested;
-    return FileArrived(assets->ScenePath(name));
-}
-
-bool Runtime::HasScene(const std::string& name) const {
-    std::error_code ec;
-    return !name.empty() && name.find('/') == std::string::npos &&
-           name.find('.') == std::string::npos &&
-           std::filesystem::exists(assets->ScenePath(name), ec);
 }
 
 // ---- objects ------------------------------------------------------------
@@ -219,7 +163,7 @@ void Runtime::Destroy(const ObjectRef& object, double delay) {
     if (!object || object->IsDestroyed()) return;
     if (delay > 0.0) {
         pendingDestroys.push_back(std::make_unique<PendingDestroy>(
-            PendingDestroy{object, clock + TicksFromSeconds(delay)}));
+            PendingDestroy{object, Clock() + TicksFromSeconds(delay)}));
         return;
     }
     DestroyNow(object);
@@ -265,13 +209,13 @@ void Runtime::DestroySubtree(SceneObject& object) {
     for (auto& child : std::vector<ObjectRef>(object.children)) DestroySubtree(*child);
     for (auto& component : object.components) {
         if (auto* b = dynamic_cast<Behaviour*>(component.get())) {
-            StopAllRoutines(EngineKey{}, *b);
+            scheduler.StopAllRoutines(*b);
             if (b->awoken) CallGuarded(*b, "destruction", [b] { b->OnDestroy(); });
         } else if (auto* source = dynamic_cast<AudioSource*>(component.get())) {
             source->StopAll();
         }
     }
-    tweens.Stop(object);
+    Tweens().Stop(object);
     physics->Forget(object);
     object.destroyed = true;
 }
@@ -280,7 +224,7 @@ void Runtime::RunDestroys() {
     // Destroying adds entries to the list, so take the due ones out first.
     std::vector<std::weak_ptr<SceneObject>> due;
     std::erase_if(pendingDestroys, [&](const auto& pending) {
-        if (pending->due > clock) return false;
+        if (pending->due > Clock()) return false;
         due.push_back(pending->object);
         return true;
     });
@@ -303,10 +247,7 @@ void Runtime::RunDestroys() {
         }
     }
     graveyard.clear();
-    std::erase_if(scheduled, [](const auto& s) {
-        auto o = s->object.lock();
-        return !o || o->IsDestroyed();
-    });
+    scheduler.DropEndedOwners();
 }
 
 Camera* Runtime::MainCamera() const {
@@ -320,14 +261,14 @@ Camera* Runtime::MainCamera() const {
 }
 
 void Runtime::OpenAddress(const std::string& address) {
-    if (trace) trace->Write(nowSeconds, {{"ev", "url"}, {"address", address}});
+    if (trace) trace->Write(Time(), {{"ev", "url"}, {"address", address}});
     if (!host.OpenAddress(address)) log.Write("Could not open " + address);
 }
 
 void Runtime::Quit() {
     if (quitRequested) return;
     quitRequested = true;
-    if (trace) trace->Write(nowSeconds, {{"ev", "quit"}});
+    if (trace) trace->Write(Time(), {{"ev", "quit"}});
 }
 
 // ---- notifications ------------------------------------------------------
@@ -363,11 +304,11 @@ void Runtime::NotifyTextChanged(EngineKey, TextLabel& label) {
 void Runtime::NotifyAudio(EngineKey, const AudioSource& source, const std::string& clip,
                           const char* mode, float volume) {
     if (!trace) return;
-    trace->Write(nowSeconds, {{"ev", "audio"},
-                              {"object", source.Object().Name()},
-                              {"clip", clip},
-                              {"mode", mode},
-                              {"volume", volume}});
+    trace->Write(Time(), {{"ev", "audio"},
+                          {"object", source.Object().Name()},
+                          {"clip", clip},
+                          {"mode", mode},
+                          {"volume", volume}});
 }
 
 void Runtime::FlushLabels() {
@@ -378,11 +319,11 @@ void Runtime::FlushLabels() {
         if (!label || !label->dirty) continue;
         label->dirty = false;
         if (trace)
-            trace->Write(nowSeconds, {{"ev", "text"},
-                                      {"object", object->Name()},
-                                      {"text", label->Text()},
-                                      {"size", label->FontSize()},
-                                      {"align", TextAlignName(label->Alignment())}});
+            trace->Write(Time(), {{"ev", "text"},
+                                  {"object", object->Name()},
+                                  {"text", label->Text()},
+                                  {"size", label->FontSize()},
+                                  {"align", TextAlignName(label->Alignment())}});
     }
     dirtyLabels.clear();
 }
@@ -390,7 +331,7 @@ void Runtime::FlushLabels() {
 // ---- effects --------------------------------------------------------
 
 void Runtime::StepEffects() {
-    auto dt = static_cast<float>(deltaSeconds);
+    auto dt = static_cast<float>(DeltaTime());
     collectStack.clear();
     for (auto& root : roots) collectStack.push_back(root.get());
     while (!collectStack.empty()) {
@@ -409,10 +350,9 @@ void Runtime::StepEffects() {
 }
 
 void Runtime::RunOverlays() {
-    overlays.clear();
-    ForEachStarted("overlay", [this](Behaviour& b) { b.OnOverlay(overlays); });
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
+    drawing.GatherOverlays([this](std::vector<OverlayDraw>& overlays) {
+        ForEachStarted("overlay", [&overlays](Behaviour& b) { b.OnOverlay(overlays); });
+    });
 }
 
 // ---- the frame ----------------------------------------------------------
@@ -488,7 +428,7 @@ void Runtime::RunUpdates() {
 }
 
 void Runtime::RunFixedSteps() {
-    while (fixedClock + kFixedStepTicks <= clock) {
+    while (fixedClock + kFixedStepTicks <= Clock()) {
         fixedClock += kFixedStepTicks;
         ForEachStarted("fixed step", [](Behaviour& b) { b.FixedUpdate(); });
         if (physicsObjects > 0) physics->Step(kFixedStep);
@@ -496,34 +436,25 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::FrameTicks(Ticks length) {
-    frameLength = length;
-    clock += length;
-    deltaSeconds = SecondsFromTicks(frameLength);
-    nowSeconds = SecondsFromTicks(clock);
-    ++frameIndex;
-    tweens.SetClockTicks(clock);
-    ProcessInput();
+    scheduler.BeginFrame(length);
+    routing.Process();
     RunFixedSteps();
     RunStarts();
     RunUpdates();
-    RunScheduled();
-    RunRoutines(false);
-    tweens.UpdateTicks(clock);
+    scheduler.RunDue();
+    scheduler.RunRoutines(false);
+    scheduler.StepTweens();
     StepEffects();
     RunOverlays();
     FlushLabels();
-    PreparePreloaded();
-    if (drawEachFrame && renderer) Render();
-    RunRoutines(true);
+    loading.PreparePreloaded();
+    if (drawing.DrawsEachFrame()) Render();
+    scheduler.RunRoutines(true);
     FlushLabels();
     RunDestroys();
     prefs.Flush();
     for (auto& callback : frameEndCallbacks) callback();
-    if (pendingLoad && SceneArrived(*pendingLoad)) {
-        std::string name = *pendingLoad;
-        pendingLoad.reset();
-        BuildScene(name);
-    }
+    loading.FinishFrame();
 }
 
 }  // namespace ff

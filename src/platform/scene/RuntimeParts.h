@@ -1,32 +1,13 @@
-// The runtime's own records of scheduled calls, running routines and delayed
-// destroys, shared by the files that implement the runtime.
+// The runtime's own records of delayed destroys and its guarded calls of behaviour
+// steps, shared by the files that implement the runtime.
 #pragma once
 
-#include <exception>
 #include <memory>
-#include <string>
 
-#include "platform/scene/Behaviour.h"
+#include "platform/scene/GuardedCall.h"
 #include "platform/scene/Runtime.h"
 
 namespace ff {
-
-struct Runtime::Scheduled {
-    std::weak_ptr<SceneObject> object;
-    Behaviour* owner;
-    std::string name;
-    Ticks due;
-    long sequence;
-    // Cancelled while the pass that took it as due is still running.
-    bool cancelled = false;
-};
-
-struct Runtime::RunningRoutine {
-    std::weak_ptr<SceneObject> object;
-    Behaviour* owner;
-    std::shared_ptr<RoutineState> state;
-    Ticks waitEnds = 0;  // when the routine's wait for seconds is over
-};
 
 struct Runtime::PendingDestroy {
     std::weak_ptr<SceneObject> object;
@@ -35,11 +16,7 @@ struct Runtime::PendingDestroy {
 
 template <class Step>
 void Runtime::CallGuarded(const Behaviour& b, const char* what, Step step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        log.Write(std::string("Error in ") + b.TypeName() + " " + what + ": " + e.what());
-    }
+    ff::CallGuarded(log, b, what, step);
 }
 
 }  // namespace ff

@@ -4,8 +4,8 @@
 namespace ff {
 
 // By an SDL renderer (GL when there is one, else SDL's software one), by our own
-// rasterizer into the window's surface, or by the rasterizer exactly when the only
-// GL here is a software one.
+// rasterizer into the window's surface, or chosen by the rule of ChooseDrawing
+// (platform/draw/DrawingChoice.h): the rasterizer where GL could only be a software one.
 enum class WindowDrawing { kAutomatic, kSdlRenderer, kRaster };
 
 }  // namespace ff

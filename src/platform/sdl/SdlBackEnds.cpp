@@ -6,7 +6,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoder.h"
 #include "platform/sdl/SdlHost.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRenderers.h"
 
 namespace ff {
 
@@ -26,7 +26,7 @@ std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mu
         if (!host) return std::nullopt;
         renderer = CreateWindowRenderer(*host);
     }
-    notes.push_back("Drawing with " + DescribeDrawing(*host, *renderer));
+    notes.push_back("Drawing with " + renderer->Describe());
     SdlWindow window;
     window.renderer = std::move(renderer);
     window.host = std::move(host);

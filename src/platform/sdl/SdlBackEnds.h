@@ -25,8 +25,8 @@ struct SdlWindow {
 
 // Opens the window (full screen or not) and, unless muted, the sound card; a sound card
 // that cannot be opened leaves the game silent and says why in `notes`.
-// Frames are drawn as `drawing` asks (left automatic: by the software rasterizer when
-// the only GL here is a software one); the notes say which.
+// Frames are drawn as `drawing` asks (left automatic: as ChooseDrawing rules); the notes
+// say which.
 std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mute,
                                        std::vector<std::string>& notes, std::string& error,
                                        WindowDrawing drawing = WindowDrawing::kAutomatic);

@@ -21,7 +21,7 @@ class SdlCanvas {
     static std::shared_ptr<SdlCanvas> ForWindow(SdlSubsystem video, WindowPtr window,
                                                 std::string& error);
     // Takes over a window without an SDL renderer: frames are drawn into the window's
-    // own surface (RasterRenderer), so no GL driver is ever loaded.
+    // own surface (RasterDriver), so no GL driver is ever loaded.
     static std::shared_ptr<SdlCanvas> ForRasterWindow(SdlSubsystem video, WindowPtr window,
                                                       std::string& error);
     // A software renderer drawing into a surface of `size` pixels.

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#ifndef __EMSCRIPTEN__
-#include "platform/sdl/RasterRenderer.h"
-#endif
-#include "platform/sdl/SoftwareGl.h"
+#include "platform/draw/DrawingChoice.h"
+#include "platform/sdl/RasterWindow.h"
 
 namespace ff {
 
@@ -153,39 +151,12 @@ std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::st
     // Full screen, the game keeps the keyboard, so a child's Alt+Tab, Super or Alt+F4 reaches
     // the game and not the desktop; SDL takes the grab again whenever the window regains focus.
     if (fullscreen) SDL_SetWindowKeyboardGrab(window.get(), SDL_TRUE);
-    if (drawing == WindowDrawing::kAutomatic)
-        drawing =
-            GlIsSoftwareOnly(window.get()) ? WindowDrawing::kRaster : WindowDrawing::kSdlRenderer;
+    drawing = ChooseDrawing(drawing, ThisMachine(RasterizerBuilt()));
     auto canvas = drawing == WindowDrawing::kRaster
                       ? SdlCanvas::ForRasterWindow(std::move(video), std::move(window), error)
                       : SdlCanvas::ForWindow(std::move(video), std::move(window), error);
     if (!canvas) return nullptr;
     return std::make_unique<SdlHost>(SdlHost::Key{}, std::move(canvas), fullscreen);
-}
-
-std::unique_ptr<SdlRenderer> CreateWindowRenderer(const SdlHost& host) {
-    return std::make_unique<SdlRenderer>(host.Canvas());
-}
-
-std::unique_ptr<Renderer> CreateHostRenderer(const SdlHost& host, std::string& error) {
-    if (host.Renderer()) return CreateWindowRenderer(host);
-#ifdef __EMSCRIPTEN__
-    error = "the browser build has no rasterizer";
-    return nullptr;
-#else
-    return RasterRenderer::Create(host.Canvas(), error);
-#endif
-}
-
-std::string DescribeDrawing(const SdlHost& host, [[maybe_unused]] const Renderer& renderer) {
-#ifndef __EMSCRIPTEN__
-    if (const auto* raster = dynamic_cast<const RasterRenderer*>(&renderer))
-        return "the software rasterizer on " + std::to_string(raster->Threads()) + " threads";
-#endif
-    SDL_RendererInfo info{};
-    if (!host.Renderer() || SDL_GetRendererInfo(host.Renderer(), &info) != 0)
-        return "an unknown renderer";
-    return std::string("SDL's ") + info.name + " renderer";
 }
 
 }  // namespace ff

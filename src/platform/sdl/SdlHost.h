@@ -16,7 +16,6 @@
 #include "platform/sdl/QuitChord.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlRenderer.h"
 
 namespace ff {
 
@@ -72,14 +71,5 @@ class SdlHost : public Host {
 // large; null with the reason in `error` when there is no display.
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error,
                                        WindowDrawing drawing = WindowDrawing::kSdlRenderer);
-
-// An SDL renderer drawing into the host's window (one made with kSdlRenderer).
-std::unique_ptr<SdlRenderer> CreateWindowRenderer(const SdlHost& host);
-// The renderer the host's window was made for: the rasterizer when it has no SDL
-// renderer. Null, with the reason, when the window's surface cannot be drawn on.
-std::unique_ptr<Renderer> CreateHostRenderer(const SdlHost& host, std::string& error);
-// What draws the host's frames, for the log: "SDL's opengl renderer", "the software
-// rasterizer on 8 threads".
-std::string DescribeDrawing(const SdlHost& host, const Renderer& renderer);
 
 }  // namespace ff

@@ -7,31 +7,8 @@
 
 namespace ff {
 
-Uint8 ToByte(float component) {
-    return static_cast<Uint8>(std::lround(std::clamp(component, 0.0f, 1.0f) * 255.0f));
-}
-
 SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-float TakeTextOpacity(Color& fill, Color& outline) {
-    const float opacity = std::clamp(std::max(fill.a, outline.a), 0.0f, 1.0f);
-    if (opacity <= 0.0f) return 0.0f;
-    fill.a /= opacity;
-    outline.a /= opacity;
-    return opacity;
-}
-
-std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline) {
-    std::string key = text;
-    key.push_back('\0');
-    char extra[sizeof pixelSize + 2 * sizeof(SDL_Color)];
-    std::memcpy(extra, &pixelSize, sizeof pixelSize);
-    std::memcpy(extra + sizeof pixelSize, &fill, sizeof fill);
-    std::memcpy(extra + sizeof pixelSize + sizeof fill, &outline, sizeof outline);
-    key.append(extra, sizeof extra);
-    return key;
 }
 
 namespace {

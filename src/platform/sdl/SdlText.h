@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/draw/TextKey.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace ff {
 
-// A colour component of 0 to 1 as a byte, and a colour as SDL's.
-Uint8 ToByte(float component);
+// A colour as SDL's.
 SDL_Color ToSdl(Color c);
-
-// Takes the common opacity of a text's fill and outline out of both and returns it, so a
-// fading label keeps the pixels cached for it and is drawn at that opacity instead.
-float TakeTextOpacity(Color& fill, Color& outline);
-
-// A cache's key for rendered text: the text and everything that changes its pixels.
-std::string TextKey(const std::string& text, int pixelSize, SDL_Color fill, SDL_Color outline);
 
 class TextPainter {
   public:

@@ -35,7 +35,7 @@ class FrameNoter : public Behaviour {
         co_await WaitForSeconds{seconds};
         Note();
     }
-    void Note() { frames.push_back(GetRuntime().FrameCount()); }
+    void Note() { frames.push_back(FrameCount()); }
     using Behaviour::Invoke;
     using Behaviour::StartRoutine;
 

@@ -23,7 +23,7 @@ TEST(LazyPictures, TheSizeComesFromTheHeaderAndThePixelsWhenFirstNeeded) {
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->width, 6);
     EXPECT_EQ(picture->height, 3);
-    EXPECT_TRUE(picture->rgba.empty());  // nothing decoded yet
+    EXPECT_FALSE(picture->HoldsPixels());  // nothing decoded yet
     EXPECT_EQ(picture->AlphaAt(5, 2), 200);
     EXPECT_EQ(picture->Pixels().size(), 18u);
     std::filesystem::remove(file);

@@ -49,13 +49,14 @@ class NotingScreen : public Renderer {
     glm::vec2 MeasureText(const std::string&, int size) override { return {size, size}; }
     void EndFrame() override {}
     bool SavePng(const std::string&) override { return false; }
-    // Marks the picture as a back end does that has made it a texture.
+    // Notes the picture's generation as a back end does that has made it a texture.
     void PreparePicture(const Picture& picture) override {
         prepared.insert(picture.name);
-        if (!picture.texture) picture.texture = std::make_shared<int>();
+        madeAt[picture.name] = picture.Generation();
     }
 
     std::set<std::string> drawn, prepared;
+    std::map<std::string, std::uint64_t> madeAt;
 };
 
 struct PreloadRun {
@@ -163,8 +164,7 @@ class Reskin : public Behaviour {
     static constexpr const char* kTypeName = "Reskin";
     const char* TypeName() const override { return kTypeName; }
     void Start() override {
-        Object().Get<SpriteRenderer>()->sprite =
-            GetRuntime().Assets().PictureOrNothing("pics/ball");
+        Object().Get<SpriteRenderer>()->sprite = Assets().PictureOrNothing("pics/ball");
     }
 };
 
@@ -187,14 +187,15 @@ TEST(Preload, APictureReadAheadThatTheStartedSceneNoLongerShowsIsLetGo) {
     const std::weak_ptr<const Picture> back = run.runtime->Assets().GetPicture("pics/back", error);
     ASSERT_FALSE(back.expired()) << error;
     EXPECT_TRUE(run.screen.prepared.count("pics/back"));
-    EXPECT_FALSE(back.lock()->rgba.empty());
-    EXPECT_TRUE(back.lock()->texture);
+    EXPECT_TRUE(back.lock()->HoldsPixels());
+    EXPECT_EQ(run.screen.madeAt.at("pics/back"), back.lock()->Generation());
 
     run.runtime->LoadScene("next");
     run.Frames(2);
     EXPECT_EQ(run.screen.drawn, std::set<std::string>{"pics/ball"});
-    EXPECT_TRUE(back.lock()->rgba.empty()) << "the replaced picture keeps its pixels";
-    EXPECT_FALSE(back.lock()->texture) << "the replaced picture keeps its texture";
+    EXPECT_FALSE(back.lock()->HoldsPixels()) << "the replaced picture keeps its pixels";
+    EXPECT_NE(run.screen.madeAt.at("pics/back"), back.lock()->Generation())
+        << "the replaced picture keeps its texture";
     // Shown again later, it is read again.
     EXPECT_EQ(back.lock()->Pixels().size(), 64u * 48u);
 }
@@ -208,7 +209,7 @@ TEST(Preload, APictureReadAheadThatArrivesAfterItsSceneStartedWithoutItIsNotPrep
     EXPECT_EQ(run.runtime->Assets().PendingPreloads(), 0u);
     EXPECT_FALSE(run.screen.prepared.count("pics/back")) << "prepared for nothing";
     std::string error;
-    EXPECT_TRUE(run.runtime->Assets().GetPicture("pics/back", error)->rgba.empty());
+    EXPECT_FALSE(run.runtime->Assets().GetPicture("pics/back", error)->HoldsPixels());
     EXPECT_EQ(run.screen.drawn, std::set<std::string>{"pics/ball"});
 }
 
@@ -219,12 +220,14 @@ TEST(Preload, AQueuedReadOfAPictureNothingHoldsIsCancelled) {
         auto picture = std::make_shared<Picture>();
         picture->name = name;
         picture->width = picture->height = 2;
-        picture->loader = [&, name, gated](std::vector<std::uint32_t>& pixels, std::string&) {
-            ++reads[name];
-            while (gated && !open) std::this_thread::yield();
-            pixels.assign(4, 0xFF0000FFu);
-            return true;
-        };
+        picture->file = std::make_shared<PictureFile>(
+            name, glm::ivec2(2),
+            [&, name, gated](std::vector<std::uint32_t>& pixels, std::string&) {
+                ++reads[name];
+                while (gated && !open) std::this_thread::yield();
+                pixels.assign(4, 0xFF0000FFu);
+                return true;
+            });
         return Sprite(picture);
     };
     reads["reading"];

@@ -48,7 +48,7 @@ class Recorder : public Behaviour {
     void Note(const std::string& line) {
         if (journal) journal->push_back(line);
     }
-    std::string Stamp() const { return std::to_string(GetRuntime().FrameCount()); }
+    std::string Stamp() const { return std::to_string(FrameCount()); }
     using Behaviour::Invoke;
     using Behaviour::StartRoutine;
     using Behaviour::StopRoutine;
@@ -544,7 +544,7 @@ class Thrower : public Behaviour {
     void Start() override {
         TweenArgs args;
         args.time = 0.5f;
-        GetRuntime().Tweens().ValueTo(Object().shared_from_this(), 0.0f, 1.0f, "Level", args);
+        Tweens().ValueTo(Object().shared_from_this(), 0.0f, 1.0f, "Level", args);
         Throw("start");
     }
     void Update() override {

@@ -57,8 +57,9 @@ TEST_P(ReadPngFittedTest, MatchesTheWholePictureScaledDown) {
     auto whole = LoadPicture(std::make_shared<FileDecoder>(), file, "whole", error);
     ASSERT_TRUE(whole) << error;
     ASSERT_EQ(whole->Pixels().size(), static_cast<std::size_t>(w) * h);
-    SurfacePtr from{SDL_CreateRGBSurfaceWithFormatFrom(whole->rgba.data(), w, h, 32, w * 4,
-                                                       SDL_PIXELFORMAT_RGBA32)};
+    SurfacePtr from{
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(whole->Pixels().data()), w, h,
+                                           32, w * 4, SDL_PIXELFORMAT_RGBA32)};
     std::vector<std::uint32_t> scaled(fitted.size());
     SurfacePtr to{SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), c.size.x, c.size.y, 32,
                                                      c.size.x * 4, SDL_PIXELFORMAT_RGBA32)};

@@ -14,7 +14,7 @@
 #include "platform/scene/Renderer.h"
 #include "platform/sdl/SdlDecoder.h"
 #include "platform/sdl/SdlHost.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRenderers.h"
 
 namespace ff {
 namespace {
@@ -95,13 +95,17 @@ TEST_F(RasterWindowTest, TellsWhenTheWindowStillShowsTheLastFrame) {
 }
 
 TEST_F(RasterWindowTest, APictureDrawnOrPreparedLetsItsPixelsGoAndFollowsItsLifetime) {
+    // Its pixels read ahead (red); its file would give green ones.
     auto picture = Solid(2, 2, {255, 0, 0, 255});
-    picture->loader = [](std::vector<std::uint32_t>& pixels, std::string&) {
-        pixels.assign(4, Pack({0, 255, 0, 255}));
-        return true;
-    };
+    picture->file = std::make_shared<PictureFile>(
+        "red", glm::ivec2(2), [](std::vector<std::uint32_t>& pixels, std::string&) {
+            pixels.assign(4, Pack({0, 255, 0, 255}));
+            return true;
+        });
+    ASSERT_TRUE(picture->file->Adopt(std::move(picture->rgba)));
+    picture->rgba.clear();
     renderer->PreparePicture(*picture);
-    EXPECT_TRUE(picture->rgba.empty()) << "the image holds them; the file can give them again";
+    EXPECT_FALSE(picture->HoldsPixels()) << "the image holds them; the file can give them again";
     renderer->BeginFrame(kSky);
     renderer->DrawPicture(*picture, Square({0, 0}, 20), Color{});
     renderer->EndFrame();
@@ -129,7 +133,7 @@ TEST_F(RasterWindowTest, ALargePictureNotYetReadIsReadStraightAtTheSizeItIsDrawn
     renderer->BeginFrame(kSky);
     renderer->DrawPicture(*picture, Square({0, 0}, 240), Color{});
     renderer->EndFrame();
-    EXPECT_TRUE(picture->rgba.empty()) << "the whole picture was read";
+    EXPECT_FALSE(picture->HoldsPixels()) << "the whole picture was read";
     auto shot = Shot(*renderer, dir.File("large-shot.png"));
     ASSERT_TRUE(shot);
     ExpectColor(At(*shot, 100, 100), {30, 160, 90, 255}, 1, "the fitted picture");

@@ -10,6 +10,7 @@
 #include "ScratchDir.h"
 #include "SdlTestKit.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlRenderers.h"
 
 namespace ff {
 namespace {

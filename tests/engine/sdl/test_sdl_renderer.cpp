@@ -11,7 +11,7 @@
 #include "ScratchDir.h"
 #include "SdlTestKit.h"
 #include "platform/media/Picture.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlRenderers.h"
 
 namespace ff {
 namespace {
@@ -36,7 +36,7 @@ class OffscreenTest : public ::testing::Test {
     }
 
     ScratchDir dir;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<DrivenRenderer> renderer;
     std::vector<std::string> errors;
 };
 
@@ -133,7 +133,7 @@ TEST_F(OffscreenTest, TextTexturesAreCachedBoundedAndSurviveFading) {
     EXPECT_EQ(renderer->CachedTextCount(), 1u);
     for (int i = 0; i < 300; ++i)
         renderer->DrawText(std::to_string(i), 20, {0, 0}, Color{}, Color{0, 0, 0, 1});
-    EXPECT_EQ(renderer->CachedTextCount(), SdlRenderer::kTextCacheSize);
+    EXPECT_EQ(renderer->CachedTextCount(), DrivenRenderer::kTextCacheSize);
     renderer->EndFrame();
 }
 
@@ -161,7 +161,7 @@ TEST_F(OffscreenTest, OnePictureDrawsOnTwoRenderers) {
     auto other = CreateOffscreenRenderer({50, 50}, error);
     ASSERT_TRUE(other) << error;
     auto red = Solid(2, 2, {255, 0, 0, 255});
-    for (SdlRenderer* r : {renderer.get(), other.get()}) {
+    for (DrivenRenderer* r : {renderer.get(), other.get()}) {
         r->BeginFrame(kSky);
         r->DrawPicture(*red, Square({0, 0}, 40), Color{});
         r->EndFrame();
@@ -182,11 +182,11 @@ TEST_F(OffscreenTest, SavingFailsWithoutCrashing) {
 }
 
 TEST_F(OffscreenTest, ReportsAPictureWithoutPixelsOnce) {
-    Picture empty;
-    empty.name = "broken";
+    auto empty = std::make_shared<Picture>();
+    empty->name = "broken";
     renderer->BeginFrame(kSky);
-    renderer->DrawPicture(empty, Square({0, 0}, 10), Color{});
-    renderer->DrawPicture(empty, Square({0, 0}, 10), Color{});
+    renderer->DrawPicture(*empty, Square({0, 0}, 10), Color{});
+    renderer->DrawPicture(*empty, Square({0, 0}, 10), Color{});
     renderer->EndFrame();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("broken"), std::string::npos);

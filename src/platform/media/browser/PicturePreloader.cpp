@@ -15,9 +15,10 @@ PicturePreloader::~PicturePreloader() = default;
 
 void PicturePreloader::Request(const std::vector<Sprite>& pictures) {
     for (const Sprite& picture : pictures) {
-        if (!picture || !picture->loader || !picture->rgba.empty()) continue;
+        if (!picture || !picture->file || !picture->file->Readable() || picture->file->Held())
+            continue;
         if (!inFlight.insert(picture.get()).second) continue;
-        queue.push_back({picture, picture->loader});
+        queue.push_back({picture, picture->file->CopyReader()});
     }
 }
 
@@ -34,7 +35,7 @@ std::vector<Sprite> PicturePreloader::Collect() {
         // A picture that cannot be read stays as it was; its own first use says why.
         if (!job.loader(read, ignored)) continue;
         pixels += read.size();
-        if (job.picture->AdoptPixels(std::move(read))) adopted.push_back(std::move(job.picture));
+        if (job.picture->file->Adopt(std::move(read))) adopted.push_back(std::move(job.picture));
     }
     return adopted;
 }

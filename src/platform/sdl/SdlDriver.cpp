@@ -1,15 +1,30 @@
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlDriver.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include "platform/core/GameArea.h"
-#include "platform/sdl/RendererShared.h"
+#include "platform/sdl/SdlPixels.h"
 
 namespace ff {
 
 namespace {
+
+struct SdlImage : DriverImage {
+    explicit SdlImage(TexturePtr texture) : texture(std::move(texture)) {}
+    TexturePtr texture;
+};
+
+SDL_Texture* TextureOf(const DriverImagePtr& image) {
+    return static_cast<const SdlImage&>(*image).texture.get();
+}
+
+// Whether every pixel of an RGBA32 surface has an alpha of 255.
+bool AllOpaque(const SDL_Surface& surface) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y, row += surface.pitch)
+        for (int x = 0; x < surface.w; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    return true;
+}
 
 // Switches an opaque picture's texture to blending for one draw with a tint
 // that is not opaque; SDL notes the mode with each queued draw.
@@ -41,23 +56,47 @@ glm::ivec2 TextureSize(SDL_Texture* texture) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas)
-    : canvas(std::move(canvas)),
-      pictures(this->canvas->Renderer()),
-      knownResets(this->canvas->DeviceResets()) {}
+SdlDriver::SdlDriver(std::shared_ptr<SdlCanvas> canvas) : canvas(std::move(canvas)) {}
 
-SdlRenderer::~SdlRenderer() = default;
-
-void SdlRenderer::ResetCaches() {
-    pictures.Clear();
-    texts.Clear();
-    frame.reset();
+std::string SdlDriver::Describe() const {
+    SDL_RendererInfo info{};
+    if (!canvas->Renderer() || SDL_GetRendererInfo(canvas->Renderer(), &info) != 0)
+        return "an unknown renderer";
+    return std::string("SDL's ") + info.name + " renderer";
 }
 
-void SdlRenderer::PrepareFrameTarget() {
+DriverImagePtr SdlDriver::MakePicture(const Picture& picture, glm::ivec2 size, std::string& error) {
+    SurfacePtr upload = FittedPixels(picture, size, error);
+    if (!upload) return nullptr;
+    TexturePtr texture{SDL_CreateTexture(canvas->Renderer(), SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, upload->w, upload->h)};
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, upload->pixels, upload->pitch) != 0) {
+        error = "cannot make a texture of picture " + picture.name + ": " + SDL_GetError();
+        return nullptr;
+    }
+    // Drawing a picture without a see-through pixel needs no blending, which
+    // spares reading the screen under it; the renderer blends it when its tint does.
+    SDL_SetTextureBlendMode(texture.get(),
+                            AllOpaque(*upload) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return std::make_shared<SdlImage>(std::move(texture));
+}
+
+DrawnText SdlDriver::MakeText(const std::string& text, int pixelSize, Color fill, Color outline) {
+    DrawnText made;
+    auto rendered = painter.Render(text, pixelSize, ToSdl(fill), ToSdl(outline));
+    if (!rendered.surface) return made;
+    TexturePtr texture{SDL_CreateTextureFromSurface(canvas->Renderer(), rendered.surface.get())};
+    if (!texture) return made;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    made.image = std::make_shared<SdlImage>(std::move(texture));
+    made.size = {rendered.surface->w, rendered.surface->h};
+    made.inset = rendered.inset;
+    return made;
+}
+
+void SdlDriver::PrepareFrameTarget(bool capture) {
     SDL_Renderer* renderer = canvas->Renderer();
-    const bool capture = captureNext;
-    captureNext = false;
     if (canvas->IsOffscreen() || !SDL_RenderTargetSupported(renderer)) return;
     SDL_SetRenderTarget(renderer, nullptr);
     // Drawing a frame into a texture and copying it to the screen costs a whole
@@ -76,53 +115,20 @@ void SdlRenderer::PrepareFrameTarget() {
     if (frame && SDL_SetRenderTarget(renderer, frame.get()) != 0) frame.reset();
 }
 
-void SdlRenderer::BeginFrame(Color clear) {
-    if (canvas->DeviceResets() != knownResets) {
-        knownResets = canvas->DeviceResets();
-        ResetCaches();
-    }
-    pictures.ReleaseUnused();
-    FitPicturesToScreen();
-    PrepareFrameTarget();
+void SdlDriver::Begin(Color clear, const GameArea& area, bool capture) {
+    PrepareFrameTarget(capture);
     SDL_Renderer* renderer = canvas->Renderer();
     const SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
-    // Everything is drawn in the game's area; what lies outside it keeps the
-    // background colour.
-    const GameArea area = GameAreaOf(canvas->OutputSize());
     const SDL_Rect viewport{area.origin.x, area.origin.y, area.size.x, area.size.y};
     SDL_RenderSetViewport(renderer, &viewport);
-    drewFrame = true;
 }
 
-void SdlRenderer::FitPicturesToScreen() {
-    // Off screen every picture keeps its size, so screenshots keep their pixels.
-    if (!canvas->IsOffscreen()) pictures.FitTo(GameAreaOf(canvas->OutputSize()).size);
-}
-
-void SdlRenderer::PreparePicture(const Picture& picture) {
-    if (canvas->IsOffscreen()) return;
-    if (canvas->DeviceResets() != knownResets) return;  // the next frame starts afresh
-    FitPicturesToScreen();
-    std::string error;
-    SDL_Texture* texture = pictures.Get(picture, error);
-    if (!error.empty()) Report(error);
-    // As after a draw: a picture read ahead that the scene then leaves undrawn
-    // (a background a behaviour replaces) would hold its pixels for nothing.
-    if (texture) picture.ReleaseDrawnPixels();
-}
-
-void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2, 4>& corners,
-                              Color tint) {
-    if (tint.a <= 0.0f) return;
-    std::string error;
-    SDL_Texture* texture = pictures.Get(picture, error);
-    if (!error.empty()) Report(error);
-    if (!texture) return;
-    // A window's picture lives on in its texture; its file can be read again.
-    if (!canvas->IsOffscreen() && !picture.rgba.empty()) picture.ReleaseDrawnPixels();
+void SdlDriver::DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>& corners,
+                            Color tint) {
+    SDL_Texture* texture = TextureOf(image);
     const SDL_Color c = ToSdl(tint);
     const glm::vec2 across = corners[1] - corners[0], down = corners[3] - corners[0];
     const float w = glm::length(across), h = glm::length(down);
@@ -160,7 +166,14 @@ void SdlRenderer::DrawPicture(const Picture& picture, const std::array<glm::vec2
     SDL_RenderGeometry(canvas->Renderer(), texture, vertices, 4, kIndices, 6);
 }
 
-void SdlRenderer::FillRect(glm::vec2 topLeft, glm::vec2 size, Color color) {
+void SdlDriver::DrawText(const DrawnText& text, glm::ivec2 topLeft, float opacity) {
+    SDL_Texture* texture = TextureOf(text.image);
+    SDL_SetTextureAlphaMod(texture, ToByte(opacity));
+    const SDL_Rect where{topLeft.x, topLeft.y, text.size.x, text.size.y};
+    SDL_RenderCopy(canvas->Renderer(), texture, nullptr, &where);
+}
+
+void SdlDriver::FillRect(glm::vec2 topLeft, glm::vec2 size, Color color) {
     if (color.a <= 0.0f) return;
     SDL_Renderer* renderer = canvas->Renderer();
     const SDL_Color c = ToSdl(color);
@@ -171,67 +184,22 @@ void SdlRenderer::FillRect(glm::vec2 topLeft, glm::vec2 size, Color color) {
     SDL_RenderFillRectF(renderer, &rect);
 }
 
-const SdlRenderer::TextTexture& SdlRenderer::TextFor(const std::string& text, int pixelSize,
-                                                     SDL_Color fill, SDL_Color outline) {
-    const std::string key = TextKey(text, pixelSize, fill, outline);
-    if (const TextTexture* cached = texts.Find(key)) return *cached;
-    TextTexture made;
-    auto rendered = painter.Render(text, pixelSize, fill, outline);
-    if (rendered.surface) {
-        made.texture.reset(
-            SDL_CreateTextureFromSurface(canvas->Renderer(), rendered.surface.get()));
-        made.width = rendered.surface->w;
-        made.height = rendered.surface->h;
-        made.inset = rendered.inset;
-        if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-    }
-    return texts.Insert(key, std::move(made));
-}
-
-void SdlRenderer::DrawText(const std::string& text, int pixelSize, glm::vec2 topLeft, Color color,
-                           Color outline) {
-    if (text.empty() || pixelSize <= 0) return;
-    painter.ReportIfNotReady([this](const std::string& message) { Report(message); });
-    const float opacity = TakeTextOpacity(color, outline);
-    if (opacity <= 0.0f) return;
-    const TextTexture& made = TextFor(text, pixelSize, ToSdl(color), ToSdl(outline));
-    if (!made.texture) return;
-    SDL_SetTextureAlphaMod(made.texture.get(), ToByte(opacity));
-    const SDL_Rect where{static_cast<int>(std::lround(topLeft.x)) - made.inset,
-                         static_cast<int>(std::lround(topLeft.y)) - made.inset, made.width,
-                         made.height};
-    SDL_RenderCopy(canvas->Renderer(), made.texture.get(), nullptr, &where);
-}
-
-glm::vec2 SdlRenderer::MeasureText(const std::string& text, int pixelSize) {
-    return painter.Measure(text, pixelSize);
-}
-
-void SdlRenderer::EndFrame() {
+bool SdlDriver::Present(std::string&) {
     SDL_Renderer* renderer = canvas->Renderer();
     SDL_RenderSetViewport(renderer, nullptr);
     if (canvas->IsOffscreen()) {
         SDL_RenderFlush(renderer);
-        return;
+        return true;
     }
     if (frame) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, frame.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer);
-    presentedWindowChanges = canvas->WindowChanges();
-    presentedSize = canvas->OutputSize();
+    return true;
 }
 
-bool SdlRenderer::ShowsLastFrame() const {
-    // Off screen every frame is drawn for a screenshot; a frame to be saved must
-    // be drawn where it can be read back.
-    if (canvas->IsOffscreen() || captureNext || !drewFrame) return false;
-    return presentedWindowChanges == canvas->WindowChanges() &&
-           canvas->DeviceResets() == knownResets && presentedSize == canvas->OutputSize();
-}
-
-SurfacePtr SdlRenderer::ReadFrame() {
+SurfacePtr SdlDriver::ReadFrame() {
     SDL_Renderer* renderer = canvas->Renderer();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     if (frame) SDL_SetRenderTarget(renderer, frame.get());
@@ -246,20 +214,9 @@ SurfacePtr SdlRenderer::ReadFrame() {
     return pixels;
 }
 
-bool SdlRenderer::SavePng(const std::string& path) {
-    if (!drewFrame || path.empty()) return false;
+bool SdlDriver::SaveFrame(const std::string& path) {
     SurfacePtr pixels = ReadFrame();
     return pixels && SaveFramePng(*pixels, path);
-}
-
-void SdlRenderer::Report(const std::string& message) {
-    ReportDrawingProblem(errorSink, message);
-}
-
-std::unique_ptr<SdlRenderer> CreateOffscreenRenderer(glm::ivec2 size, std::string& error) {
-    auto canvas = SdlCanvas::Offscreen(size, error);
-    if (!canvas) return nullptr;
-    return std::make_unique<SdlRenderer>(std::move(canvas));
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -25,10 +26,12 @@ inline glm::ivec2 FittedSize(glm::ivec2 own, glm::ivec2 fit) {
                     glm::ivec2(1));
 }
 
-// A picture is known by the token in Picture::texture; a token that has expired
-// belonged to a picture that is gone, so one made at the same address is new.
-// Once made, a picture's pixels are not read again (they may have been dropped to
-// save memory; they never change). `Made` is empty when making it failed.
+// A picture is known by its address while the shared reference it was made from lives
+// (Picture::weak_from_this) and its file's pixels were not forgotten since: one made at
+// the same address later, or forgotten by the store, is made again. Once made, a
+// picture's pixels are not read again (they may have been dropped to save memory; they
+// never change). `Made` is empty when making it failed; a picture that no shared
+// reference holds is made again at each use.
 template <typename Made>
 class PictureCache {
   public:
@@ -36,16 +39,18 @@ class PictureCache {
     template <typename Make>
     const Made& Get(const Picture& picture, Make&& make) {
         picture.MarkUsed();
-        const auto& token = TokenOf(picture);
-        const Key key = token.get();
+        const Key key = &picture;
         auto found = entries.find(key);
-        if (found != entries.end() && !found->second.token.expired()) return found->second.made;
-        Entry entry{token, make(picture, SizeOf(picture))};
+        if (found != entries.end() && Current(found->second, picture)) return found->second.made;
+        Entry entry{picture.weak_from_this(), picture.Generation(), make(picture, SizeOf(picture))};
         return entries.insert_or_assign(key, std::move(entry)).first->second.made;
     }
-    // Frees what was made of pictures that no longer exist.
+    // Frees what was made of pictures that no longer exist or whose pixels were forgotten.
     void ReleaseUnused() {
-        std::erase_if(entries, [](const auto& item) { return item.second.token.expired(); });
+        std::erase_if(entries, [](const auto& item) {
+            const auto picture = item.second.picture.lock();
+            return !picture || picture->Generation() != item.second.generation;
+        });
     }
     void Clear() { entries.clear(); }
     std::size_t Count() const { return entries.size(); }
@@ -63,16 +68,16 @@ class PictureCache {
     }
 
   private:
-    struct Token {};  // for a picture whose texture slot is empty
     struct Entry {
-        std::weak_ptr<void> token;
+        std::weak_ptr<const Picture> picture;
+        std::uint64_t generation = 0;
         Made made;
     };
-    using Key = const void*;
+    using Key = const Picture*;
 
-    static const std::shared_ptr<void>& TokenOf(const Picture& picture) {
-        if (!picture.texture) picture.texture = std::make_shared<Token>();
-        return picture.texture;
+    // While the picture that was made lives, no other lives at its address.
+    static bool Current(const Entry& entry, const Picture& picture) {
+        return !entry.picture.expired() && entry.generation == picture.Generation();
     }
 
     std::map<Key, Entry> entries;

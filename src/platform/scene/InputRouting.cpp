@@ -1,12 +1,15 @@
-// The runtime's input handling and drawing.
-#include <algorithm>
+#include "platform/scene/InputRouting.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
-#include "platform/scene/DrawList.h"
+#include "platform/scene/GuardedCall.h"
 #include "platform/scene/Runtime.h"
-#include "platform/scene/RuntimeParts.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Ui.h"
 
@@ -14,69 +17,36 @@ namespace ff {
 
 namespace {
 
-glm::vec2 EstimateText(void*, const std::string& text, int size) {
-    return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.2f * size};
-}
-
-glm::vec2 MeasureWith(void* renderer, const std::string& text, int size) {
-    return static_cast<Renderer*>(renderer)->MeasureText(text, size);
-}
-
 void CollectActive(const ObjectRef& object, std::vector<ObjectRef>& out) {
     if (!object->ActiveSelf() || object->IsDestroyed()) return;
     out.push_back(object);
     for (auto& child : object->Children()) CollectActive(child, out);
 }
 
+std::vector<ObjectRef> ActiveObjects(const Runtime& world) {
+    std::vector<ObjectRef> active;
+    for (auto& root : world.Roots()) CollectActive(root, active);
+    return active;
+}
+
 }  // namespace
 
-std::vector<DrawItem> Runtime::DrawItems() const {
-    if (renderer) return BuildDrawList(*this, MeasureWith, renderer);
-    return BuildDrawList(*this, EstimateText, nullptr);
-}
+InputRouting::InputRouting(const Runtime& world, const Scheduler& scheduler, Log& log)
+    : world(world), scheduler(scheduler), log(log) {}
 
-void Runtime::Render() {
-    if (!renderer) return;
-    Color clear{0, 0, 0, 1};
-    if (auto* camera = MainCamera()) clear = camera->background;
-    std::vector<DrawItem> items = DrawItems();
-    // Nothing moved, changed or appeared: the screen already shows this frame.
-    if (lastDrawnValid && clear == lastClear && renderer->ShowsLastFrame() &&
-        SameDrawing(items, lastDrawn)) {
-        ++framesSkipped;
-        return;
-    }
-    renderer->BeginFrame(clear);
-    for (auto& item : items) {
-        if (item.kind == DrawItem::Kind::Picture) {
-            renderer->DrawPicture(*item.picture, item.corners, item.tint);
-        } else if (item.kind == DrawItem::Kind::Fill) {
-            renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h},
-                               item.tint);
-        } else {
-            for (size_t i = 0; i < item.lines.size(); ++i)
-                renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
-                                   item.outline);
-        }
-    }
-    renderer->EndFrame();
-    ++framesDrawn;
-    lastDrawn = std::move(items);
-    lastClear = clear;
-    lastDrawnValid = true;
-}
+InputRouting::~InputRouting() = default;
 
-void Runtime::ProcessInput() {
+void InputRouting::Process() {
     input.BeginFrame();
     newTouchesMet.clear();
-    auto events = std::move(queuedEvents);
-    queuedEvents.clear();
+    auto events = std::move(queued);
+    queued.clear();
     for (auto& event : events) {
         // A finger that comes down again was released where the platform lost
         // the release: its earlier press ends there first.
         if (event.kind == InputEvent::Kind::Down && input.IsDown(event.pointer))
             Release({InputEvent::Kind::Up, event.pointer, event.position});
-        input.Apply(event, nowSeconds);
+        input.Apply(event, scheduler.Time());
         switch (event.kind) {
             case InputEvent::Kind::Down:
                 PressAt(event.pointer, event.position);
@@ -94,19 +64,19 @@ void Runtime::ProcessInput() {
     UpdateHolds();
 }
 
-void Runtime::Release(const InputEvent& up) {
-    input.Apply(up, nowSeconds);
+void InputRouting::Release(const InputEvent& up) {
+    input.Apply(up, scheduler.Time());
     ReleasePointer(up.pointer, up.position);
 }
 
 // A touch that has not moved for this long was lifted without the platform
 // saying so; it would otherwise hold a drag or shut the parents' hold for good.
-void Runtime::DropForgottenTouches() {
+void InputRouting::DropForgottenTouches() {
     const Ticks forgotten = TicksFromSeconds(kForgottenTouchSeconds);
     std::vector<InputEvent> stale;
     // The input notes times as the clock's seconds, which name its ticks exactly.
     for (const auto& pointer : input.Pointers())
-        if (clock - NearestTicks(pointer.lastMoved) >= forgotten)
+        if (scheduler.Clock() - NearestTicks(pointer.lastMoved) >= forgotten)
             stale.push_back({InputEvent::Kind::Up, pointer.id, pointer.position});
     for (const auto& up : stale) {
         log.Write("A touch held still for " + std::to_string(int(kForgottenTouchSeconds)) +
@@ -115,10 +85,9 @@ void Runtime::DropForgottenTouches() {
     }
 }
 
-ObjectRef Runtime::ControlAt(glm::vec2 screen, bool& blocked) const {
+ObjectRef InputRouting::ControlAt(glm::vec2 screen, bool& blocked) const {
     blocked = false;
-    std::vector<ObjectRef> active;
-    for (auto& root : roots) CollectActive(root, active);
+    std::vector<ObjectRef> active = ActiveObjects(world);
     // Interface parts drawn last are on top; a picture or panel over a control hides it.
     for (auto it = active.rbegin(); it != active.rend(); ++it) {
         auto& object = *it;
@@ -134,19 +103,17 @@ ObjectRef Runtime::ControlAt(glm::vec2 screen, bool& blocked) const {
     return nullptr;
 }
 
-ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
-    auto* camera = MainCamera();
+ObjectRef InputRouting::ColliderAt(glm::vec2 screen) const {
+    auto* camera = world.MainCamera();
     if (!camera) return nullptr;
-    glm::vec2 world = glm::vec2(camera->ScreenToWorld(screen));
-    std::vector<ObjectRef> active;
-    for (auto& root : roots) CollectActive(root, active);
+    glm::vec2 point = glm::vec2(camera->ScreenToWorld(screen));
     ObjectRef best;
     int bestOrder = 0;
     float bestZ = 0;
-    for (auto& object : active) {
+    for (auto& object : ActiveObjects(world)) {
         bool hit = false;
         for (auto* collider : object->GetAll<Collider2D>())
-            if (collider->touchable && collider->OverlapPoint(world)) hit = true;
+            if (collider->touchable && collider->OverlapPoint(point)) hit = true;
         if (!hit) continue;
         auto* sprite = object->Get<SpriteRenderer>();
         int order = sprite ? sprite->order : 0;
@@ -161,18 +128,18 @@ ObjectRef Runtime::ColliderAt(glm::vec2 screen) const {
     return best;
 }
 
-ObjectRef Runtime::WorldObjectAt(glm::vec2 screen) const {
+ObjectRef InputRouting::WorldObjectAt(glm::vec2 screen) const {
     bool blocked = false;
     if (ControlAt(screen, blocked) || blocked) return nullptr;
     return ColliderAt(screen);
 }
 
-void Runtime::PressAt(int pointer, glm::vec2 screen) {
+void InputRouting::PressAt(int pointer, glm::vec2 screen) {
     // A second finger or a palm cancels every hold in progress.
     for (auto& press : presses) press->cancelled = true;
     auto press = std::make_unique<Press>();
     press->pointer = pointer;
-    press->start = clock;
+    press->start = scheduler.Clock();
     bool blocked = false;  // a control or a picture is under the touch
     ObjectRef control = ControlAt(screen, blocked);
     ObjectRef object = blocked ? nullptr : ColliderAt(screen);
@@ -183,13 +150,13 @@ void Runtime::PressAt(int pointer, glm::vec2 screen) {
     } else if (object) {
         press->object = object;
         for (auto* b : object->GetAll<Behaviour>())
-            if (b->IsActiveAndEnabled() && b->started)
-                CallGuarded(*b, "touch", [b] { b->OnTouchDown(); });
+            if (b->IsActiveAndEnabled() && b->IsStarted())
+                CallGuarded(log, *b, "touch", [b] { b->OnTouchDown(); });
     }
     presses.push_back(std::move(press));
 }
 
-void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
+void InputRouting::ReleasePointer(int pointer, glm::vec2 screen) {
     auto it = std::find_if(presses.begin(), presses.end(),
                            [&](const auto& p) { return p->pointer == pointer; });
     if (it == presses.end()) return;
@@ -197,8 +164,8 @@ void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
     presses.erase(it);
     if (auto object = press->object.lock(); object && !object->IsDestroyed()) {
         for (auto* b : object->GetAll<Behaviour>())
-            if (b->IsActiveAndEnabled() && b->started)
-                CallGuarded(*b, "release", [b] { b->OnTouchUp(); });
+            if (b->IsActiveAndEnabled() && b->IsStarted())
+                CallGuarded(log, *b, "release", [b] { b->OnTouchUp(); });
     }
     auto control = press->control.lock();
     if (!control || control->IsDestroyed() || !control->ActiveInHierarchy()) return;
@@ -211,7 +178,7 @@ void Runtime::ReleasePointer(int pointer, glm::vec2 screen) {
     }
 }
 
-void Runtime::Click(Button& button) {
+void InputRouting::Click(Button& button) {
     try {
         button.Click();
     } catch (const std::exception& e) {
@@ -219,7 +186,7 @@ void Runtime::Click(Button& button) {
     }
 }
 
-void Runtime::UpdateHolds() {
+void InputRouting::UpdateHolds() {
     for (auto& press : presses) {
         if (press->cancelled || press->fired) continue;
         auto control = press->control.lock();
@@ -230,7 +197,7 @@ void Runtime::UpdateHolds() {
             press->cancelled = true;
             continue;
         }
-        if (clock - press->start >= TicksFromSeconds(button->holdSeconds)) {
+        if (scheduler.Clock() - press->start >= TicksFromSeconds(button->holdSeconds)) {
             press->fired = true;
             Click(*button);
         }
@@ -238,7 +205,7 @@ void Runtime::UpdateHolds() {
 }
 
 // A hold counts only while its finger stays on the control: sliding off it ends it.
-bool Runtime::StillOn(const Press& press, const SceneObject& control) const {
+bool InputRouting::StillOn(const Press& press, const SceneObject& control) const {
     auto* ui = control.Get<UiElement>();
     if (!ui) return false;
     for (const auto& pointer : input.Pointers())
@@ -246,14 +213,14 @@ bool Runtime::StillOn(const Press& press, const SceneObject& control) const {
     return false;
 }
 
-float Runtime::HoldProgress(const SceneObject& control) const {
+float InputRouting::HoldProgress(const SceneObject& control) const {
     auto* button = control.Get<Button>();
     if (!button || button->holdSeconds <= 0.0f) return 0.0f;
     for (const auto& press : presses) {
         if (press->cancelled || press->fired || press->control.lock().get() != &control) continue;
-        return std::clamp(
-            static_cast<float>(SecondsFromTicks(clock - press->start) / button->holdSeconds), 0.0f,
-            1.0f);
+        return std::clamp(static_cast<float>(SecondsFromTicks(scheduler.Clock() - press->start) /
+                                             button->holdSeconds),
+                          0.0f, 1.0f);
     }
     return 0.0f;
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sdl/LruCache.h"
+#include "platform/draw/LruCache.h"
 
 namespace ff {
 namespace {

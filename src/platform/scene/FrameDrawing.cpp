@@ -1,0 +1,74 @@
+#include "platform/scene/FrameDrawing.h"
+
+#include <algorithm>
+
+#include "platform/scene/Camera.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Runtime.h"
+
+namespace ff {
+
+namespace {
+
+glm::vec2 EstimateText(void*, const std::string& text, int size) {
+    return {0.55f * static_cast<float>(size) * static_cast<float>(text.size()), 1.2f * size};
+}
+
+glm::vec2 MeasureWith(void* renderer, const std::string& text, int size) {
+    return static_cast<Renderer*>(renderer)->MeasureText(text, size);
+}
+
+}  // namespace
+
+std::vector<DrawItem> FrameDrawing::DrawItems(const Runtime& world) const {
+    if (renderer) return BuildDrawList(world, MeasureWith, renderer);
+    return BuildDrawList(world, EstimateText, nullptr);
+}
+
+void FrameDrawing::Render(const Runtime& world) {
+    if (!renderer) return;
+    Color clear{0, 0, 0, 1};
+    if (auto* camera = world.MainCamera()) clear = camera->background;
+    Draw(DrawItems(world), clear);
+}
+
+void FrameDrawing::Draw(std::vector<DrawItem> items, Color clear) {
+    if (!renderer) return;
+    // Nothing moved, changed or appeared: the screen already shows this frame.
+    if (lastDrawnValid && clear == lastClear && renderer->ShowsLastFrame() &&
+        SameDrawing(items, lastDrawn)) {
+        ++framesSkipped;
+        return;
+    }
+    Present(items, clear);
+    ++framesDrawn;
+    lastDrawn = std::move(items);
+    lastClear = clear;
+    lastDrawnValid = true;
+}
+
+void FrameDrawing::Present(const std::vector<DrawItem>& items, Color clear) {
+    renderer->BeginFrame(clear);
+    for (auto& item : items) {
+        if (item.kind == DrawItem::Kind::Picture) {
+            renderer->DrawPicture(*item.picture, item.corners, item.tint);
+        } else if (item.kind == DrawItem::Kind::Fill) {
+            renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h},
+                               item.tint);
+        } else {
+            for (size_t i = 0; i < item.lines.size(); ++i)
+                renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
+                                   item.outline);
+        }
+    }
+    renderer->EndFrame();
+}
+
+void FrameDrawing::GatherOverlays(const std::function<void(std::vector<OverlayDraw>&)>& gather) {
+    overlays.clear();
+    gather(overlays);
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayDraw& a, const OverlayDraw& b) { return a.depth > b.depth; });
+}
+
+}  // namespace ff
