@@ -13,7 +13,8 @@ namespace ff {
 class Animations final : public Behaviour {
   public:
     Animations();
-    const char* TypeName() const override { return "Animations"; }
+    static constexpr const char* kTypeName = "Animations";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
 
     void StartJumpAnimation();

@@ -15,7 +15,8 @@ class AudioSource;
 class audioObjectScript final : public Behaviour {
   public:
     audioObjectScript();
-    const char* TypeName() const override { return "audioObjectScript"; }
+    static constexpr const char* kTypeName = "audioObjectScript";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

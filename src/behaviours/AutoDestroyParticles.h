@@ -10,7 +10,8 @@ class ParticleSystem;
 
 class AutoDestroyParticles final : public Behaviour {
   public:
-    const char* TypeName() const override { return "AutoDestroyParticles"; }
+    static constexpr const char* kTypeName = "AutoDestroyParticles";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 
   private:

@@ -11,7 +11,8 @@ namespace ff {
 class babyAnimation final : public Behaviour {
   public:
     babyAnimation();
-    const char* TypeName() const override { return "babyAnimation"; }
+    static constexpr const char* kTypeName = "babyAnimation";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
 
     void StartAnimation();

@@ -21,23 +21,23 @@
 namespace ff {
 
 void RegisterMotionBehaviours(BehaviourRegistry& registry) {
-    registry.Add<Waving>("Waving");
-    registry.Add<FingerWaving>("FingerWaving");
-    registry.Add<SlowWaving>("SlowWaving");
-    registry.Add<HandWaving>("HandWaving");
-    registry.Add<HandTilting>("HandTilting");
-    registry.Add<Animations>("Animations");
-    registry.Add<babyAnimation>("babyAnimation");
-    registry.Add<ZoomInOut>("ZoomInOut");
-    registry.Add<Walk>("Walk");
-    registry.Add<WalkAnimation>("WalkAnimation");
-    registry.Add<audioObjectScript>("audioObjectScript");
-    registry.Add<ObjectClickEffects>("ObjectClickEffects");
-    registry.Add<FadingObject>("FadingObject");
-    registry.Add<Fading>("Fading");
-    registry.Add<AutoDestroyParticles>("AutoDestroyParticles");
-    registry.Add<PokeScript>("PokeScript");
-    registry.Add<TouchReach>("TouchReach");
+    registry.Add<Waving>();
+    registry.Add<FingerWaving>();
+    registry.Add<SlowWaving>();
+    registry.Add<HandWaving>();
+    registry.Add<HandTilting>();
+    registry.Add<Animations>();
+    registry.Add<babyAnimation>();
+    registry.Add<ZoomInOut>();
+    registry.Add<Walk>();
+    registry.Add<WalkAnimation>();
+    registry.Add<audioObjectScript>();
+    registry.Add<ObjectClickEffects>();
+    registry.Add<FadingObject>();
+    registry.Add<Fading>();
+    registry.Add<AutoDestroyParticles>();
+    registry.Add<PokeScript>();
+    registry.Add<TouchReach>();
 }
 
 }  // namespace ff

@@ -11,7 +11,8 @@ namespace ff {
 class Fading final : public Behaviour {
   public:
     Fading();
-    const char* TypeName() const override { return "Fading"; }
+    static constexpr const char* kTypeName = "Fading";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void OnOverlay(std::vector<OverlayDraw>& overlays) override;
 

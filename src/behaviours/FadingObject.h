@@ -8,7 +8,8 @@ namespace ff {
 
 class FadingObject final : public Behaviour {
   public:
-    const char* TypeName() const override { return "FadingObject"; }
+    static constexpr const char* kTypeName = "FadingObject";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 };
 

@@ -12,7 +12,8 @@ namespace ff {
 class FingerWaving final : public Behaviour {
   public:
     FingerWaving();
-    const char* TypeName() const override { return "FingerWaving"; }
+    static constexpr const char* kTypeName = "FingerWaving";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void FixedUpdate() override;

@@ -10,7 +10,8 @@ namespace ff {
 class HandTilting final : public Behaviour {
   public:
     HandTilting();
-    const char* TypeName() const override { return "HandTilting"; }
+    static constexpr const char* kTypeName = "HandTilting";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 
     void shakeLeft();

@@ -12,7 +12,8 @@ namespace ff {
 class HandWaving final : public Behaviour {
   public:
     HandWaving();
-    const char* TypeName() const override { return "HandWaving"; }
+    static constexpr const char* kTypeName = "HandWaving";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

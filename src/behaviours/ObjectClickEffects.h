@@ -8,7 +8,8 @@ namespace ff {
 
 class ObjectClickEffects final : public Behaviour {
   public:
-    const char* TypeName() const override { return "ObjectClickEffects"; }
+    static constexpr const char* kTypeName = "ObjectClickEffects";
+    const char* TypeName() const override { return kTypeName; }
     void OnTouchDown() override;
 };
 

@@ -7,7 +7,8 @@ namespace ff {
 
 class PokeScript final : public Behaviour {
   public:
-    const char* TypeName() const override { return "PokeScript"; }
+    static constexpr const char* kTypeName = "PokeScript";
+    const char* TypeName() const override { return kTypeName; }
 };
 
 }  // namespace ff

@@ -12,7 +12,8 @@ namespace ff {
 class SlowWaving final : public Behaviour {
   public:
     SlowWaving();
-    const char* TypeName() const override { return "SlowWaving"; }
+    static constexpr const char* kTypeName = "SlowWaving";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void FixedUpdate() override;

@@ -12,7 +12,8 @@ class TouchReach final : public Behaviour {
     // 10-unit-high view: a toddler's fingertip.
     static constexpr float kFingertip = 0.6f;
 
-    const char* TypeName() const override { return "TouchReach"; }
+    static constexpr const char* kTypeName = "TouchReach";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
 

@@ -14,7 +14,8 @@ namespace ff {
 
 class TouchSparkle final : public Behaviour {
   public:
-    const char* TypeName() const override { return "TouchSparkle"; }
+    static constexpr const char* kTypeName = "TouchSparkle";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Update() override;
 

@@ -9,7 +9,8 @@ namespace ff {
 class Walk final : public Behaviour {
   public:
     Walk();
-    const char* TypeName() const override { return "Walk"; }
+    static constexpr const char* kTypeName = "Walk";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 
     // Turns the object back; it loses any vertical speed.

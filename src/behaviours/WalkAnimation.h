@@ -10,7 +10,8 @@ namespace ff {
 
 class WalkAnimation final : public Behaviour {
   public:
-    const char* TypeName() const override { return "WalkAnimation"; }
+    static constexpr const char* kTypeName = "WalkAnimation";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
     void Update() override;
 

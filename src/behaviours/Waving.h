@@ -11,7 +11,8 @@ namespace ff {
 class Waving final : public Behaviour {
   public:
     Waving();
-    const char* TypeName() const override { return "Waving"; }
+    static constexpr const char* kTypeName = "Waving";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

@@ -11,7 +11,8 @@ namespace ff {
 class ZoomInOut final : public Behaviour {
   public:
     ZoomInOut();
-    const char* TypeName() const override { return "ZoomInOut"; }
+    static constexpr const char* kTypeName = "ZoomInOut";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

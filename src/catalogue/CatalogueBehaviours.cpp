@@ -6,9 +6,9 @@
 namespace ff {
 
 void RegisterCatalogueBehaviours(BehaviourRegistry& registry) {
-    registry.Add<PreInitializingScript>("PreInitializingScript");
-    registry.Add<InitializingScript>("InitializingScript");
-    registry.Add<FamilySettings>("FamilySettings");
+    registry.Add<PreInitializingScript>();
+    registry.Add<InitializingScript>();
+    registry.Add<FamilySettings>();
 }
 
 }  // namespace ff

@@ -19,7 +19,8 @@ struct GameState;
 class FamilySettings final : public Behaviour {
   public:
     FamilySettings();
-    const char* TypeName() const override { return "FamilySettings"; }
+    static constexpr const char* kTypeName = "FamilySettings";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
 

@@ -14,7 +14,8 @@ namespace ff {
 class PreInitializingScript final : public Behaviour {
   public:
     PreInitializingScript();
-    const char* TypeName() const override { return "PreInitializingScript"; }
+    static constexpr const char* kTypeName = "PreInitializingScript";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
     void LoadNextScene();
 };
@@ -24,7 +25,8 @@ struct GameState;
 
 class InitializingScript final : public Behaviour {
   public:
-    const char* TypeName() const override { return "InitializingScript"; }
+    static constexpr const char* kTypeName = "InitializingScript";
+    const char* TypeName() const override { return kTypeName; }
     // One picture list per character set, under the set's field name.
     void Fields(FieldBinder& binder) override;
     void Start() override;

@@ -14,7 +14,8 @@ class Camera;
 class CameraResize final : public Behaviour {
   public:
     CameraResize();
-    const char* TypeName() const override { return "CameraResize"; }
+    static constexpr const char* kTypeName = "CameraResize";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
 

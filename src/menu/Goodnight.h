@@ -13,7 +13,8 @@ namespace ff {
 class Goodnight final : public Behaviour {
   public:
     Goodnight();
-    const char* TypeName() const override { return "Goodnight"; }
+    static constexpr const char* kTypeName = "Goodnight";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

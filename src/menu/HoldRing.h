@@ -13,7 +13,8 @@ namespace ff {
 
 class HoldRing final : public Behaviour {
   public:
-    const char* TypeName() const override { return "HoldRing"; }
+    static constexpr const char* kTypeName = "HoldRing";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;

@@ -12,16 +12,16 @@
 namespace ff {
 
 void RegisterMenuBehaviours(BehaviourRegistry& registry) {
-    registry.Add<MenuButtons>("MenuButtons");
-    registry.Add<QuitDialogue>("QuitDialogue");
-    registry.Add<BackgroundResize>("BackgroundResize");
-    registry.Add<CameraResize>("CameraResize");
-    registry.Add<MenuFamily>("MenuFamily");
-    registry.Add<MenuMember>("MenuMember");
-    registry.Add<ViewFit>("ViewFit");
-    registry.Add<ParentsGate>("ParentsGate");
-    registry.Add<HoldRing>("HoldRing");
-    registry.Add<Goodnight>("Goodnight");
+    registry.Add<MenuButtons>();
+    registry.Add<QuitDialogue>();
+    registry.Add<BackgroundResize>();
+    registry.Add<CameraResize>();
+    registry.Add<MenuFamily>();
+    registry.Add<MenuMember>();
+    registry.Add<ViewFit>();
+    registry.Add<ParentsGate>();
+    registry.Add<HoldRing>();
+    registry.Add<Goodnight>();
 }
 
 }  // namespace ff

@@ -20,7 +20,8 @@ class SceneLoading;
 class MenuButtons final : public Behaviour {
   public:
     MenuButtons();
-    const char* TypeName() const override { return "MenuButtons"; }
+    static constexpr const char* kTypeName = "MenuButtons";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

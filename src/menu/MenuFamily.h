@@ -18,7 +18,8 @@ struct GameState;
 class MenuFamily final : public Behaviour {
   public:
     MenuFamily();
-    const char* TypeName() const override { return "MenuFamily"; }
+    static constexpr const char* kTypeName = "MenuFamily";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;
@@ -38,7 +39,8 @@ class MenuFamily final : public Behaviour {
 class MenuMember final : public Behaviour {
   public:
     MenuMember();
-    const char* TypeName() const override { return "MenuMember"; }
+    static constexpr const char* kTypeName = "MenuMember";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void OnTouchDown() override;

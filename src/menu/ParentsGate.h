@@ -23,7 +23,8 @@ class ParentsGate final : public Behaviour, public ButtonGate {
     static constexpr int kWrongTouchesToClose = 3;
 
     ParentsGate();
-    const char* TypeName() const override { return "ParentsGate"; }
+    static constexpr const char* kTypeName = "ParentsGate";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Update() override;
 

@@ -13,7 +13,8 @@ namespace ff {
 class QuitDialogue final : public Behaviour {
   public:
     QuitDialogue();
-    const char* TypeName() const override { return "QuitDialogue"; }
+    static constexpr const char* kTypeName = "QuitDialogue";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
 
     void OpenPlaystore(const std::string& url);
@@ -27,7 +28,8 @@ class QuitDialogue final : public Behaviour {
 class BackgroundResize final : public Behaviour {
   public:
     BackgroundResize();
-    const char* TypeName() const override { return "BackgroundResize"; }
+    static constexpr const char* kTypeName = "BackgroundResize";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
 
     void ShowQuitDialog();

@@ -11,7 +11,8 @@ namespace ff {
 
 class ViewFit final : public Behaviour {
   public:
-    const char* TypeName() const override { return "ViewFit"; }
+    static constexpr const char* kTypeName = "ViewFit";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
 

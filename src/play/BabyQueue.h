@@ -16,7 +16,8 @@ namespace ff {
 class BabyQueue final : public Behaviour {
   public:
     BabyQueue();
-    const char* TypeName() const override { return "BabyQueue"; }
+    static constexpr const char* kTypeName = "BabyQueue";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

@@ -12,7 +12,8 @@ class Bubble final : public Behaviour {
   public:
     static constexpr double kPopLasts = 0.6;
 
-    const char* TypeName() const override { return "Bubble"; }
+    static constexpr const char* kTypeName = "Bubble";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;

@@ -10,7 +10,8 @@ namespace ff {
 
 class BubblePlay final : public Behaviour {
   public:
-    const char* TypeName() const override { return "BubblePlay"; }
+    static constexpr const char* kTypeName = "BubblePlay";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

@@ -22,7 +22,8 @@ class Controller2 final : public MatchingSceneController {
     static constexpr double kHandAfterSticks = 1.5;
 
     Controller2();
-    const char* TypeName() const override { return "Controller2"; }
+    static constexpr const char* kTypeName = "Controller2";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

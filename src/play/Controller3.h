@@ -26,7 +26,8 @@ class Controller3 final : public MatchingSceneController {
     static constexpr double kAskAgainEvery = 8.0;
 
     Controller3();
-    const char* TypeName() const override { return "Controller3"; }
+    static constexpr const char* kTypeName = "Controller3";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

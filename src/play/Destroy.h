@@ -8,7 +8,8 @@ namespace ff {
 
 class Destroy final : public Behaviour {
   public:
-    const char* TypeName() const override { return "Destroy"; }
+    static constexpr const char* kTypeName = "Destroy";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 };
 

@@ -25,7 +25,8 @@ class EggBreakController final : public Behaviour {
     static constexpr std::size_t kPieceCount = 3;
 
     EggBreakController();
-    const char* TypeName() const override { return "EggBreakController"; }
+    static constexpr const char* kTypeName = "EggBreakController";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void OnTouchDown() override;

@@ -41,7 +41,8 @@ class EggBreakGameController final : public Behaviour {
     static constexpr double kAnswersItselfAfter = 60.0;
 
     EggBreakGameController();
-    const char* TypeName() const override { return "EggBreakGameController"; }
+    static constexpr const char* kTypeName = "EggBreakGameController";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

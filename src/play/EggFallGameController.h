@@ -28,7 +28,8 @@ class EggFallGameController final : public MatchingSceneController {
     static constexpr double kHintInterval = 3.5;
 
     EggFallGameController();
-    const char* TypeName() const override { return "EggFallGameController"; }
+    static constexpr const char* kTypeName = "EggFallGameController";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

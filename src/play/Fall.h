@@ -15,7 +15,8 @@ class SpriteRenderer;
 class Fall final : public Behaviour {
   public:
     Fall();
-    const char* TypeName() const override { return "Fall"; }
+    static constexpr const char* kTypeName = "Fall";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

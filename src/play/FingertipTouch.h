@@ -15,7 +15,8 @@ class FingertipTouch final : public Behaviour {
   public:
     static constexpr float kWobbleSeconds = 0.4f;
 
-    const char* TypeName() const override { return "FingertipTouch"; }
+    static constexpr const char* kTypeName = "FingertipTouch";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void OnTouchDown() override;

@@ -12,7 +12,8 @@ namespace ff {
 
 class GiggleHop final : public Behaviour {
   public:
-    const char* TypeName() const override { return "GiggleHop"; }
+    static constexpr const char* kTypeName = "GiggleHop";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void OnTouchDown() override;
 

@@ -10,11 +10,11 @@
 namespace ff {
 
 void RegisterHelpBehaviours(BehaviourRegistry& registry) {
-    registry.Add<MatchHelp>("MatchHelp");
-    registry.Add<MemberTouch>("MemberTouch");
-    registry.Add<TouchSparkle>("TouchSparkle");
-    registry.Add<Bubble>("Bubble");
-    registry.Add<BubblePlay>("BubblePlay");
+    registry.Add<MatchHelp>();
+    registry.Add<MemberTouch>();
+    registry.Add<TouchSparkle>();
+    registry.Add<Bubble>();
+    registry.Add<BubblePlay>();
 }
 
 }  // namespace ff

@@ -13,7 +13,8 @@ namespace ff {
 
 class HideNSeek final : public Behaviour {
   public:
-    const char* TypeName() const override { return "HideNSeek"; }
+    static constexpr const char* kTypeName = "HideNSeek";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

@@ -28,7 +28,8 @@ class MatchHelp final : public Behaviour {
     // rest placed too, and touches no longer stop the hand.
     static constexpr double kPlaceAfterNoMatch = 120.0;
 
-    const char* TypeName() const override { return "MatchHelp"; }
+    static constexpr const char* kTypeName = "MatchHelp";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;

@@ -13,7 +13,8 @@ namespace ff {
 
 class MemberTouch final : public Behaviour {
   public:
-    const char* TypeName() const override { return "MemberTouch"; }
+    static constexpr const char* kTypeName = "MemberTouch";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;

@@ -8,7 +8,8 @@ namespace ff {
 
 class OnCollision final : public Behaviour {
   public:
-    const char* TypeName() const override { return "OnCollision"; }
+    static constexpr const char* kTypeName = "OnCollision";
+    const char* TypeName() const override { return kTypeName; }
     void OnCollisionEnter(const Collision& collision) override;
 
     static constexpr float kHardKnock = 3.0f;

@@ -16,16 +16,16 @@
 namespace ff {
 
 void RegisterPlayBehaviours(BehaviourRegistry& registry) {
-    registry.Add<Controller2>("Controller2");
-    registry.Add<Controller3>("Controller3");
-    registry.Add<Draggable>("Draggable");
-    registry.Add<Draggable3>("Draggable3");
-    registry.Add<EggBreakController>("EggBreakController");
-    registry.Add<EggBreakGameController>("EggBreakGameController");
-    registry.Add<EggFallGameController>("EggFallGameController");
-    registry.Add<FingertipTouch>("FingertipTouch");
-    registry.Add<TriggerCheer>("TriggerCheer");
-    registry.Add<eggBreaking>("eggBreaking");
+    registry.Add<Controller2>();
+    registry.Add<Controller3>();
+    registry.Add<Draggable>();
+    registry.Add<Draggable3>();
+    registry.Add<EggBreakController>();
+    registry.Add<EggBreakGameController>();
+    registry.Add<EggFallGameController>();
+    registry.Add<FingertipTouch>();
+    registry.Add<TriggerCheer>();
+    registry.Add<eggBreaking>();
     RegisterToyBehaviours(registry);
     RegisterHelpBehaviours(registry);
 }

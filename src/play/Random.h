@@ -29,7 +29,8 @@ PopKind KindFor(int sceneNo);
 
 class Random final : public Behaviour {
   public:
-    const char* TypeName() const override { return "Random"; }
+    static constexpr const char* kTypeName = "Random";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
     void Start() override;

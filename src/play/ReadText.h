@@ -18,7 +18,8 @@ class ReadText final : public Behaviour {
   public:
     ReadText();
     ~ReadText() override;
-    const char* TypeName() const override { return "ReadText"; }
+    static constexpr const char* kTypeName = "ReadText";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
     void Update() override;

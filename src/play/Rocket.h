@@ -8,7 +8,8 @@ namespace ff {
 
 class Rocket final : public Behaviour {
   public:
-    const char* TypeName() const override { return "Rocket"; }
+    static constexpr const char* kTypeName = "Rocket";
+    const char* TypeName() const override { return kTypeName; }
     void Awake() override;
     void Start() override;
 };

@@ -1,7 +1,12 @@
 #include "play/ShadowDrag.h"
 
+#include <cstdio>
+
 #include "catalogue/GameState.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
@@ -10,8 +15,84 @@
 
 namespace ff {
 
-ShadowDrag::ShadowDrag(float snapDistance) : snapDistance(snapDistance) {
+namespace {
+
+std::string PositionText(const glm::vec3& p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    return text;
+}
+
+}  // namespace
+
+ShadowDrag::ShadowDrag(const DragRules& rules) : rules(rules) {
     DefineOperation("FinishGlide", [this] { FinishGlide(); });
+}
+
+void ShadowDrag::Fields(FieldBinder& binder) {
+    // Scenes place the behaviour switched off; the controllers switch it on.
+    binder.Bind("enabled", enabled);
+}
+
+void ShadowDrag::Awake() {
+    isTouchDevice = GetInput().Family() == DeviceFamily::Phone;
+}
+
+void ShadowDrag::Start() {
+    snapped = false;
+    if (!rules.pictureOnHead)
+        sprite = Object().Get<SpriteRenderer>();
+    else if (auto head = Object().FindChild("head"))
+        sprite = head->Get<SpriteRenderer>();
+    FindTarget(rules.shadowOfOriginal ? WithoutCloneMarks(Object().Name()) : Object().Name());
+    initialPosition = Object().Position();
+}
+
+void ShadowDrag::OnTouchDown() {
+    // Still flying into place or springing home: it cannot be picked up yet.
+    if (snapped || (rules.refuseWhileMoving && Tweens().Count(Object()) > 0)) return;
+    // A second finger on a character already carried changes nothing.
+    if (drag) return;
+    drag = true;
+    hold.Begin(GetInput());
+    if (auto* own = Object().Get<AudioSource>()) own->Play();
+    SetOrder(kHeldOrder);
+}
+
+void ShadowDrag::Update() {
+    if (!drag) return;
+    DragMe();
+    if (rules.snapWhileCarried && TestCollision(target)) {
+        drag = false;
+        hold.End();
+        SnapMe();
+    }
+}
+
+void ShadowDrag::OnTouchUp() {
+    if (!drag) return;
+    // Another finger let go; the one carrying the character is still down.
+    if (hold.StillDown(GetInput())) return;
+    drag = false;
+    hold.End();
+    if (TestCollision(target)) {
+        SnapMe();
+        return;
+    }
+    if (rules.logHomeOnMiss) GetLog().Debug(PositionText(initialPosition));
+    ReleasedAway();
+}
+
+glm::vec2 ShadowDrag::PointerPosition() const {
+    const Input& input = GetInput();
+    if (auto held = hold.Position(input)) return *held;
+    if (rules.followFirstTouch && isTouchDevice)
+        if (const auto* first = input.FirstTouch()) return first->position;
+    return input.MousePosition();
+}
+
+void ShadowDrag::DragMe() {
+    PutUnderPointer(Object(), PointerPosition());
 }
 
 void ShadowDrag::FindTarget(const std::string& characterName) {
@@ -21,7 +102,7 @@ void ShadowDrag::FindTarget(const std::string& characterName) {
 }
 
 bool ShadowDrag::TestCollision(const ObjectRef& other) const {
-    return other && PlaneDistance(*other, Object()) < snapDistance;
+    return other && PlaneDistance(*other, Object()) < rules.snapDistance;
 }
 
 bool ShadowDrag::CanBePickedUp() const {

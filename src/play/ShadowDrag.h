@@ -1,8 +1,10 @@
-// What the drag-and-snap behaviours share: the shadow a character belongs on, the
-// finger carrying it, the match itself and the spring back home. Each behaviour
-// decides when it tests for a match and which animation a match plays. A child
-// who cannot drag yet is helped: once the scene's help allows it, a tap glides
-// the character onto its shadow, with the same reward as a match made by hand.
+// Drag and snap: the child picks a character up, carries it and drops it on its shadow
+// (the object named after it followed by "_shadow"). Close enough, it snaps on for good,
+// with a sound, sparkles and the animation its kind plays, and the scene's count of members
+// still to match goes down by one; too far, it springs back home. The kinds (Draggable,
+// Draggable3) differ only in their rules and their match animation. A child who cannot
+// drag yet is helped: once the scene's help allows it, a tap glides the character onto its
+// shadow, with the same reward as a match made by hand.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -17,6 +19,24 @@ namespace ff {
 
 class AudioSource;
 class SpriteRenderer;
+
+// What tells one kind of drag from another.
+struct DragRules {
+    // Closer than this (strictly) to its shadow, a character snaps on.
+    float snapDistance = 0.0f;
+    // The picture carried (and put above the others) is the child "head"'s, not its own.
+    bool pictureOnHead = false;
+    // A copy's shadow is its original's: the name without the copy's marks.
+    bool shadowOfOriginal = false;
+    // Snaps as soon as it reaches its shadow while carried, not only when let go.
+    bool snapWhileCarried = false;
+    // Refuses a press while it still moves (flying into place or springing home).
+    bool refuseWhileMoving = false;
+    // On a phone, without a finger of its own, it follows the first touch, not the mouse.
+    bool followFirstTouch = false;
+    // Logs its home when let go away from its shadow.
+    bool logHomeOnMiss = false;
+};
 
 class ShadowDrag : public Behaviour {
   public:
@@ -48,8 +68,15 @@ class ShadowDrag : public Behaviour {
     // something carrying it was briefly moved.
     void RetakeHome();
 
+    void Fields(FieldBinder& binder) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTouchDown() override;
+    void OnTouchUp() override;
+
   protected:
-    explicit ShadowDrag(float snapDistance);
+    explicit ShadowDrag(const DragRules& rules);
 
     // Finds the shadow (the character's name followed by "_shadow") and its sound.
     void FindTarget(const std::string& characterName);
@@ -78,8 +105,11 @@ class ShadowDrag : public Behaviour {
     // The shadow is there to be matched: found and not destroyed since.
     bool HasTarget() const { return static_cast<bool>(target); }
     void FinishGlide();
+    void DragMe();
+    glm::vec2 PointerPosition() const;
 
-    float snapDistance;
+    DragRules rules;
+    bool isTouchDevice = false;
     bool gliding = false;
     int failedDrops = 0;
 };

@@ -14,16 +14,16 @@
 namespace ff {
 
 void RegisterToyBehaviours(BehaviourRegistry& registry) {
-    registry.Add<play::Random>("Random");
-    registry.Add<Fall>("Fall");
-    registry.Add<Rocket>("Rocket");
-    registry.Add<Destroy>("Destroy");
-    registry.Add<OnCollision>("OnCollision");
-    registry.Add<HideNSeek>("HideNSeek");
-    registry.Add<BabyQueue>("BabyQueue");
-    registry.Add<GiggleHop>("GiggleHop");
-    registry.Add<ToySceneChain>("ToySceneChain");
-    registry.Add<ReadText>("ReadText");
+    registry.Add<play::Random>();
+    registry.Add<Fall>();
+    registry.Add<Rocket>();
+    registry.Add<Destroy>();
+    registry.Add<OnCollision>();
+    registry.Add<HideNSeek>();
+    registry.Add<BabyQueue>();
+    registry.Add<GiggleHop>();
+    registry.Add<ToySceneChain>();
+    registry.Add<ReadText>();
 }
 
 }  // namespace ff

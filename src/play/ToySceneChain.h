@@ -11,7 +11,8 @@ namespace ff {
 
 class ToySceneChain final : public Behaviour {
   public:
-    const char* TypeName() const override { return "ToySceneChain"; }
+    static constexpr const char* kTypeName = "ToySceneChain";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

@@ -8,7 +8,8 @@ namespace ff {
 
 class TriggerCheer final : public Behaviour {
   public:
-    const char* TypeName() const override { return "TriggerCheer"; }
+    static constexpr const char* kTypeName = "TriggerCheer";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 };
 

@@ -13,7 +13,8 @@ class eggBreaking final : public Behaviour {
   public:
     static constexpr float kPieceGravity = 0.5f;
 
-    const char* TypeName() const override { return "eggBreaking"; }
+    static constexpr const char* kTypeName = "eggBreaking";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Start() override;
 

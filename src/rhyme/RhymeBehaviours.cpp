@@ -8,10 +8,10 @@
 namespace ff {
 
 void RegisterRhymeBehaviours(BehaviourRegistry& registry) {
-    registry.Add<RhymeController>("RhymeController");
-    registry.Add<RhymeControllerFunky>("RhymeControllerFunky");
-    registry.Add<RhymeControllerEggBreak>("RhymeControllerEggBreak");
-    registry.Add<RhymeCheer>("RhymeCheer");
+    registry.Add<RhymeController>();
+    registry.Add<RhymeControllerFunky>();
+    registry.Add<RhymeControllerEggBreak>();
+    registry.Add<RhymeCheer>();
 }
 
 }  // namespace ff

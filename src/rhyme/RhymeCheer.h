@@ -8,7 +8,8 @@ namespace ff {
 
 class RhymeCheer final : public Behaviour {
   public:
-    const char* TypeName() const override { return "RhymeCheer"; }
+    static constexpr const char* kTypeName = "RhymeCheer";
+    const char* TypeName() const override { return kTypeName; }
     void Start() override;
 };
 

@@ -9,7 +9,8 @@ namespace ff {
 class RhymeController final : public RhymeControllerBase {
   public:
     RhymeController() : RhymeControllerBase(kPlainRhymePace) {}
-    const char* TypeName() const override { return "RhymeController"; }
+    static constexpr const char* kTypeName = "RhymeController";
+    const char* TypeName() const override { return kTypeName; }
 };
 
 }  // namespace ff

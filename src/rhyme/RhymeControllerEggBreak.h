@@ -13,7 +13,8 @@ namespace ff {
 class RhymeControllerEggBreak final : public RhymeControllerBase {
   public:
     RhymeControllerEggBreak() : RhymeControllerBase(kEggBreakRhymePace) {}
-    const char* TypeName() const override { return "RhymeControllerEggBreak"; }
+    static constexpr const char* kTypeName = "RhymeControllerEggBreak";
+    const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
 
     std::vector<Sprite> chocolaeEggPieceSprites;  // in the order of the pieces under each egg

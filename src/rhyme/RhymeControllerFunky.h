@@ -9,7 +9,8 @@ namespace ff {
 class RhymeControllerFunky final : public RhymeControllerBase {
   public:
     RhymeControllerFunky() : RhymeControllerBase(kFunkyRhymePace) {}
-    const char* TypeName() const override { return "RhymeControllerFunky"; }
+    static constexpr const char* kTypeName = "RhymeControllerFunky";
+    const char* TypeName() const override { return kTypeName; }
 
   protected:
     void OnHalloweenFlagSet() override;

@@ -1,5 +1,6 @@
-// The table of the game's 74 character sets: for each family its name, its category and how its
-// members are drawn (body shape, pattern and colours).
+// The game's 74 character sets as the baker draws them: the catalogue's own table
+// (catalogue/CharacterSetRows.h) with how each family's members are drawn (body shape,
+// pattern and colours).
 #pragma once
 
 #include <array>

@@ -1,13 +1,14 @@
 // ff_baker: draws every picture and synthesizes every sound of the game into an output folder.
-//   ff_baker --out DIR [--songs FILE [--stems DIR]] [--only sets|menu|rhyme|play|sounds|songs]
+//   ff_baker --out DIR [--songs FILE [--stems DIR]] [--only KIND]
 //            [--contact-sheet FILE [--first N --count N]] [--picture-sheet FILE PREFIX]
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "BakeTask.h"
 #include "ContactSheet.h"
@@ -25,41 +26,26 @@ struct Options {
     std::string songs;
     std::string stems;
     std::string contactSheet;
-    std::string pictureSheet;
-    std::string prefix;
+    std::vector<std::string> pictureSheet;  // the sheet's file and the pictures' prefix
     int first = 0;
     int count = 1000;
 };
 
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
-        std::string number;
-        if (a == "--out") {
-            if (!value(o.out)) return false;
-        } else if (a == "--songs") {
-            if (!value(o.songs)) return false;
-        } else if (a == "--stems") {
-            if (!value(o.stems)) return false;
-        } else if (a == "--only") {
-            if (!value(o.only)) return false;
-        } else if (a == "--contact-sheet") {
-            if (!value(o.contactSheet)) return false;
-        } else if (a == "--picture-sheet") {
-            if (!value(o.pictureSheet) || !value(o.prefix)) return false;
-        } else if (a == "--first" || a == "--count") {
-            if (!value(number)) return false;
-            (a == "--first" ? o.first : o.count) = std::atoi(number.c_str());
-        } else {
-            return false;
-        }
-    }
-    return !o.out.empty();
+void AddOptions(CLI::App& app, Options& o) {
+    app.add_option("--out", o.out, "the folder to bake into")->required()->type_name("DIR");
+    app.add_option("--songs", o.songs, "the rhyme scenes' song sheets")->type_name("FILE");
+    app.add_option("--stems", o.stems, "a folder for the sung voices and their notes apart")
+        ->type_name("DIR");
+    app.add_option("--only", o.only, "bake one kind of asset alone")
+        ->check(CLI::IsMember(
+            {"songs", "sets", "menu", "rhyme", "play", "eggs", "toys", "icons", "sounds"}));
+    app.add_option("--contact-sheet", o.contactSheet, "a sheet of the baked pictures")
+        ->type_name("FILE");
+    app.add_option("--first", o.first, "the contact sheet's first picture");
+    app.add_option("--count", o.count, "how many pictures the contact sheet shows");
+    app.add_option("--picture-sheet", o.pictureSheet, "a sheet of the pictures named PREFIX...")
+        ->expected(2)
+        ->type_name("FILE PREFIX");
 }
 
 // cairo keeps the fonts of its text calls cached for the whole run; handing them back at the
@@ -73,13 +59,15 @@ void ReleaseCairoCaches() {
 
 int main(int argc, char** argv) {
     using namespace ff::baker;
+    CLI::App app{"ff_baker: draws every picture and synthesizes every sound of the game"};
     Options options;
-    if (!Parse(argc, argv, options)) {
-        std::cerr
-            << "usage: ff_baker --out DIR [--songs FILE [--stems DIR]] [--only "
-               "sets|menu|rhyme|play|sounds|songs] "
-               "[--contact-sheet FILE [--first N] [--count N]] [--picture-sheet FILE PREFIX]\n";
-        return 2;
+    AddOptions(app, options);
+    // A wrong command line ends the baker with status 2, as command-line programs do.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int printed = app.exit(e);
+        return printed == 0 ? 0 : 2;
     }
     auto start = std::chrono::steady_clock::now();
     AssetLog log(options.out);
@@ -112,7 +100,7 @@ int main(int argc, char** argv) {
             if (!options.contactSheet.empty())
                 WriteContactSheet(options.out, options.contactSheet, options.first, options.count);
             if (!options.pictureSheet.empty())
-                WritePictureSheet(options.out, options.pictureSheet, options.prefix);
+                WritePictureSheet(options.out, options.pictureSheet[0], options.pictureSheet[1]);
         } catch (const std::exception& e) {
             std::cerr << "ff_baker: contact sheet: " << e.what() << "\n";
             return 1;

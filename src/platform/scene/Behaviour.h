@@ -54,7 +54,8 @@ class Behaviour : public Component, private ScheduleOwner {
     using Operation = std::variant<std::function<void()>, std::function<void(const std::string&)>,
                                    std::function<void(float)>>;
 
-    // The type name scene files use, e.g. "RhymeController".
+    // The type name scene files use, e.g. "RhymeController": each behaviour gives its
+    // kTypeName, the name BehaviourRegistry::Add registers it under.
     virtual const char* TypeName() const = 0;
 
     // The fields that the scene file sets; called once before Awake.
