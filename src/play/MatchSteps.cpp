@@ -3,7 +3,7 @@
 #include "catalogue/GameState.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
-#include "platform/scene/Runtime.h"
+#include "platform/scene/ObjectWorld.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
@@ -42,8 +42,8 @@ void SitOnTargetAndRideHand(SceneObject& character, const SceneObject& target) {
     if (auto hand = character.World().Find("hand")) character.SetParent(hand.get(), true);
 }
 
-void BurstSparkles(Runtime& runtime, const SceneObject& character) {
-    ObjectRef sparkles = runtime.World().Instantiate("sparkles");
+void BurstSparkles(ObjectWorld& world, const SceneObject& character) {
+    ObjectRef sparkles = world.Instantiate("sparkles");
     if (!sparkles) return;
     sparkles->SetPosition(character.Position());
     sparkles->SetRotation(character.Rotation());
@@ -59,11 +59,11 @@ void BeginMatch(GameState& state, SceneObject& character, SceneObject& target) {
     SitOnTargetAndRideHand(character, target);
 }
 
-void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
+void FinishMatch(ObjectWorld& world, GameState& state, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio) {
     state.objCount = state.objCount - 1;
     if (targetAudio) targetAudio->Play();
-    BurstSparkles(runtime, character);
+    BurstSparkles(world, character);
     HideShadow(target);
 }
 

@@ -11,7 +11,7 @@ namespace ff {
 class AudioSource;
 class SceneObject;
 class TweenSystem;
-class Runtime;
+class ObjectWorld;
 struct GameState;
 
 // The name of the object a character belongs on: its own name followed by "_shadow".
@@ -28,7 +28,7 @@ float PlaneDistance(const SceneObject& a, const SceneObject& b);
 // "hand" (keeping where it is), so it moves, scales and rocks with the hand.
 void SitOnTargetAndRideHand(SceneObject& character, const SceneObject& target);
 // A copy of the "sparkles" template at the character's position and rotation.
-void BurstSparkles(Runtime& runtime, const SceneObject& character);
+void BurstSparkles(ObjectWorld& world, const SceneObject& character);
 // The shadow picture disappears under the character.
 void HideShadow(SceneObject& target);
 
@@ -37,7 +37,7 @@ void HideShadow(SceneObject& target);
 void BeginMatch(GameState& state, SceneObject& character, SceneObject& target);
 // The second half: one member fewer to match, the shadow's sound, sparkles, and
 // the shadow hidden under the character.
-void FinishMatch(Runtime& runtime, GameState& state, SceneObject& character, SceneObject& target,
+void FinishMatch(ObjectWorld& world, GameState& state, SceneObject& character, SceneObject& target,
                  AudioSource* targetAudio);
 // A character dropped too far from its shadow springs back to where it rested.
 void SpringHome(TweenSystem& tweens, SceneObject& character, glm::vec3 home, float seconds);

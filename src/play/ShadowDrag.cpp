@@ -117,7 +117,7 @@ void ShadowDrag::SnapMe() {
     BeginMatch(Service<GameState>(), Object(), *target);
     PlayMatchAnimation();
     SetOrder(kRestingOrder);
-    FinishMatch(GetRuntime(), Service<GameState>(), Object(), *target, targetAudio.Get());
+    FinishMatch(World(), Service<GameState>(), Object(), *target, targetAudio.Get());
 }
 
 void ShadowDrag::ReleasedAway() {
