@@ -8,6 +8,7 @@ namespace {
 
 std::vector<CharacterSetInfo> BuildTable() {
     std::vector<CharacterSetInfo> table;
+    table.reserve(std::size(kCharacterSetRows));
     for (const CharacterSetRow& row : kCharacterSetRows)
         table.push_back({static_cast<int>(table.size()), std::string(row.familyName),
                          std::string(row.category), row.hideAndSeek, std::string(row.fieldName)});

@@ -11,8 +11,14 @@ namespace ff {
 
 namespace {
 
-char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// The memo of parsed filters only ever sees the game's few filter texts; the bound keeps a
+// caller that builds texts freely from growing it without end.
+constexpr std::size_t kMaxCachedFilters = 64;
+
+// Names and texts of the catalogue are ASCII; the program never changes the "C" locale, in
+// which std::tolower maps exactly these letters, so the comparison needs no call per letter.
+constexpr char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string LowerText(std::string text) {
@@ -122,7 +128,8 @@ struct RowCells {
     const DataRow& row;
     const ColumnOverlay* overlay;
 
-    Cell Get(std::size_t column) const {
+    // Read in place: a filter runs over every row of every draw.
+    const Cell& Get(std::size_t column) const {
         if (overlay && overlay->column == column) return overlay->value(row);
         return row.Get(column);
     }
@@ -293,8 +300,8 @@ class Parser {
             return [result](const RowCells&) { return result; };
         }
         return [left, right, equal](const RowCells& row) {
-            const Cell a = left.column ? row.Get(*left.column) : left.literal;
-            const Cell b = right.column ? row.Get(*right.column) : right.literal;
+            const Cell& a = left.column ? row.Get(*left.column) : left.literal;
+            const Cell& b = right.column ? row.Get(*right.column) : right.literal;
             if (a.index() == 0 || b.index() == 0) return false;  // no value compares to nothing
             return CellsEqual(a, b) == equal;
         };
@@ -313,7 +320,7 @@ class Parser {
             Expect(")");
         }
         return [left, listed = std::move(listed), negated](const RowCells& row) {
-            const Cell value = left.column ? row.Get(*left.column) : left.literal;
+            const Cell& value = left.column ? row.Get(*left.column) : left.literal;
             if (value.index() == 0) return false;
             const bool found = std::any_of(listed.begin(), listed.end(), [&](const Cell& entry) {
                 return CellsEqual(value, entry);
@@ -415,6 +422,7 @@ std::size_t DataTable::AddColumn(const std::string& name) {
         throw std::invalid_argument("the table has a column \"" + name + "\" already");
     columns.push_back(Column{name, ColumnType::Text});
     for (auto& row : rows) row.cells.emplace_back();
+    parsedFilters.clear();
     return columns.size() - 1;
 }
 
@@ -425,6 +433,7 @@ void DataTable::SetColumnType(std::size_t index, ColumnType type) {
         throw std::logic_error("the type of column \"" + columns[index].name +
                                "\" cannot change once the table holds rows");
     columns[index].type = type;
+    parsedFilters.clear();
 }
 
 std::optional<std::size_t> DataTable::FindColumn(const std::string& name) const {
@@ -440,6 +449,7 @@ DataRow& DataTable::AddRow() {
 void DataTable::Reset() {
     rows.clear();
     columns.clear();
+    parsedFilters.clear();
 }
 
 std::unique_ptr<DataTable> DataTable::Copy() const {
@@ -450,7 +460,7 @@ std::unique_ptr<DataTable> DataTable::Copy() const {
 }
 
 std::vector<DataRow*> DataTable::Select(const std::string& filterText) {
-    const Filter filter = Parsed(filterText);
+    const Filter& filter = Parsed(filterText);
     std::vector<DataRow*> matches;
     for (auto& row : rows)
         if (filter.holds(RowCells{row, nullptr})) matches.push_back(&row);
@@ -459,7 +469,7 @@ std::vector<DataRow*> DataTable::Select(const std::string& filterText) {
 
 std::vector<const DataRow*> DataTable::Select(const std::string& filterText,
                                               const ColumnOverlay* overlay) const {
-    const Filter filter = Parsed(filterText);
+    const Filter& filter = Parsed(filterText);
     std::vector<const DataRow*> matches;
     for (const auto& row : rows)
         if (filter.holds(RowCells{row, overlay})) matches.push_back(&row);
@@ -471,8 +481,12 @@ bool DataTable::Matches(const std::string& filterText, const DataRow& row,
     return Parsed(filterText).holds(RowCells{row, overlay});
 }
 
-DataTable::Filter DataTable::Parsed(const std::string& filterText) const {
-    return Filter{Parser(columns, filterText).Run()};
+const DataTable::Filter& DataTable::Parsed(const std::string& filterText) const {
+    if (auto found = parsedFilters.find(filterText); found != parsedFilters.end())
+        return *found->second;
+    auto filter = std::make_shared<const Filter>(Filter{Parser(columns, filterText).Run()});
+    if (parsedFilters.size() >= kMaxCachedFilters) parsedFilters.clear();
+    return *parsedFilters.emplace(filterText, std::move(filter)).first->second;
 }
 
 }  // namespace ff

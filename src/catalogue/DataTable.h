@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -35,7 +36,8 @@ class DataRow;
 // kept beside a table that never changes can still be filtered on.
 struct ColumnOverlay {
     std::size_t column = 0;
-    std::function<Cell(const DataRow&)> value;
+    // A cell that outlives the query (a filter reads it in place).
+    std::function<const Cell&(const DataRow&)> value;
 };
 
 // A row of a table. Rows live inside their table; references and pointers to them
@@ -97,8 +99,7 @@ class DataTable {
     // A table of the same columns and cells, to be extended where this one stays as it is.
     std::unique_ptr<DataTable> Copy() const;
 
-    // The rows for which the filter holds, in append order. Throws FilterError. A filter is
-    // read afresh each time: the game runs a few queries a scene, never one a frame.
+    // The rows for which the filter holds, in append order. Throws FilterError.
     std::vector<DataRow*> Select(const std::string& filterText);
     // The same over a table that does not change, with the overlay's column (if any) read
     // from the overlay.
@@ -111,10 +112,13 @@ class DataTable {
     struct Filter;  // a parsed filter, bound to this table's columns
 
   private:
-    Filter Parsed(const std::string& filterText) const;
+    const Filter& Parsed(const std::string& filterText) const;
 
     std::vector<Column> columns;
     std::deque<DataRow> rows;
+    // Each filter text read once: a text read against the same columns always means the
+    // same, so remembering it changes nothing a reader of the table can see.
+    mutable std::map<std::string, std::shared_ptr<const Filter>, std::less<>> parsedFilters;
 };
 
 }  // namespace ff

@@ -6,6 +6,10 @@ namespace ff {
 
 namespace {
 
+// The marks as a filter reads them, in place.
+const Cell kShownCell{true};
+const Cell kNotShownCell{false};
+
 std::size_t IdOf(const DataRow& row) {
     return static_cast<std::size_t>(row.GetInt(kIdColumn));
 }
@@ -26,7 +30,9 @@ void GameState::SetDisplayed(const DataRow& row, bool shown) {
 }
 
 ColumnOverlay GameState::DisplayedOverlay() const {
-    return {kDisplayedColumn, [this](const DataRow& row) { return Cell{IsDisplayed(row)}; }};
+    return {kDisplayedColumn, [this](const DataRow& row) -> const Cell& {
+                return IsDisplayed(row) ? kShownCell : kNotShownCell;
+            }};
 }
 
 void GameState::NewCatalogue(std::unique_ptr<DataTable> built) {

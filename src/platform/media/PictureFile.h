@@ -28,8 +28,8 @@ class PictureFile {
     bool Readable() const { return static_cast<bool>(reader); }
     // A copy for a reader on another thread.
     Reader CopyReader() const { return reader; }
-    // The pixels read at `size`, smaller than the picture's own, into `out`.
-    bool ReadFitted(glm::ivec2 size, std::vector<std::uint32_t>& out) const;
+    // The pixels read at the size `at`, smaller than the picture's own, into `out`.
+    bool ReadFitted(glm::ivec2 at, std::vector<std::uint32_t>& out) const;
     // Pixels read ahead of their first use: taken only while none are in memory and the
     // file is still thought readable. False when they were not taken.
     bool Adopt(std::vector<std::uint32_t>&& read);

@@ -57,6 +57,7 @@ void ObjectWorld::Discard(EngineKey, const std::vector<SceneObject*>& made) {
     // Parts first: a behaviour's fields may name other objects of the same tree.
     for (SceneObject* object : made) object->components.clear();
     std::vector<std::unique_ptr<SceneObject>> freed;
+    freed.reserve(made.size());
     for (SceneObject* object : made) freed.push_back(TakeOut(*object));
 }
 

@@ -94,7 +94,7 @@ class ObjectWorld {
     // Frees detached objects that never joined the scene (a build that failed).
     void Discard(EngineKey, const std::vector<SceneObject*>& made);
     void AddRoot(EngineKey, SceneObject& object);
-    void DestroyNow(EngineKey, const ObjectRef& object);
+    void DestroyNow(EngineKey, const ObjectRef& handle);
     // Carries out the delayed destroys that are due.
     void RunDueDestroys(EngineKey, Ticks clock);
     // Frees what was destroyed: the frame's end, where no pass holds parts any more.
