@@ -159,6 +159,20 @@ Camera* ObjectWorld::MainCamera() const {
     return camera;
 }
 
+template <class Visit>
+void ObjectWorld::WalkTree(bool activeOnly, Visit visit) const {
+    walkStack.clear();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) walkStack.push_back(*it);
+    while (!walkStack.empty()) {
+        SceneObject* o = walkStack.back();
+        walkStack.pop_back();
+        if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
+        visit(*o);
+        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
+            walkStack.push_back(*it);
+    }
+}
+
 void ObjectWorld::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnly) const {
     // The tree rarely changes between passes: reuse the last walk while it holds.
     if (activeOnly && behavioursVersion == structureVersion) {
@@ -166,16 +180,9 @@ void ObjectWorld::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnl
         return;
     }
     out.clear();
-    walkStack.clear();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) walkStack.push_back(*it);
-    while (!walkStack.empty()) {
-        SceneObject* o = walkStack.back();
-        walkStack.pop_back();
-        if (o->destroyed || (activeOnly && !o->activeSelf)) continue;
-        out.insert(out.end(), o->behaviourList.begin(), o->behaviourList.end());
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-            walkStack.push_back(*it);
-    }
+    WalkTree(activeOnly, [&out](SceneObject& o) {
+        out.insert(out.end(), o.behaviourList.begin(), o.behaviourList.end());
+    });
     if (activeOnly) {
         cachedBehaviours = out;
         behavioursVersion = structureVersion;
@@ -185,16 +192,9 @@ void ObjectWorld::CollectBehaviours(std::vector<Behaviour*>& out, bool activeOnl
 template <class Out, class Keep>
 void ObjectWorld::WalkActive(std::vector<Out>& out, Keep keep) const {
     out.clear();
-    walkStack.clear();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) walkStack.push_back(*it);
-    while (!walkStack.empty()) {
-        SceneObject* o = walkStack.back();
-        walkStack.pop_back();
-        if (o->destroyed || !o->activeSelf) continue;
-        if (keep(*o)) out.push_back(o);
-        for (auto it = o->children.rbegin(); it != o->children.rend(); ++it)
-            walkStack.push_back(*it);
-    }
+    WalkTree(true, [&out, &keep](SceneObject& o) {
+        if (keep(o)) out.push_back(&o);
+    });
 }
 
 const std::vector<const SceneObject*>& ObjectWorld::DrawingObjects() const {

@@ -139,6 +139,10 @@ class ObjectWorld {
     // Takes the object out of its slot for whoever frees it; its id reads as empty from now.
     std::unique_ptr<SceneObject> TakeOut(const SceneObject& object);
     void Free();
+    // Every object of the tree in order, parents before children, of the active ones only
+    // or of all that are not destroyed.
+    template <class Visit>
+    void WalkTree(bool activeOnly, Visit visit) const;
     // The active objects of the tree in order, those that `keep` picks.
     template <class Out, class Keep>
     void WalkActive(std::vector<Out>& out, Keep keep) const;
