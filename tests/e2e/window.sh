@@ -22,13 +22,18 @@ StartGame() {
     ${FF_WINDOW_RENDERER:+--renderer "$FF_WINDOW_RENDERER"} "$@" &
   game=$!
   window=""
-  # A sanitizer build on a busy machine can take many seconds to open its window.
+  # A sanitizer build on a busy machine can take many seconds to open its window. The
+  # window is the game's by its process and title, or by its title alone (the only game on
+  # this display) when the property naming its process cannot be read.
   for _ in $(seq 600); do
     window="$(xdotool search --pid "$game" --name "Finger Family" 2>/dev/null | head -1 || true)"
+    [[ -n "$window" ]] ||
+      window="$(xdotool search --name "^Finger Family$" 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && return 0
     if ! kill -0 "$game" 2>/dev/null; then
       wait "$game" && status=0 || status=$?
-      echo "the game ended (status $status) before its window was found"
+      echo "the game ended (status $status) before its window was found after ${SECONDS} s;" \
+        "windows: $(xdotool search --name . getwindowname %@ 2>&1 | head -5 | tr '\n' ';')"
       exit 1
     fi
     sleep 0.1
