@@ -10,7 +10,10 @@ xvfb=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# A game started before the server answers finds no display; a busy two-core machine can
+# take many seconds to bring the server up.
+for _ in $(seq 300); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer"; exit 1; }
 
 # StartGame PROGRAM ARGS...: the game in a 1280x720 window on the tests' date, writing the trace; drawn by
 # what FF_WINDOW_RENDERER names (gl, software), else as the game picks.
