@@ -18,11 +18,26 @@ xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not an
 # StartGame PROGRAM ARGS...: the game in a 1280x720 window on the tests' date, writing the trace; drawn by
 # what FF_WINDOW_RENDERER names (gl, software), else as the game picks.
 StartGame() {
+  local attempt
+  # A display that stopped answering between the check above and the game's start (a busy
+  # machine) makes the game refuse its window, saying so: the game is started again.
+  for attempt in 1 2 3; do
+    LaunchGame "$@" && return 0
+    grep -q "no display to show the window on" "$work/game.log" || break
+    echo "the display did not answer the game (attempt $attempt); starting it again"
+    for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+  done
+  cat "$work/game.log"
+  exit 1
+}
+
+# LaunchGame PROGRAM ARGS...: one start of the game; fails when it ends before its window shows.
+LaunchGame() {
   local program="$1"
   shift
   "$program" --windowed --size 1280x720 --prefs "$work/prefs.json" --trace "$trace" \
     ${FF_TEST_DATE:+--date "$FF_TEST_DATE"} \
-    ${FF_WINDOW_RENDERER:+--renderer "$FF_WINDOW_RENDERER"} "$@" &
+    ${FF_WINDOW_RENDERER:+--renderer "$FF_WINDOW_RENDERER"} "$@" 2> >(tee "$work/game.log" >&2) &
   game=$!
   window=""
   # A sanitizer build on a busy machine can take many seconds to open its window. The
@@ -35,9 +50,10 @@ StartGame() {
     [[ -n "$window" ]] && return 0
     if ! kill -0 "$game" 2>/dev/null; then
       wait "$game" && status=0 || status=$?
+      sleep 0.2  # the log's last lines
       echo "the game ended (status $status) before its window was found after ${SECONDS} s;" \
         "windows: $(xdotool search --name . getwindowname %@ 2>&1 | head -5 | tr '\n' ';')"
-      exit 1
+      return 1
     fi
     sleep 0.1
   done
