@@ -23,6 +23,23 @@ Uint32 WindowFlags(bool fullscreen) {
     return flags;
 }
 
+// SDL falls back to a driver without a screen when no display answers (DISPLAY names a
+// server that is not up yet): a window there would play to nobody. Asked for by name (the
+// SDL_VIDEODRIVER setting, as tests do), such a driver is what the caller wants.
+bool ShowsWindows(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && name == asked) return true;
+    const char* display = SDL_getenv("DISPLAY");
+    error = "no display to show the window on (DISPLAY is " +
+            std::string(display ? "\"" + std::string(display) + "\"" : "not set") +
+            "); --headless runs without one";
+    return false;
+}
+
 }  // namespace
 
 SdlHost::SdlHost(Key, std::shared_ptr<SdlCanvas> canvas, bool fullscreen)
@@ -127,27 +144,6 @@ double SdlHost::RefreshRate() const {
         return mode.refresh_rate;
     return 0.0;
 }
-
-namespace {
-
-// SDL falls back to a driver without a screen when no display answers (DISPLAY names a
-// server that is not up yet): a window there would play to nobody. Asked for by name (the
-// SDL_VIDEODRIVER setting, as tests do), such a driver is what the caller wants.
-bool ShowsWindows(std::string& error) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver) return true;
-    const std::string name = driver;
-    if (name != "offscreen" && name != "dummy") return true;
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (asked && name == asked) return true;
-    const char* display = SDL_getenv("DISPLAY");
-    error = "no display to show the window on (DISPLAY is " +
-            std::string(display ? "\"" + std::string(display) + "\"" : "not set") +
-            "); --headless runs without one";
-    return false;
-}
-
-}  // namespace
 
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error,
                                        WindowDrawing drawing) {
