@@ -9,6 +9,7 @@
 #include "behaviours/FingerWaving.h"
 #include "behaviours/HandTilting.h"
 #include "behaviours/HandWaving.h"
+#include "behaviours/MusicFadeOut.h"
 #include "behaviours/ObjectClickEffects.h"
 #include "behaviours/PokeScript.h"
 #include "behaviours/SlowWaving.h"
@@ -38,6 +39,7 @@ void RegisterMotionBehaviours(BehaviourRegistry& registry) {
     registry.Add<AutoDestroyParticles>();
     registry.Add<PokeScript>();
     registry.Add<TouchReach>();
+    registry.Add<MusicFadeOut>();
 }
 
 }  // namespace ff

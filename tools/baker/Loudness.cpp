@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/media/MixLevels.h"
+
 namespace ff::baker {
 
 namespace {
 
-constexpr double kSpeechAndEffects = -18.0;
-constexpr double kMusicBelow = 5.0;
 constexpr double kGatingBlock = 0.4;
 constexpr double kLookAhead = 0.0015;  // seconds the limiter sees a peak coming
 constexpr double kRelease = 0.06;      // seconds it takes to let go
@@ -80,7 +80,7 @@ ClipKind KindOf(const std::string& name) {
 }
 
 double TargetLoudness(ClipKind kind) {
-    return kind == ClipKind::Music ? kSpeechAndEffects - kMusicBelow : kSpeechAndEffects;
+    return kind == ClipKind::Music ? kBakedMusic : kBakedSpeechAndEffects;
 }
 
 LoudnessReading MeasureLoudness(const Sound& sound) {

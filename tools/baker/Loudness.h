@@ -17,7 +17,8 @@ enum class ClipKind {
 // The kind of a clip from its name: "music/..." is music, "voice/..." a voice, the rest effects.
 ClipKind KindOf(const std::string& name);
 
-// Integrated loudness in LUFS each kind is brought to; music sits a set amount below.
+// Integrated loudness in LUFS each kind is brought to (the mix's baked levels); music sits
+// a set amount below.
 double TargetLoudness(ClipKind kind);
 inline constexpr double kTruePeakCeiling = -1.0;  // dBTP
 

@@ -17,10 +17,10 @@ namespace {
 
 constexpr double kBeat = 0.5;  // 120 beats a minute
 constexpr int kBars = 8;
-constexpr double kLoopSeconds = kBars * 4 * kBeat;
+constexpr double kPassSeconds = kBars * 4 * kBeat;
 
 struct Note {
-    double beat;   // from the start of the loop
+    double beat;   // from the start of the pass
     double beats;  // length
     int midi;
 };
@@ -39,37 +39,71 @@ constexpr std::array<int, 16> kRoots = {48, 48, 43, 43, 45, 45, 41, 41,
 constexpr std::array<bool, 16> kMinor = {false, false, false, false, true,  true,  false, false,
                                          false, false, false, false, false, false, false, false};
 
-double At(double beat) {
-    return beat * kBeat;
-}
-
 // Channels and General MIDI programs of the loop's band.
-constexpr int kLeadChannel = 0, kBass = 1, kChords = 2;
-constexpr int kGlockenspiel = 9, kAcousticBass = 32, kPiano = 0;
+constexpr int kLeadChannel = 0, kBass = 1, kChords = 2, kSecondLead = 3;
+constexpr int kGlockenspiel = 9, kAcousticBass = 32, kPiano = 0, kMarimba = 12;
 constexpr int kKick = 36, kSideStick = 37, kTambourine = 54;
 // Seconds after the loop's end for the last notes and the room to ring out.
 constexpr double kTail = 3;
 
-void Melody(std::vector<MidiNote>& notes) {
-    for (const Note& n : kMelody)
-        notes.push_back({At(n.beat), At(n.beats) * 0.95, kLeadChannel, n.midi + 12, 85});
+// One pass of the tune through its eight bars: which instrument leads and how, and how much
+// of the band plays. The passes differ so the loop does not sound the same every 16 s, and
+// one of them is a quiet breath with no drums.
+struct Pass {
+    int lead;          // channel of the melody
+    int octave;        // semitones the melody is moved
+    int leadVelocity;  // 0: no melody
+    bool splitNotes;   // beat-long notes played as two repeated halves
+    bool drums;
+    bool tambourine;
+    int chordVelocity;
+};
+
+constexpr std::array<Pass, 4> kPasses = {{
+    {kLeadChannel, 12, 85, false, true, true, 45},
+    {kSecondLead, 0, 90, true, true, false, 40},
+    {kLeadChannel, 12, 60, false, false, false, 38},
+    {kSecondLead, 12, 80, false, true, true, 45},
+}};
+
+constexpr double kLoopSeconds = kPassSeconds * kPasses.size();
+
+double At(double beat) {
+    return beat * kBeat;
 }
 
-void BassAndChords(std::vector<MidiNote>& notes) {
-    for (int half = 0; half < 16; ++half) {
-        double beat = half * 2.0;
-        int root = kRoots[static_cast<size_t>(half)];
-        notes.push_back({At(beat), At(1.8), kBass, root - 12, 90});
-        int third = root + (kMinor[static_cast<size_t>(half)] ? 3 : 4);
-        for (int note : {root + 12, third + 12, root + 19})
-            notes.push_back({At(beat + 1), At(0.9), kChords, note, 45});
+void Melody(std::vector<MidiNote>& notes, const Pass& pass, double from) {
+    if (pass.leadVelocity == 0) return;
+    for (const Note& n : kMelody) {
+        const int key = n.midi + pass.octave;
+        if (pass.splitNotes && n.beats == 1) {
+            for (double half : {0.0, 0.5})
+                notes.push_back({from + At(n.beat + half), At(0.45), pass.lead, key,
+                                 pass.leadVelocity - (half > 0 ? 15 : 0)});
+            continue;
+        }
+        notes.push_back({from + At(n.beat), At(n.beats) * 0.95, pass.lead, key, pass.leadVelocity});
     }
 }
 
-void Drums(std::vector<MidiNote>& notes) {
+void BassAndChords(std::vector<MidiNote>& notes, const Pass& pass, double from) {
+    for (int half = 0; half < 16; ++half) {
+        double beat = half * 2.0;
+        int root = kRoots[static_cast<size_t>(half)];
+        notes.push_back({from + At(beat), At(1.8), kBass, root - 12, 90});
+        int third = root + (kMinor[static_cast<size_t>(half)] ? 3 : 4);
+        for (int note : {root + 12, third + 12, root + 19})
+            notes.push_back({from + At(beat + 1), At(0.9), kChords, note, pass.chordVelocity});
+    }
+}
+
+void Drums(std::vector<MidiNote>& notes, const Pass& pass, double from) {
+    if (!pass.drums) return;
     for (int beat = 0; beat < kBars * 4; ++beat) {
-        notes.push_back({At(beat), 0.1, kDrumChannel, beat % 2 == 0 ? kKick : kSideStick, 65});
-        notes.push_back({At(beat + 0.5), 0.1, kDrumChannel, kTambourine, 30});
+        notes.push_back(
+            {from + At(beat), 0.1, kDrumChannel, beat % 2 == 0 ? kKick : kSideStick, 65});
+        if (pass.tambourine)
+            notes.push_back({from + At(beat + 0.5), 0.1, kDrumChannel, kTambourine, 30});
     }
 }
 
@@ -123,12 +157,18 @@ void BakeVoices(AssetLog& log) {
 
 Sound Instrumental() {
     std::vector<MidiNote> notes;
-    Melody(notes);
-    BassAndChords(notes);
-    Drums(notes);
-    Sound s =
-        PlayNotes(notes, {{kLeadChannel, kGlockenspiel}, {kBass, kAcousticBass}, {kChords, kPiano}},
-                  kLoopSeconds, kTail);
+    for (size_t i = 0; i < kPasses.size(); ++i) {
+        const double from = static_cast<double>(i) * kPassSeconds;
+        Melody(notes, kPasses[i], from);
+        BassAndChords(notes, kPasses[i], from);
+        Drums(notes, kPasses[i], from);
+    }
+    Sound s = PlayNotes(notes,
+                        {{kLeadChannel, kGlockenspiel},
+                         {kBass, kAcousticBass},
+                         {kChords, kPiano},
+                         {kSecondLead, kMarimba}},
+                        kLoopSeconds, kTail);
     WrapTails(s, kLoopSeconds);
     Normalise(s, 0.85f);
     return s;

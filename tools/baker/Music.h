@@ -9,9 +9,9 @@
 
 namespace ff::baker {
 
-// A cheerful 16 s loop (8 bars at 120 beats a minute): glockenspiel melody, bass, piano
-// chords and light percussion. The note tails wrap round to the start, so it loops without a
-// click.
+// A cheerful 64 s loop: four passes of an 8-bar tune at 120 beats a minute over bass, piano
+// chords and light percussion, led by glockenspiel or marimba, one pass without drums. The
+// note tails wrap round to the start, so it loops without a click.
 Sound Instrumental();
 
 struct TimedClip {

@@ -1,9 +1,12 @@
 // Which of the two kinds of sound are heard: music (the loops, instrumentals and
-// songs) and the rest (voices, effects, clicks). Each is switched on its own; a
-// silenced source still plays at no volume, so nothing timed by a clip changes.
+// songs) and the rest (voices, effects, clicks), and at what gain each kind plays in the mix.
+// Each switch is on its own; a silenced source still plays at no volume, so nothing timed by
+// a clip changes.
 #pragma once
 
 #include <string>
+
+#include "platform/media/MixLevels.h"
 
 namespace ff {
 
@@ -13,10 +16,12 @@ struct AudioMix {
 
     // A clip under "music/", or a source's looped main clip, is music.
     static bool IsMusic(const std::string& clip, bool looped) {
-        return looped || clip.rfind("music/", 0) == 0;
+        return KindOfClip(clip, looped) == SoundKind::Music;
     }
+    // The switch and the kind's level together.
     float Gain(const std::string& clip, bool looped) const {
-        return (IsMusic(clip, looped) ? music : sound) ? 1.0f : 0.0f;
+        const SoundKind kind = KindOfClip(clip, looped);
+        return ((kind == SoundKind::Music ? music : sound) ? 1.0f : 0.0f) * KindGain(kind);
     }
     bool operator==(const AudioMix&) const = default;
 };

@@ -22,6 +22,8 @@ void AudioSource::Play() {
         return;
     }
     playStart = runtime.Time();
+    if (!loop && KindOfClip(clip->name) == SoundKind::Speech)
+        runtime.NotifySpeech(Runtime::EngineKey{}, playStart + clip->Length());
     if (auto* device = runtime.Audio()) voice = device->Play(*clip, MainVolume(), loop);
     runtime.NotifyAudio(Runtime::EngineKey{}, *this, clip->name, "play", MainVolume());
 }
@@ -32,10 +34,14 @@ void AudioSource::PlayOneShot(const ClipRef& oneShot, float scale) {
     double now = runtime.Time();
     std::erase_if(oneShots, [now](const OneShot& s) { return s.end <= now; });
     int v = -1;
-    const bool music = AudioMix::IsMusic(oneShot->name, false);
-    const float heard = volume * scale * (music ? runtime.Mix().music : runtime.Mix().sound);
+    const SoundKind kind = KindOfClip(oneShot->name);
+    if (kind == SoundKind::Speech)
+        runtime.NotifySpeech(Runtime::EngineKey{}, now + oneShot->Length());
+    const OneShot shot{-1, now + oneShot->Length(), volume * scale, oneShot->name};
+    const float heard = Heard(shot);
     if (auto* device = runtime.Audio()) v = device->Play(*oneShot, heard, false);
-    oneShots.push_back({v, now + oneShot->Length(), volume * scale, music});
+    oneShots.push_back(shot);
+    oneShots.back().voice = v;
     runtime.NotifyAudio(Runtime::EngineKey{}, *this, oneShot->name, "once", heard);
 }
 
@@ -75,7 +81,20 @@ void AudioSource::SetVolume(float v) {
 }
 
 float AudioSource::MainVolume() const {
-    return clip ? volume * GetRuntime().Mix().Gain(clip->name, loop) : volume;
+    if (!clip) return volume;
+    const Runtime& runtime = GetRuntime();
+    const float under = AudioMix::IsMusic(clip->name, loop) ? runtime.MusicGain() : 1.0f;
+    return volume * runtime.Mix().Gain(clip->name, loop) * under;
+}
+
+float AudioSource::Heard(const OneShot& shot) const {
+    const Runtime& runtime = GetRuntime();
+    const float under = AudioMix::IsMusic(shot.clip, false) ? runtime.MusicGain() : 1.0f;
+    return shot.volume * runtime.Mix().Gain(shot.clip, false) * under;
+}
+
+float AudioSource::HeardVolume() const {
+    return MainPlaying() ? MainVolume() : 0.0f;
 }
 
 void AudioSource::ApplyMix() {
@@ -83,11 +102,8 @@ void AudioSource::ApplyMix() {
     auto* device = runtime.Audio();
     if (!device) return;
     if (voice >= 0 && MainPlaying()) device->SetVolume(voice, MainVolume());
-    const AudioMix& mix = runtime.Mix();
     for (auto& s : oneShots)
-        if (s.voice >= 0 && s.end > runtime.Time())
-            device->SetVolume(s.voice,
-                              s.volume * ((s.music ? mix.music : mix.sound) ? 1.0f : 0.0f));
+        if (s.voice >= 0 && s.end > runtime.Time()) device->SetVolume(s.voice, Heard(s));
 }
 
 }  // namespace ff

@@ -25,8 +25,11 @@ class AudioSource final : public Component {
     void StopAll();
     bool IsPlaying() const;
     void SetVolume(float v);
-    // The runtime's music and sound switches changed: playing voices follow at once.
+    // The runtime's music and sound switches or the music's level changed: playing voices
+    // follow at once.
     void ApplyMix();
+    // The main clip's volume as the mix plays it now (0 when it is not playing).
+    float HeardVolume() const;
 
     void CopyTo(Component& other) const override {
         auto& o = static_cast<AudioSource&>(other);
@@ -46,8 +49,9 @@ class AudioSource final : public Component {
         int voice;
         double end;
         float volume;  // before the mix
-        bool music;
+        std::string clip;
     };
+    float Heard(const OneShot& shot) const;
     std::vector<OneShot> oneShots;
 };
 

@@ -60,6 +60,12 @@ void Runtime::SetMix(const AudioMix& newMix) {
         for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
 }
 
+void Runtime::StepMusicLevel() {
+    if (!musicLevel.Step(Time(), DeltaTime())) return;
+    for (auto* root : world->Roots())
+        for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
+}
+
 void Runtime::ClearScene() {
     // A new scene may reuse the memory of the old one's pictures: it is always drawn.
     drawing.Forget();
@@ -259,6 +265,7 @@ void Runtime::FrameTicks(Ticks length) {
     scheduler.RunDue();
     scheduler.RunRoutines(false);
     scheduler.StepTweens();
+    StepMusicLevel();
     StepEffects();
     RunOverlays();
     FlushLabels();

@@ -24,6 +24,7 @@
 #include "platform/scene/DrawList.h"
 #include "platform/scene/FrameDrawing.h"
 #include "platform/scene/InputRouting.h"
+#include "platform/scene/MusicLevel.h"
 #include "platform/scene/ObjectWorld.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneLoading.h"
@@ -161,6 +162,9 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     // The music and sound switches; a change reaches the sources playing now.
     const AudioMix& Mix() const { return mix; }
     void SetMix(const AudioMix& newMix);
+    // The music's gain under the rest now: dipped under voices, resting without touches.
+    float MusicGain() const { return musicLevel.Gain(); }
+    bool MusicResting() const { return musicLevel.Resting(); }
     void KeepScreenAwake() { host.KeepScreenAwake(); }
     void SetTrace(Trace* t) { trace = t; }
     // What the game lends its behaviours (see Behaviour::Service).
@@ -189,6 +193,8 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     void NotifyTextChanged(EngineKey, class TextLabel& label);
     void NotifyAudio(EngineKey, const class AudioSource& source, const std::string& clip,
                      const char* mode, float volume);
+    // A voice started that plays until game time `until`: the music dips under it.
+    void NotifySpeech(EngineKey, double until) { musicLevel.Speaking(until); }
 
     // Observers of each frame's end (the command line's screenshots and snapshots).
     void OnFrameEnd(std::function<void()> callback) {
@@ -216,6 +222,8 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     void FlushLabels();
     void StepEffects();
     void RunOverlays();
+    // Moves the music's ramps on; the sources playing hear a change at once.
+    void StepMusicLevel();
     // The scene loading's stage: the old scene's objects go, the new one's come and start.
     void ClearScene() override;
     void StartScene(const std::string& name, const std::vector<ObjectRef>& fresh) override;
@@ -229,6 +237,7 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     PreferenceStore& prefs;
     bool mute;
     AudioMix mix;
+    MusicLevel musicLevel;
     Log log;
     Random random;
     std::unique_ptr<Calendar> calendar = std::make_unique<SystemCalendar>();
@@ -253,7 +262,11 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
 
   public:
     // Events for the next frame (scripted input and tests).
-    void QueueInput(const InputEvent& event) { routing.Queue(event); }
+    void QueueInput(const InputEvent& event) {
+        if (event.kind != InputEvent::Kind::Up && event.kind != InputEvent::Kind::Move)
+            musicLevel.Touched(Time());
+        routing.Queue(event);
+    }
 };
 
 }  // namespace ff
