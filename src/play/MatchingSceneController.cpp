@@ -20,10 +20,8 @@ namespace ff {
 
 namespace {
 
-constexpr float kMusicVolume = 0.4f;
-constexpr float kMusicUnderAppreciation = 0.2f;
-constexpr float kVolumeStep = 0.1f;
-constexpr double kVolumeStepSeconds = 0.1;
+// The mix sets the music's level and dips it under the praise; the scene plays it at full.
+constexpr float kMusicVolume = 1.0f;
 // How far past the left edge the hand slides out, and how long it takes.
 constexpr float kHandExit = 10.0f;
 constexpr float kHandExitSeconds = 8.0f;
@@ -123,22 +121,11 @@ void MatchingSceneController::StopWavingHand() {
 }
 
 void MatchingSceneController::PlayAppreciationSound() {
-    if (auto* music = bgAudioSource.Get()) music->SetVolume(kMusicUnderAppreciation);
     if (auto* script = audioScript.Get()) script->PlayAppreciation();
 }
 
 void MatchingSceneController::ActivateTrigger() {
-    StartRoutine("IncreaseVolume", IncreaseVolume());
     if (trigger) trigger->SetActive(true);
-}
-
-Routine MatchingSceneController::IncreaseVolume() {
-    // Looked up again after every wait: the camera may have gone meanwhile.
-    for (auto* music = bgAudioSource.Get(); music && music->volume < 1.0f;
-         music = bgAudioSource.Get()) {
-        music->SetVolume(music->volume + kVolumeStep);
-        co_await WaitForSeconds{kVolumeStepSeconds};
-    }
 }
 
 void MatchingSceneController::MoveHandToLeft() {

@@ -79,7 +79,6 @@ class MatchingSceneController : public Behaviour {
     // The end of the scene, run by name.
     void PlayAppreciationSound();
     void ActivateTrigger();
-    Routine IncreaseVolume();
     void MoveHandToLeft();
     void LoadNextScene();
     void StartWavingHand();
