@@ -228,7 +228,8 @@ TEST(EggFallTest, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLat
     const ObjectRef carrier = c.RotateHand;
     const glm::vec3 rest = carrier->Position();
     run.RunTo(last + 1.1);
-    EXPECT_FLOAT_EQ(run.Get().MainCamera()->Object().Get<AudioSource>()->volume, 0.2f);
+    // The music stays at the scene's volume: the mix, not the scene, dips it under the praise.
+    EXPECT_FLOAT_EQ(run.Get().MainCamera()->Object().Get<AudioSource>()->volume, 1.0f);
     EXPECT_FALSE(c.trigger->ActiveSelf());
     run.RunTo(last + 1.5);
     EXPECT_TRUE(c.trigger->ActiveSelf());

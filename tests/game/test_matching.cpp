@@ -143,7 +143,9 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
     Controller2& c = run.Scene2();
     const auto heads = c.FamilyHeads();
     AudioSource& music = *run.Get().MainCamera()->Object().Get<AudioSource>();
-    EXPECT_FLOAT_EQ(music.volume, 0.4f);
+    // The scene plays its music at full; the mix sets its level and dips it under the praise.
+    EXPECT_FLOAT_EQ(music.volume, 1.0f);
+    EXPECT_FLOAT_EQ(music.HeardVolume(), 1.0f);
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(kMembers[i]);
         run.Drag(heads[i]->Position(), run.ShadowOf(kMembers[i]));
@@ -158,15 +160,18 @@ TEST(Scene2Test, FiveMatchesEndTheSceneOnceAndTheNextPlaySceneComes18SecondsLate
     run.RunTo(lastMatch + 0.95);
     EXPECT_FALSE(run.Sounding("AudioObject"));
     run.RunTo(lastMatch + 1.05);
-    EXPECT_FLOAT_EQ(music.volume, 0.2f);
+    EXPECT_LT(music.HeardVolume(), 1.0f);
     EXPECT_TRUE(run.Sounding("AudioObject"));  // an appreciation
     EXPECT_FALSE(c.trigger->ActiveSelf());
     run.RunTo(lastMatch + 1.45);
+    EXPECT_NEAR(music.HeardVolume(), MusicLevel::kDip, 1e-3f);
     EXPECT_TRUE(c.trigger->ActiveSelf());
     run.RunTo(lastMatch + 2.5);
     EXPECT_FLOAT_EQ(music.volume, 1.0f);
     EXPECT_LT(c.RotateHand->Position().x, 2.8f);
     EXPECT_FLOAT_EQ(c.RotateHand->Position().y, handY);
+    run.RunTo(lastMatch + 3.0);
+    EXPECT_FLOAT_EQ(music.HeardVolume(), 1.0f);  // back once the praise is over
     run.RunTo(lastMatch + 10.5);
     const DataRow* drawn = c.DrawnSet();  // the controller goes with its scene
     run.RunUntil([&] { return !run.StillRunning(); }, 10.0);
@@ -290,7 +295,8 @@ TEST(Scene3Test, EachMatchZoomsTheHandOnTheFingerAndTheEndComesOnce17SecondsAfte
     EXPECT_EQ(run.State().objCount, 5);
     run.RunTo(lastMatch + 4.1);
     EXPECT_LT(carrier->Position().x, rest.x);  // sliding out
-    EXPECT_FLOAT_EQ(run.Get().MainCamera()->Object().Get<AudioSource>()->volume, 0.2f);
+    // The music stays at the scene's volume: the mix, not the scene, dips it under the praise.
+    EXPECT_FLOAT_EQ(run.Get().MainCamera()->Object().Get<AudioSource>()->volume, 1.0f);
     run.RunTo(lastMatch + 4.3);
     EXPECT_TRUE(c.trigger->ActiveSelf());
     run.RunUntil([&] { return !run.StillRunning(); }, 15.0);

@@ -184,17 +184,19 @@ TEST(AudioMixTest, MusicOffSilencesTheMusicSoundOffTheRestAndPlayingVoicesFollow
         auto* effect = runtime.Find("Effect")->Get<AudioSource>();
         effect->PlayOneShot(effect->clip);
         ASSERT_EQ(device.voices.size(), 3u);
+        // An effect plays at the mix's level for effects, under its own volume.
+        const float effectGain = KindGain(SoundKind::Effect);
         EXPECT_FLOAT_EQ(device.voices[0].volume, c.music);
         EXPECT_FLOAT_EQ(device.voices[1].volume, c.loop);
-        EXPECT_FLOAT_EQ(device.voices[2].volume, c.effect);
+        EXPECT_FLOAT_EQ(device.voices[2].volume, c.effect * effectGain);
         // Switched back on while they play, every voice is heard at its own volume.
         runtime.SetMix({});
         EXPECT_FLOAT_EQ(device.voices[0].volume, 0.5f);
         EXPECT_FLOAT_EQ(device.voices[1].volume, 0.4f);
-        EXPECT_FLOAT_EQ(device.voices[2].volume, 0.8f);
+        EXPECT_FLOAT_EQ(device.voices[2].volume, 0.8f * effectGain);
         runtime.SetMix(c.mix);
         EXPECT_FLOAT_EQ(device.voices[0].volume, c.music);
-        EXPECT_FLOAT_EQ(device.voices[2].volume, c.effect);
+        EXPECT_FLOAT_EQ(device.voices[2].volume, c.effect * effectGain);
         // Silenced clips still play, so nothing timed by them changes.
         EXPECT_TRUE(runtime.Find("Music")->Get<AudioSource>()->IsPlaying());
     }
