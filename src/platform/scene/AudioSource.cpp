@@ -22,7 +22,8 @@ void AudioSource::Play() {
         return;
     }
     playStart = runtime.Time();
-    if (!loop && KindOfClip(clip->name) == SoundKind::Speech)
+    // A voice the parents silenced leaves the music where it is.
+    if (!loop && KindOfClip(clip->name) == SoundKind::Speech && runtime.Mix().sound)
         runtime.NotifySpeech(Runtime::EngineKey{}, playStart + clip->Length());
     if (auto* device = runtime.Audio()) voice = device->Play(*clip, MainVolume(), loop);
     runtime.NotifyAudio(Runtime::EngineKey{}, *this, clip->name, "play", MainVolume());
@@ -35,7 +36,7 @@ void AudioSource::PlayOneShot(const ClipRef& oneShot, float scale) {
     std::erase_if(oneShots, [now](const OneShot& s) { return s.end <= now; });
     int v = -1;
     const SoundKind kind = KindOfClip(oneShot->name);
-    if (kind == SoundKind::Speech)
+    if (kind == SoundKind::Speech && runtime.Mix().sound)
         runtime.NotifySpeech(Runtime::EngineKey{}, now + oneShot->Length());
     const OneShot shot{-1, now + oneShot->Length(), volume * scale, oneShot->name};
     const float heard = Heard(shot);
