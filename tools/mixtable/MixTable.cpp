@@ -227,12 +227,14 @@ std::string MixTableText(const std::vector<SceneMix>& mixes) {
     std::ostringstream out;
     for (const SceneMix& mix : mixes) {
         out << "== " << mix.scene << "\n";
-        out << "  kind    clip LUFS  volume   heard LUFS  LU over music  clip (under)\n";
+        out << "  kind    clip LUFS  scene dB  mix dB  heard LUFS  LU over music  clip (under)\n";
         for (const HeardSound& s : mix.sounds) {
+            // The volume as played is the scene's and the mix's gain for the kind together.
+            const double mixGain = Decibels(KindGain(s.kind));
             out << "  " << KindName(s.kind)
                 << std::string(8 - std::string(KindName(s.kind)).size(), ' ')
-                << Fixed(s.clipLoudness, 9) << "  " << Fixed(Decibels(s.volume), 5) << " dB"
-                << Fixed(s.heard, 12) << "  "
+                << Fixed(s.clipLoudness, 9) << Fixed(Decibels(s.volume) - mixGain, 10)
+                << Fixed(mixGain, 8) << Fixed(s.heard, 12) << "  "
                 << (s.kind == SoundKind::Music || s.under.empty() ? std::string(13, ' ')
                                                                   : Fixed(s.overMusic, 13))
                 << "  " << s.clip;
