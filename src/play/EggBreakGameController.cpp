@@ -134,7 +134,7 @@ void EggBreakGameController::Start() {
     DrawCharacterSet();
     if (!helpHand) helpHand = FindOrMakePointingHand(World(), Assets(), "HelpHand");
     if (!eggGlow) eggGlow = FindOrMakeGlow(World(), Assets(), "EggGlow", kGlowOrder);
-    help = CalledEggHelp(helpHand, eggGlow);
+    help = PointAndGlow(helpHand, eggGlow);
 }
 
 void EggBreakGameController::StartMusic() {

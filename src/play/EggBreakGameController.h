@@ -18,7 +18,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
-#include "play/CalledEggHelp.h"
+#include "play/PointAndGlow.h"
 
 namespace ff {
 
@@ -149,7 +149,7 @@ class EggBreakGameController final : public Behaviour {
     double waitingSince = 0.0;  // the call, or the last touch since
     double lastHint = 0.0;
     double lastAsked = 0.0;
-    CalledEggHelp help{{}, {}};
+    PointAndGlow help{{}, {}};
 };
 
 }  // namespace ff

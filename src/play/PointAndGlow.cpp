@@ -1,4 +1,4 @@
-#include "play/CalledEggHelp.h"
+#include "play/PointAndGlow.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@ constexpr float kPressedScale = 0.85f;
 constexpr float kPressSeconds = 0.45f;
 constexpr float kGlowGrowth = 1.25f;
 constexpr float kGlowPulseSeconds = 0.6f;
-// The glow sits just behind the egg, the hand well in front of everything.
+// The glow sits just behind the object, the hand well in front of everything.
 constexpr float kGlowBehind = 0.05f;
 
 TweenArgs PingPong(float seconds) {
@@ -25,14 +25,14 @@ TweenArgs PingPong(float seconds) {
 
 }  // namespace
 
-CalledEggHelp::CalledEggHelp(ObjectRef pointer, ObjectRef glow)
+PointAndGlow::PointAndGlow(ObjectRef pointer, ObjectRef glow)
     : pointer(std::move(pointer)), glow(std::move(glow)) {
     if (this->glow) glowRest = this->glow->LocalScale();
 }
 
-void CalledEggHelp::Show(TweenSystem& tweens, const ObjectRef& egg) {
-    if (!egg) return;
-    Follow(*egg);
+void PointAndGlow::Show(TweenSystem& tweens, const ObjectRef& object) {
+    if (!object) return;
+    Follow(*object);
     if (showing) return;
     showing = true;
     if (pointer) {
@@ -49,7 +49,7 @@ void CalledEggHelp::Show(TweenSystem& tweens, const ObjectRef& egg) {
     }
 }
 
-void CalledEggHelp::Hide(TweenSystem& tweens) {
+void PointAndGlow::Hide(TweenSystem& tweens) {
     if (!showing) return;
     showing = false;
     for (const ObjectRef& part : {pointer, glow}) {
@@ -61,8 +61,8 @@ void CalledEggHelp::Hide(TweenSystem& tweens) {
     if (glow) glow->SetLocalScale(glowRest);
 }
 
-void CalledEggHelp::Follow(const SceneObject& egg) {
-    const glm::vec3 at = egg.Position();
+void PointAndGlow::Follow(const SceneObject& object) {
+    const glm::vec3 at = object.Position();
     if (pointer) pointer->SetPosition({at.x, at.y, pointer->Position().z});
     if (glow) glow->SetPosition({at.x, at.y, at.z + kGlowBehind});
 }
