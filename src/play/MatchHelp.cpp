@@ -180,7 +180,6 @@ Routine MatchHelp::ShowDrag() {
                 co_await WaitForSeconds{kPress + 0.15};
             }
             HidePointer();
-            if (ghost) ghost->SetActive(true);
             co_await WaitForSeconds{kBetweenShows};
             continue;
         }
@@ -202,8 +201,8 @@ Routine MatchHelp::ShowDrag() {
     }
 }
 
-// Member by member, one or all as asked: an egg still whole is broken first; a waiting member is
-// glided onto its shadow with the hand carrying it. A member or egg pointed at
+// Member by member, one or all as asked: an egg still whole is broken first; a
+// waiting member is glided onto its shadow with the hand carrying it. A member or egg pointed at
 // is held by handle over the wait: it may be gone when the hand gets there.
 Routine MatchHelp::PlaceTheRest() {
     const GameState& state = Service<GameState>();
@@ -250,9 +249,11 @@ void MatchHelp::MovePointer(const glm::vec3& world, float seconds) {
     Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
 }
 
-// The faint copy under the fingertip wears the member's picture at its size.
+// The faint copy under the fingertip wears the member's picture at its size;
+// a press on an egg hid it.
 void MatchHelp::Dress(const ShadowDrag* member) {
     if (!ghost) return;
+    ghost->SetActive(true);
     auto* picture = ghost->Get<SpriteRenderer>();
     auto* own = member->Object().Get<SpriteRenderer>();
     if (!picture || !own) return;

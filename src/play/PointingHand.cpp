@@ -19,7 +19,7 @@ constexpr int kHandOrder = 30;
 constexpr float kGlowScale = 4.0f;
 const Color kGlowColour{1.0f, 0.95f, 0.6f, 0.9f};
 
-// Found only while active, so a hidden one is looked for by its path from the roots.
+// The world's Find sees only active objects; the help's hidden ones sit at the top.
 ObjectRef FindEvenHidden(ObjectWorld& world, const std::string& name) {
     for (SceneObject* root : world.Roots())
         if (root->Name() == name) return root->Ref();

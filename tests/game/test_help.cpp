@@ -2,11 +2,12 @@
 // headless over the real scene files: a scene left alone ends by itself, touches
 // that never match get a member placed every 30 s and the scene over within
 // three minutes, taps alone finish every matching scene, the pointing hand comes
-// after 5 s in every play and toy scene, only drops near a member's own shadow
-// (or taps) count towards the tap's glide, the parents' switch turns the tap
-// off, members answer within a fingertip of their centre, empty touches sparkle,
-// the celebration's bubbles pop, scene3 asks again, and touches on rhyme members
-// answer without moving the rhyme's timetable.
+// after 5 s in every play and toy scene (on an egg where no member is out),
+// only drops near a member's own shadow (or taps) count towards the tap's
+// glide, the parents' switch turns the tap off, members answer within a
+// fingertip of their centre, empty touches sparkle, the celebration's bubbles
+// pop, scene3 asks again, and touches on rhyme members answer without moving
+// the rhyme's timetable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -275,6 +276,29 @@ TEST(ToyHelpTest, ATouchSendsTheHandAwayAndFiveStillSecondsBringItBack) {
         EXPECT_TRUE(
             test::Near(run.Find("HelpHand")->Position(), chain->Pointed()->Position(), 0.05f));
     }
+}
+
+// Once the member out of the first egg is home, the eggs still whole are what
+// is left to touch: the hand presses on one of them within 5 s.
+TEST(MatchHelpTest, WithNoMemberOutTheHandPressesOnAnEggStillWhole) {
+    MatchRun run("eggFallGame", 2, "Main Camera");
+    run.RunTo(1.0);
+    EggBreakController* egg = WholeEggs(run.Get()).front();
+    TapAt(run, egg->Object().Position());
+    ASSERT_TRUE(egg->IsBroken());
+    run.RunUntil([&] { return !Waiting(run.Get()).empty(); }, 3.0);
+    ASSERT_EQ(Waiting(run.Get()).size(), 1u);
+    ShadowDrag* member = Waiting(run.Get()).front();
+    run.Drag(member->Object().Position(), member->Target()->Position());
+    ASSERT_TRUE(member->IsSnapped());
+    const double matched = run.Elapsed();
+    const double shown = run.RunUntil([&] { return static_cast<bool>(run.Find("HelpHand")); }, 8.0);
+    ASSERT_TRUE(run.Find("HelpHand"));
+    EXPECT_LE(shown - matched, MatchHelp::kShowAfter + 0.05);
+    const ObjectRef below = run.Get().WorldObjectAt(run.Screen(run.Find("HelpHand")->Position()));
+    ASSERT_TRUE(below);
+    ASSERT_TRUE(below->Get<EggBreakController>());
+    EXPECT_FALSE(below->Get<EggBreakController>()->IsBroken());
 }
 
 TEST(MatchHelpTest, WithTheParentsSwitchOffATapNeverGlides) {
