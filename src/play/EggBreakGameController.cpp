@@ -18,6 +18,7 @@
 #include "play/ColliderSwitch.h"
 #include "play/EggBreakController.h"
 #include "play/MatchingSceneController.h"
+#include "play/PointingHand.h"
 
 namespace ff {
 
@@ -27,6 +28,7 @@ constexpr float kLeftInset = 0.6f;
 constexpr float kGrowSeconds = 0.1f;
 constexpr float kGlideSeconds = 2.0f;
 constexpr int kCalledOrder = 4;
+constexpr int kGlowOrder = 2;  // above the hand's picture, below the eggs
 // The answer: the member grows out of nothing while the figure leaves left.
 constexpr float kRevealSeconds = 0.8f;
 constexpr float kLeaveBeyondEdge = 3.0f;
@@ -94,6 +96,8 @@ void EggBreakGameController::Fields(FieldBinder& binder) {
     binder.Bind("chocolateEggPieces", chocolateEggPieces);
     binder.Bind("chocolateEgg", chocolateEgg);
     binder.Bind("currentSprite", currentSprite, FieldBinder::Use::Optional);
+    binder.Bind("helpHand", helpHand, FieldBinder::Use::Optional);
+    binder.Bind("eggGlow", eggGlow, FieldBinder::Use::Optional);
 }
 
 void EggBreakGameController::Awake() {
@@ -128,6 +132,9 @@ void EggBreakGameController::Start() {
     if (state.christmas && snowFlakes) snowFlakes->SetActive(true);
     voice = audioSource ? audioSource->Get<AudioSource>() : nullptr;
     DrawCharacterSet();
+    if (!helpHand) helpHand = FindOrMakePointingHand(World(), Assets(), "HelpHand");
+    if (!eggGlow) eggGlow = FindOrMakeGlow(World(), Assets(), "EggGlow", kGlowOrder);
+    help = PointAndGlow(helpHand, eggGlow);
 }
 
 void EggBreakGameController::StartMusic() {
@@ -167,21 +174,37 @@ void EggBreakGameController::Update() {
 }
 
 void EggBreakGameController::HelpTheWaitingChild() {
-    if (!callOpen || j < 0 || static_cast<std::size_t>(j) >= fingerTips.size()) return;
+    if (!callOpen || j < 0 || static_cast<std::size_t>(j) >= fingerTips.size()) {
+        help.Hide(Tweens());
+        return;
+    }
     const double now = Time();
     if (!GetInput().NewTouches().empty()) waitingSince = now;
     const ObjectRef& tip = fingerTips[static_cast<std::size_t>(j)];
     if (!tip) return;
-    if (now - waitingSince >= kAnswersItselfAfter) {
+    if (now - waitingSince >= kAnswersItselfAfterStill || now - calledAt >= kAnswersItselfAfter) {
+        help.Hide(Tweens());
         DisplayFamilyMember(tip);
         return;
     }
-    if (now - lastHint >= kHintEvery && Tweens().Count(*tip) == 0) {
-        lastHint = now;
-        TweenArgs wobble;
-        wobble.time = 0.5f;
-        Tweens().ShakePosition(tip, glm::vec3(0.12f, 0.08f, 0.0f), wobble);
-    }
+    AskAgainWhenDue(now);
+    if (now - calledAt >= kShowEggAfter) help.Show(Tweens(), tip);
+    WobbleWhenDue(*tip, now);
+}
+
+void EggBreakGameController::AskAgainWhenDue(double now) {
+    if (now - lastAsked < kAskAgainEvery) return;
+    lastAsked = now;
+    if (auto* speaker = voice.Get())
+        speaker->PlayOneShot(whereRUClips[static_cast<std::size_t>(j)]);
+}
+
+void EggBreakGameController::WobbleWhenDue(SceneObject& tip, double now) {
+    if (now - lastHint < kHintEvery || Tweens().Count(tip) != 0) return;
+    lastHint = now;
+    TweenArgs wobble;
+    wobble.time = 0.5f;
+    Tweens().ShakePosition(tip.Ref(), glm::vec3(0.12f, 0.08f, 0.0f), wobble);
 }
 
 // The very first frame calls the first member; each answer calls the next one
@@ -239,7 +262,7 @@ void EggBreakGameController::InstantiateInitialPosition() {
     if (characterSprites[i]) currentSprite = characterSprites[i];
     if (auto* speaker = voice.Get()) speaker->PlayOneShot(whereRUClips[i]);
     callOpen = true;
-    waitingSince = lastHint = Time();
+    calledAt = waitingSince = lastHint = lastAsked = Time();
     if (!goMain) {
         GetLog().Write("EggBreakGameController has no goMain; the call shows no figure");
         return;
@@ -280,6 +303,7 @@ bool EggBreakGameController::DisplayFamilyMember(const ObjectRef& currentFinger)
     if (currentFinger != fingerTips[static_cast<std::size_t>(j)]) return false;
     callOpen = false;
     eggClicked = true;
+    help.Hide(Tweens());
     // An answer before the figure has set off must not send it back to its place.
     CancelInvoke("MoveInitalPosition");
     BreakEgg(*currentFinger);

@@ -3,7 +3,8 @@
 // where-are-you question; the child answers by touching that member's chocolate
 // egg on the big hand's fingertips, which bursts to reveal the member while the
 // hand zooms onto it. Eighteen seconds after the fifth answer "scene2" or
-// "scene3" starts.
+// "scene3" starts. A waiting child hears the question again, is shown the egg,
+// and is never kept waiting long: the egg answers by itself.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -17,6 +18,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/ComponentRef.h"
 #include "platform/scene/SceneObject.h"
+#include "play/PointAndGlow.h"
 
 namespace ff {
 
@@ -34,11 +36,16 @@ class EggBreakGameController final : public Behaviour {
     static constexpr float kZoomScale = 2.0f;
     static constexpr double kEndAfterLastCount = 3.5;
     static constexpr double kNextSceneAfterLastCount = 17.0;
-    // While a member waits, its egg wobbles this often to show where to touch;
-    // after a minute with no touch at all, the egg answers by itself, so a
-    // child who only watches still sees the whole family found.
+    // While a member waits, its egg wobbles this often and the question comes
+    // again; from a few seconds after the call the egg glows under the pointing
+    // hand. A child who only watches sees the egg answer by itself before the
+    // question's third time, so the whole scene is over in under two minutes; a
+    // child who touches everything but that egg gets the answer a little later.
     static constexpr double kHintEvery = 4.0;
-    static constexpr double kAnswersItselfAfter = 60.0;
+    static constexpr double kAskAgainEvery = 8.0;
+    static constexpr double kShowEggAfter = 5.0;
+    static constexpr double kAnswersItselfAfterStill = 14.0;
+    static constexpr double kAnswersItselfAfter = 20.0;
 
     EggBreakGameController();
     static constexpr const char* kTypeName = "EggBreakGameController";
@@ -77,6 +84,10 @@ class EggBreakGameController final : public Behaviour {
     // The called member's picture; taken from the drawn set at every call, the
     // editor's picture only when no set could be drawn.
     Sprite currentSprite;
+    // The pointing hand (its origin at the fingertip) and the glow put on the
+    // called egg; made by the scene when its file names none.
+    ObjectRef helpHand;
+    ObjectRef eggGlow;
     // Set by an answer and cleared when the hand is back from its zoom.
     bool eggClicked = false;
 
@@ -90,6 +101,7 @@ class EggBreakGameController final : public Behaviour {
     glm::vec3 HandInitialPosition() const { return handInitialPosition; }
     const DataRow* DrawnSet() const { return currentRowSet.get(); }
     bool EndScheduled() const { return endScheduled; }
+    bool ShowingTheEgg() const { return help.Showing(); }
 
   private:
     void StartMusic();
@@ -107,6 +119,8 @@ class EggBreakGameController final : public Behaviour {
     void StopFingertipTweens();
     void SettleFingertip(std::size_t k);
     void HelpTheWaitingChild();
+    void AskAgainWhenDue(double now);
+    void WobbleWhenDue(SceneObject& tip, double now);
     void Jump(SceneObject& tip);
     void MoveHandToLeft();
     void StartWavingHand();
@@ -131,8 +145,11 @@ class EggBreakGameController final : public Behaviour {
     std::vector<glm::vec3> tipRestPositions;
     bool callOpen = false;
     bool endScheduled = false;
+    double calledAt = 0.0;
     double waitingSince = 0.0;  // the call, or the last touch since
     double lastHint = 0.0;
+    double lastAsked = 0.0;
+    PointAndGlow help{{}, {}};
 };
 
 }  // namespace ff

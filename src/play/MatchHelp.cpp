@@ -44,7 +44,7 @@ void MatchHelp::Fields(FieldBinder& binder) {
 void MatchHelp::Start() {
     const GameState& state = Service<GameState>();
     tapAssist = Prefs().GetInt(SharedPrefSettings::tapAssist, 1) != 0;
-    sinceMatch = lastTouch = Time();
+    started = sinceMatch = lastTouch = Time();
     lastCount = state.objCount;
     HidePointer();
 }
@@ -74,43 +74,71 @@ ShadowDrag* MatchHelp::FirstWaiting(const std::vector<ShadowDrag*>& members) con
     return nullptr;
 }
 
+ShadowDrag* MatchHelp::FirstToPlace(const std::vector<ShadowDrag*>& members) const {
+    if (ShadowDrag* waiting = FirstWaiting(members)) return waiting;
+    for (auto* member : members)
+        if (member->IsHeld() && !member->IsGliding()) return member;
+    return nullptr;
+}
+
+bool MatchHelp::AnythingToDo(const std::vector<ShadowDrag*>& members) const {
+    return FirstWaiting(members) != nullptr || (members.empty() && !WholeEggs().empty());
+}
+
 void MatchHelp::Update() {
     const auto members = Members();
-    const bool anyWaiting = FirstWaiting(members) != nullptr;
-    NoteTouchesAndMatches(members, anyWaiting);
+    const bool anythingToDo = AnythingToDo(members);
+    NoteTouchesAndMatches(members, anythingToDo);
     if (tapAssist) AllowTaps(members);
-    const double now = Time();
-    const bool stuck = now - sinceMatch >= kPlaceAfterNoMatch;
-    if (!placing && (now - lastTouch >= kPlaceAfterStill || stuck)) {
-        StopShowing();
-        placing = true;
-        placingForGood = stuck;
-        StartRoutine("PlaceTheRest", PlaceTheRest());
+    const Placement due = PlacementDue(members);
+    if (due != Placement::None) {
+        StartPlacing(due);
         return;
     }
-    if (placing) return;
+    if (placing != Placement::None) return;
     bool held = false;
     for (auto* member : members) held = held || member->IsHeld();
-    const bool show = anyWaiting && !held && now - sinceMatch >= kShowAfter;
+    const bool show = anythingToDo && !held && Time() - sinceMatch >= kShowAfter;
     if (show && !showing) StartShowing();
     if (!show && showing) StopShowing();
 }
 
-// A match, or a member coming to wait when none did, starts the count again; any
-// finger that comes down stops the hand placing members and starts the 60 s again.
-void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting) {
+// Placing everything overrides placing one; nothing else interrupts a placement.
+MatchHelp::Placement MatchHelp::PlacementDue(const std::vector<ShadowDrag*>& members) const {
+    const double now = Time();
+    if (placing == Placement::All) return Placement::None;
+    if (now - started >= kPlaceAllAfter) return Placement::All;
+    if (placing != Placement::None) return Placement::None;
+    if (now - lastTouch >= kPlaceAfterStill) return Placement::UntilATouch;
+    const bool somethingToPlace = FirstToPlace(members) || !WholeEggs().empty();
+    if (now - sinceMatch >= kPlaceOneAfterNoMatch && somethingToPlace) return Placement::One;
+    return Placement::None;
+}
+
+void MatchHelp::StartPlacing(Placement what) {
+    StopShowing();
+    StopRoutine("PlaceTheRest");
+    HidePointer();
+    placing = what;
+    StartRoutine("PlaceTheRest", PlaceTheRest());
+}
+
+// A match, or something coming to be done when nothing was, starts the count
+// again; any finger that comes down stops the hand placing the rest of a still
+// scene and starts the 60 s again.
+void MatchHelp::NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anythingToDo) {
     const GameState& state = Service<GameState>();
     const double now = Time();
-    if (state.objCount != lastCount || (anyWaiting && !waitingBefore)) sinceMatch = now;
+    if (state.objCount != lastCount || (anythingToDo && !somethingBefore)) sinceMatch = now;
     lastCount = state.objCount;
-    waitingBefore = anyWaiting;
+    somethingBefore = anythingToDo;
     bool touched = !GetInput().NewTouches().empty();
     for (auto* member : members) touched = touched || member->IsHeld();
     if (!touched) return;
     lastTouch = now;
-    if (placing && !placingForGood) {
+    if (placing == Placement::UntilATouch) {
         StopRoutine("PlaceTheRest");
-        placing = false;
+        placing = Placement::None;
         HidePointer();
     }
 }
@@ -134,10 +162,27 @@ void MatchHelp::StopShowing() {
 }
 
 // Over and over: the hand comes onto a waiting member, presses, carries a faint
-// copy of it to its shadow and lets go.
+// copy of it to its shadow and lets go; with no member out, it presses on an egg.
 Routine MatchHelp::ShowDrag() {
     while (true) {
-        ShadowDrag* member = FirstWaiting(Members());
+        const auto members = Members();
+        ShadowDrag* member = FirstWaiting(members);
+        const auto eggs = members.empty() ? WholeEggs() : std::vector<EggBreakController*>{};
+        if (!member && !eggs.empty()) {
+            PointAt(eggs.front()->Object().Position());
+            if (ghost) ghost->SetActive(false);
+            Tweens().FadeFrom(pointer, 0.0f, Over(kAppear));
+            co_await WaitForSeconds{kAppear + 0.2};
+            for (int press = 0; press < 2; ++press) {
+                Tweens().ScaleTo(pointer, glm::vec3(kPressedScale), Over(kPress));
+                co_await WaitForSeconds{kPress + 0.15};
+                Tweens().ScaleTo(pointer, glm::vec3(1.0f), Over(kPress));
+                co_await WaitForSeconds{kPress + 0.15};
+            }
+            HidePointer();
+            co_await WaitForSeconds{kBetweenShows};
+            continue;
+        }
         if (!member) {
             co_await WaitForSeconds{kLook};
             continue;
@@ -156,13 +201,13 @@ Routine MatchHelp::ShowDrag() {
     }
 }
 
-// Member by member: an egg still whole is broken first; a waiting member is
-// glided onto its shadow with the hand carrying it. A member or egg pointed at
+// Member by member, one or all as asked: an egg still whole is broken first; a
+// waiting member is glided onto its shadow with the hand carrying it. A member or egg pointed at
 // is held by handle over the wait: it may be gone when the hand gets there.
 Routine MatchHelp::PlaceTheRest() {
     const GameState& state = Service<GameState>();
     while (state.objCount > 0) {
-        if (ShadowDrag* waiting = FirstWaiting(Members())) {
+        if (ShadowDrag* waiting = FirstToPlace(Members())) {
             const ComponentRef<ShadowDrag> member = waiting;
             const glm::vec3 shadow = waiting->Target()->Position();
             PointAt(waiting->Object().Position());
@@ -171,6 +216,7 @@ Routine MatchHelp::PlaceTheRest() {
             MovePointer(shadow, kPlaceGlide);
             co_await WaitForSeconds{kPlaceGlide + 0.3};
             HidePointer();
+            if (placing == Placement::One) break;
             co_await WaitForSeconds{kBetweenPlaces};
             continue;
         }
@@ -187,6 +233,7 @@ Routine MatchHelp::PlaceTheRest() {
         co_await WaitForSeconds{kLook};
     }
     HidePointer();
+    placing = Placement::None;
 }
 
 void MatchHelp::PointAt(const glm::vec3& world) {
@@ -202,9 +249,11 @@ void MatchHelp::MovePointer(const glm::vec3& world, float seconds) {
     Tweens().MoveTo(pointer, {world.x, world.y, pointer->Position().z}, Over(seconds));
 }
 
-// The faint copy under the fingertip wears the member's picture at its size.
+// The faint copy under the fingertip wears the member's picture at its size;
+// a press on an egg hid it.
 void MatchHelp::Dress(const ShadowDrag* member) {
     if (!ghost) return;
+    ghost->SetActive(true);
     auto* picture = ghost->Get<SpriteRenderer>();
     auto* own = member->Object().Get<SpriteRenderer>();
     if (!picture || !own) return;

@@ -1,10 +1,13 @@
 // Help that grows for a child who cannot drag yet, in the matching scenes: 5 s
 // without a match while a member waits, a pointing hand shows the drag of one
-// member onto its shadow; after two drops of a member that went home, or 15 s
-// without a match, a tap glides the member onto its shadow (unless the parents
-// switched that off); with no touch at all for 60 s the hand places the members
-// that are left itself, breaking their eggs first where there are eggs. The scene
-// then ends as it always does.
+// member onto its shadow (or presses on an egg still whole, where no member is
+// out yet); after two drops of a member that went home from near its shadow, or
+// 15 s without a match, a tap glides the member onto its shadow (unless the
+// parents switched that off). The hand itself places a member after 30 s
+// without a match, whatever the child does, the members that are left after a
+// minute with no touch at all, and every member still left two minutes into the
+// scene, breaking their eggs first where there are eggs. The scene then ends as
+// it always does, so no scene outlasts three minutes.
 #pragma once
 
 #include <string>
@@ -24,9 +27,10 @@ class MatchHelp final : public Behaviour {
     static constexpr double kTapAfter = 15.0;
     static constexpr int kTapAfterDrops = 2;
     static constexpr double kPlaceAfterStill = 60.0;
-    // A child who keeps touching but has matched nothing for this long gets the
-    // rest placed too, and touches no longer stop the hand.
-    static constexpr double kPlaceAfterNoMatch = 120.0;
+    static constexpr double kPlaceOneAfterNoMatch = 30.0;
+    // From this long after the start the rest are placed, and touches no longer
+    // stop the hand.
+    static constexpr double kPlaceAllAfter = 120.0;
 
     static constexpr const char* kTypeName = "MatchHelp";
     const char* TypeName() const override { return kTypeName; }
@@ -41,14 +45,24 @@ class MatchHelp final : public Behaviour {
 
     // Read by tests.
     bool Showing() const { return showing; }
-    bool Placing() const { return placing; }
+    bool Placing() const { return placing != Placement::None; }
     bool TapAssist() const { return tapAssist; }
 
   private:
+    // What the hand is placing: nothing, the rest until a finger comes down, one
+    // member whatever the child does, or every member left.
+    enum class Placement { None, UntilATouch, One, All };
+
     std::vector<ShadowDrag*> Members() const;
     std::vector<EggBreakController*> WholeEggs() const;
     ShadowDrag* FirstWaiting(const std::vector<ShadowDrag*>& members) const;
-    void NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anyWaiting);
+    // A waiting member, or one held by a finger that may never let go.
+    ShadowDrag* FirstToPlace(const std::vector<ShadowDrag*>& members) const;
+    // What a child can act on now: a waiting member, or an egg where none is out.
+    bool AnythingToDo(const std::vector<ShadowDrag*>& members) const;
+    Placement PlacementDue(const std::vector<ShadowDrag*>& members) const;
+    void StartPlacing(Placement what);
+    void NoteTouchesAndMatches(const std::vector<ShadowDrag*>& members, bool anythingToDo);
     void AllowTaps(const std::vector<ShadowDrag*>& members);
     void StartShowing();
     void StopShowing();
@@ -61,11 +75,12 @@ class MatchHelp final : public Behaviour {
 
     bool tapAssist = true;
     bool showing = false;
-    bool placing = false;
-    bool placingForGood = false;
-    bool waitingBefore = false;
+    Placement placing = Placement::None;
+    bool somethingBefore = false;
     int lastCount = -1;
-    double sinceMatch = 0.0;  // the last match, or when a member came to wait since
+    double started = 0.0;
+    // The last match, or when something came to be done since none was.
+    double sinceMatch = 0.0;
     double lastTouch = 0.0;
 };
 

@@ -126,7 +126,9 @@ void ShadowDrag::ReleasedAway() {
         GlideOntoShadow();
         return;
     }
-    ++failedDrops;
+    const bool tried = glm::length(carried) < kTapDistance ||
+                       (target && PlaneDistance(*target, Object()) < kNearShadowDistance);
+    if (tried) ++failedDrops;
     SpringBack();
 }
 

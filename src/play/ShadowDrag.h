@@ -50,13 +50,17 @@ class ShadowDrag : public Behaviour {
     static constexpr float kGlideSeconds = 0.9f;
     // A release this close to home (world units) is a tap, not a carry.
     static constexpr float kTapDistance = 1.0f;
+    // A carry let go this close to its own shadow (world units) was a try at the
+    // match; one let go farther, on another finger or anywhere else, was not.
+    static constexpr float kNearShadowDistance = 2.0f;
 
     bool IsSnapped() const { return snapped; }
     bool IsHeld() const { return drag; }
     bool IsGliding() const { return gliding; }
     const glm::vec3& Home() const { return initialPosition; }
     const ObjectRef& Target() const { return target; }
-    // Releases that sent the character back home.
+    // Releases that sent the character back home from a try at the match: a
+    // tap, or a carry let go near its own shadow.
     int FailedDrops() const { return failedDrops; }
     // Started, switched on, not matched, touchable and at rest: a press would pick it up.
     bool CanBePickedUp() const;

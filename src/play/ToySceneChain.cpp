@@ -1,10 +1,14 @@
 #include "play/ToySceneChain.h"
 
+#include <algorithm>
+
 #include "menu/MenuButtons.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
+#include "play/GiggleHop.h"
+#include "play/PointingHand.h"
 #include "play/Random.h"
 
 namespace ff {
@@ -12,6 +16,8 @@ namespace ff {
 namespace {
 
 constexpr double kCheckEvery = 0.25;
+// How far inside the view's edges a toy must be for the hand to point at it.
+constexpr float kInsideView = 0.6f;
 
 }  // namespace
 
@@ -27,6 +33,56 @@ void ToySceneChain::Start() {
         seconds = 60.0f;
     }
     StartRoutine("Watch", Watch());
+    help = PointAndGlow(FindOrMakePointingHand(World(), Assets(), "HelpHand"), nullptr);
+    lastTouch = Time();
+}
+
+void ToySceneChain::Update() {
+    if (!GetInput().NewTouches().empty()) lastTouch = Time();
+    PointWhenStill();
+}
+
+// Keeps to the toy it points at while that can still be touched, so the hand
+// does not jump about.
+void ToySceneChain::PointWhenStill() {
+    if (Time() - lastTouch < kShowAfterStill) {
+        help.Hide(Tweens());
+        pointed = nullptr;
+        return;
+    }
+    const std::vector<ObjectRef> touchables = Touchables();
+    if (std::find(touchables.begin(), touchables.end(), pointed) == touchables.end())
+        pointed = touchables.empty() ? nullptr : touchables.front();
+    if (!pointed) {
+        help.Hide(Tweens());
+        return;
+    }
+    help.Show(Tweens(), pointed);
+}
+
+std::vector<ObjectRef> ToySceneChain::Touchables() const {
+    std::vector<ObjectRef> found;
+    auto add = [&](SceneObject& object) {
+        const auto* collider = object.Get<Collider2D>();
+        if (object.ActiveInHierarchy() && collider && collider->enabled && InView(object))
+            found.push_back(object.Ref());
+    };
+    if (popArea) {
+        for (SceneObject* child : popArea->Children()) add(*child);
+        return found;
+    }
+    for (const auto& root : World().Roots())
+        for (auto* toy : root->GetInSubtree<GiggleHop>()) add(toy->Object());
+    return found;
+}
+
+bool ToySceneChain::InView(const SceneObject& object) const {
+    const Camera* camera = World().MainCamera();
+    if (!camera) return false;
+    const glm::vec3 eye = camera->Object().Position();
+    const glm::vec3 p = object.Position();
+    return std::abs(p.x - eye.x) <= camera->HalfWidth() - kInsideView &&
+           std::abs(p.y - eye.y) <= camera->orthographicSize - kInsideView;
 }
 
 Routine ToySceneChain::Watch() {

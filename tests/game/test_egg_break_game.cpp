@@ -2,14 +2,19 @@
 // file with touches on the fingertip eggs: the shuffled calls and their timing,
 // an answer that bursts the egg, reveals the member and zooms the hand onto the
 // fingertip on every screen shape, touches that are not answers, the end
-// scheduled once 18 s before the next scene, the odds of that scene, and the
-// burst of a ready-made broken egg.
+// scheduled once 18 s before the next scene, the help of a waiting child (the
+// question again, the glowing egg under the pointing hand, the egg answering by
+// itself, untouched and under mashing), the odds of that scene, and the burst of
+// a ready-made broken egg.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "MatchRun.h"
+#include "ScratchDir.h"
 #include "catalogue/CatalogueColumns.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/GameState.h"
@@ -28,12 +33,24 @@ using test::kMembers;
 using test::MatchRun;
 using test::Near;
 
+void TapAt(MatchRun& run, glm::vec3 world) {
+    run.Send(InputEvent::Kind::Down, world);
+    run.Send(InputEvent::Kind::Up, world);
+}
+
 constexpr double kHandShows = 4.8;
 
 class EggBreakRun : public MatchRun {
   public:
     explicit EggBreakRun(std::uint64_t seed = 1, SessionOptions extra = {})
         : MatchRun("eggBreakGame", seed, "GameController", extra) {}
+    EggBreakRun(std::uint64_t seed, const std::filesystem::path& trace)
+        : MatchRun("eggBreakGame", seed, "GameController", WithTrace(trace)) {}
+    static SessionOptions WithTrace(const std::filesystem::path& trace) {
+        SessionOptions options;
+        options.trace = trace;
+        return options;
+    }
     EggBreakGameController& Scene() { return *controller->Get<EggBreakGameController>(); }
     ObjectRef Tip(int member) { return Scene().fingerTips[static_cast<std::size_t>(member)]; }
     EggBreakController& Egg(int member) { return *Tip(member)->Get<EggBreakController>(); }
@@ -217,33 +234,124 @@ TEST(EggBreakGameTest,
 }
 
 // A child who only watches is never stuck: the called egg wobbles now and then,
-// a touch anywhere restarts the wait, and after a minute without one the egg
-// answers by itself; the scene then ends as usual.
-TEST(EggBreakGameTest, TheCalledEggWobblesAndAfterAMinuteWithoutATouchAnswersItself) {
+// a touch anywhere restarts the wait, and 14 s without one the egg answers by
+// itself; the scene then ends as usual.
+TEST(EggBreakGameTest, TheCalledEggWobblesAndFourteenSecondsWithoutATouchAnswersItself) {
     EggBreakRun run(3);
     EggBreakGameController& c = run.Scene();
-    run.RunUntilCalled();
+    const double call = run.RunUntilCalled();
     const int member = c.CalledMember();
-    run.Run(4.5);
+    run.Run(3.5);
     bool wobbled = false;
     for (int frame = 0; frame < 300 && !wobbled; ++frame) {
         run.Step();
         wobbled = run.Get().Tweens().Count(*run.Tip(member)) > 0;
     }
     EXPECT_TRUE(wobbled);
-    run.RunTo(40.0);
+    run.RunTo(call + 4.0);
     run.Send(InputEvent::Kind::Down, {0.0f, 4.5f, 0.0f});  // the sky, not an egg
     run.Send(InputEvent::Kind::Up, {0.0f, 4.5f, 0.0f});
-    run.RunTo(99.0);
+    const double touched = run.Elapsed();
+    run.RunTo(touched + EggBreakGameController::kAnswersItselfAfterStill - 0.1);
     EXPECT_TRUE(c.AwaitingAnswer());
     EXPECT_FALSE(run.Egg(member).IsBroken());
-    run.RunTo(101.5);
+    run.RunTo(touched + EggBreakGameController::kAnswersItselfAfterStill + 0.1);
     EXPECT_TRUE(run.Egg(member).IsBroken());
-    run.RunUntil([&] { return !run.StillRunning(); }, 400.0);
+    run.RunUntil([&] { return !run.StillRunning(); }, 200.0);
     EXPECT_FALSE(run.StillRunning());
     run.Step();
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "scene2" || next == "scene3") << next;
+}
+
+// How often a clip whose name starts with `prefix` was heard in the trace from
+// game time `from` to `until`.
+int Heard(const std::filesystem::path& trace, const std::string& prefix, double from,
+          double until) {
+    int count = 0;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || event.value("ev", "") != "audio") continue;
+        const double t = event.value("t", 0.0);
+        if (t >= from - 1e-4 && t < until && event.value("clip", "").rfind(prefix, 0) == 0 &&
+            event.value("mode", "") != "stop")
+            ++count;
+    }
+    return count;
+}
+
+// Untouched, every call is asked twice, the called egg glows under the pointing
+// hand from 5 s after the call, answers itself before the third question, and
+// the whole scene is over within two minutes.
+TEST(EggBreakGameTest, LeftAloneEachQuestionComesTwiceTheHandShowsTheEggFrom5sAndItAllEndsIn2Min) {
+    test::ScratchDir dir;
+    const auto trace = dir.Path() / "trace.jsonl";
+    EggBreakRun run(6, trace);
+    EggBreakGameController& c = run.Scene();
+    const double sceneStart = run.start;
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        const double call = run.RunUntilCalled(10.0);
+        ASSERT_TRUE(c.AwaitingAnswer());
+        const int member = c.CalledMember();
+        run.RunTo(call + EggBreakGameController::kShowEggAfter - 0.1);
+        EXPECT_FALSE(c.ShowingTheEgg());
+        EXPECT_FALSE(run.Find("HelpHand"));
+        run.RunTo(call + EggBreakGameController::kShowEggAfter + 0.1);
+        EXPECT_TRUE(c.ShowingTheEgg());
+        const ObjectRef hand = run.Find("HelpHand");
+        const ObjectRef glow = run.Find("EggGlow");
+        ASSERT_TRUE(hand);
+        ASSERT_TRUE(glow);
+        EXPECT_TRUE(Near(hand->Position(), run.Tip(member)->Position(), 0.2f));
+        EXPECT_TRUE(Near(glow->Position(), run.Tip(member)->Position(), 0.2f));
+        EXPECT_LT(glow->Get<SpriteRenderer>()->order,
+                  run.Tip(member)->Get<SpriteRenderer>()->order);
+        const double answered = run.RunUntil([&] { return run.Egg(member).IsBroken(); }, 30.0);
+        EXPECT_NEAR(answered - call, EggBreakGameController::kAnswersItselfAfterStill, 2 * kFrame);
+        EXPECT_FALSE(run.Find("HelpHand"));
+        run.Step();
+        const std::string question = "voice/where_";
+        EXPECT_EQ(Heard(trace, question, sceneStart + call, sceneStart + answered), 2);
+    }
+    run.RunUntil([&] { return !run.StillRunning(); }, 120.0);
+    EXPECT_FALSE(run.StillRunning());
+    EXPECT_LT(run.Elapsed(), 120.0);
+}
+
+// Touching everything but the called egg (the other eggs, the sky, the figure)
+// never keeps a member waiting more than 20 s.
+TEST(EggBreakGameTest, MashingEverythingButTheCalledEggGetsItAnsweredTwentySecondsAfterItsCall) {
+    EggBreakRun run(7);
+    EggBreakGameController& c = run.Scene();
+    int calls = 0;
+    double call = -1.0;
+    int member = -1;
+    while (run.StillRunning() && run.Elapsed() < 200.0) {
+        if (c.AwaitingAnswer() && c.CalledMember() != member) {
+            member = c.CalledMember();
+            call = run.Elapsed();
+            ++calls;
+        }
+        if (c.AwaitingAnswer()) {
+            run.TapTip((member + 1 + calls % 4) % 5);  // never the called one
+            TapAt(run, {-4.0f, 3.0f, 0.0f});
+            if (c.Figure()) TapAt(run, c.Figure()->Position());
+            EXPECT_LT(run.Elapsed() - call, EggBreakGameController::kAnswersItselfAfter + 0.1)
+                << kMembers[member];
+            run.Run(0.25);
+            if (!c.AwaitingAnswer()) {
+                EXPECT_NEAR(run.Elapsed() - call, EggBreakGameController::kAnswersItselfAfter, 0.5)
+                    << kMembers[member];
+            }
+        } else {
+            run.Run(0.25);
+        }
+    }
+    EXPECT_EQ(calls, 5);
+    EXPECT_FALSE(run.StillRunning());
+    EXPECT_LT(run.Elapsed(), 180.0);
 }
 
 TEST(EggBreakGameTest, TheNextSceneIsScene2FiveTimesInNineAndScene3FourTimesInNine) {

@@ -1,9 +1,13 @@
-// The children's help and touch answers in the matching scenes and the rhymes, run
-// headless over the real scene files: a scene left alone ends by itself, taps
-// alone finish every matching scene, the pointing hand comes after 5 s, the
-// parents' switch turns the tap off, members answer within a fingertip of their
-// centre, empty touches sparkle, the celebration's bubbles pop, scene3 asks again,
-// and touches on rhyme members answer without moving the rhyme's timetable.
+// The children's help and touch answers in the play scenes and the rhymes, run
+// headless over the real scene files: a scene left alone ends by itself, touches
+// that never match get a member placed every 30 s and the scene over within
+// three minutes, taps alone finish every matching scene, the pointing hand comes
+// after 5 s in every play and toy scene (on an egg where no member is out),
+// only drops near a member's own shadow (or taps) count towards the tap's
+// glide, the parents' switch turns the tap off, members answer within a
+// fingertip of their centre, empty touches sparkle, the celebration's bubbles
+// pop, scene3 asks again, and touches on rhyme members answer without moving
+// the rhyme's timetable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +24,11 @@
 #include "play/Bubble.h"
 #include "play/Draggable.h"
 #include "play/EggBreakController.h"
+#include "play/EggBreakGameController.h"
 #include "play/GiggleHop.h"
 #include "play/MatchHelp.h"
 #include "play/ShadowDrag.h"
+#include "play/ToySceneChain.h"
 
 namespace ff {
 namespace {
@@ -68,28 +74,38 @@ class MatchingHelp : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(MatchingHelp, LeftAloneTheSceneEndsByItselfIntoTheNextPlayScene) {
     MatchRun run(GetParam().scene, 3, GetParam().controller);
-    // Nothing is placed before a whole minute without a touch is over.
-    run.RunTo(MatchHelp::kPlaceAfterStill - 0.5);
+    // Nothing is placed before 30 s without a match are over.
+    run.RunTo(MatchHelp::kPlaceOneAfterNoMatch - 0.5);
     EXPECT_EQ(run.State().objCount, 5);
-    run.RunTo(200.0);
+    run.RunTo(180.0);
     EXPECT_FALSE(run.StillRunning()) << "still in " << run.Get().ActiveSceneName();
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "scene2" || next == "scene3" || next == "eggFallGame") << next;
 }
 
 // Touching all the time without ever making a match (a palm on the sky, taps
-// everywhere but on a member) gets the rest placed after two minutes all the same.
-TEST_P(MatchingHelp, TouchesThatNeverMatchStillEndTheSceneAfterTwoMinutes) {
+// everywhere but on a member) gets a member placed after 30 s without a match,
+// the rest two minutes in, and the scene is over within three minutes.
+TEST_P(MatchingHelp, TouchesThatNeverMatchGetAMemberPlacedEvery30SecondsAndEndWithin3Minutes) {
     MatchRun run(GetParam().scene, 4, GetParam().controller);
+    std::vector<double> placed;
     while (run.StillRunning() && run.Elapsed() < 300.0) {
+        const int before = run.State().objCount;
         TapAt(run, {-2.5f, 2.0f, 0.0f});  // open sky left of the hand
         run.Run(1.0);
-        if (run.Elapsed() < MatchHelp::kPlaceAfterNoMatch - 1.0) {
-            ASSERT_EQ(run.State().objCount, 5) << run.Elapsed();
-        }
+        if (run.StillRunning() && run.State().objCount < before) placed.push_back(run.Elapsed());
     }
     EXPECT_FALSE(run.StillRunning()) << "still in " << run.Get().ActiveSceneName();
-    EXPECT_GT(run.Elapsed(), MatchHelp::kPlaceAfterNoMatch);
+    EXPECT_LT(run.Elapsed(), 180.0);
+    ASSERT_GE(placed.size(), 3u);
+    // The first waits 30 s from when the members could be dragged; each next one
+    // comes 30 s after the one before, and a called member's way in besides.
+    EXPECT_GT(placed[0], MatchHelp::kPlaceOneAfterNoMatch);
+    EXPECT_LT(placed[0], MatchHelp::kPlaceOneAfterNoMatch + 12.0);
+    for (std::size_t k = 1; k < placed.size() && placed[k] < MatchHelp::kPlaceAllAfter; ++k) {
+        EXPECT_GT(placed[k] - placed[k - 1], MatchHelp::kPlaceOneAfterNoMatch - 1.0) << k;
+        EXPECT_LT(placed[k] - placed[k - 1], MatchHelp::kPlaceOneAfterNoMatch + 12.0) << k;
+    }
     const std::string next = run.Get().ActiveSceneName();
     EXPECT_TRUE(next == "scene2" || next == "scene3" || next == "eggFallGame") << next;
 }
@@ -165,6 +181,124 @@ TEST(MatchHelpTest, TwoDropsHomeLetTheThirdTapGlideTheMemberOntoItsShadowWithThe
     EXPECT_TRUE(run.Sounding(name + "_shadow"));
     EXPECT_TRUE(run.Find("sparkles(Clone)"));
     EXPECT_EQ(member->Object().Parent()->Name(), "hand");
+}
+
+// A carry let go on another finger, or anywhere far from the member's own
+// shadow, is not a try at the match; one let go just short of it is.
+class DropsTowardsTheTap : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DropsTowardsTheTap, OnlyDropsNearTheMembersOwnShadowCount) {
+    MatchRun run(GetParam());
+    run.RunUntil([&] { return !Waiting(run.Get()).empty(); }, 10.0);
+    ASSERT_FALSE(Waiting(run.Get()).empty());
+    ShadowDrag* member = Waiting(run.Get()).front();
+    const glm::vec3 home = member->Object().Position();
+    const glm::vec3 own = member->Target()->Position();
+    // The other members' shadows that a straight carry reaches without passing
+    // over its own.
+    std::vector<glm::vec3> others;
+    for (const char* name : test::kMembers) {
+        ObjectRef shadow = run.Find(std::string(name) + "_shadow");
+        if (!shadow || shadow == member->Target()) continue;
+        const glm::vec2 a(home), b(shadow->Position()), p(own);
+        const float along = glm::clamp(glm::dot(p - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+        if (glm::distance(a + along * (b - a), p) > 2.0f) others.push_back(shadow->Position());
+    }
+    ASSERT_FALSE(others.empty());
+    for (int drop = 0; drop < 3; ++drop) {
+        run.Drag(home, others[static_cast<std::size_t>(drop) % others.size()]);
+        run.Run(0.7);
+        ASSERT_FALSE(member->IsSnapped());
+    }
+    EXPECT_EQ(member->FailedDrops(), 0);
+    // Just short of its own shadow, from the side of home.
+    const glm::vec3 near = own + glm::normalize(home - own) * 1.6f;
+    for (int drop = 0; drop < MatchHelp::kTapAfterDrops; ++drop) {
+        run.Drag(home, near);
+        run.Run(0.7);
+        ASSERT_FALSE(member->IsSnapped());
+    }
+    EXPECT_EQ(member->FailedDrops(), MatchHelp::kTapAfterDrops);
+    ASSERT_LT(run.Elapsed(), MatchHelp::kTapAfter);  // the glide is the drops' doing
+    TapAt(run, member->Object().Position());
+    EXPECT_TRUE(member->IsGliding());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DropsTowardsTheTap, ::testing::Values("scene2", "scene3"));
+
+// Every play and toy scene left alone shows where to touch within 5 s of the
+// first moment there is something to touch (a member to drag, an egg to break,
+// the egg the voice asks for, a toy): the pointing hand on it.
+class EveryScene : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryScene, LeftAloneShowsWhereToTouchWithinFiveSeconds) {
+    const std::string scene = GetParam();
+    MatchRun run(scene, 2);
+    auto touchable = [&] {
+        if (scene == "eggBreakGame")
+            return run.controller->Get<EggBreakGameController>()->AwaitingAnswer();
+        if (scene == "popPlay" || scene == "peekaboo") return true;
+        return !Waiting(run.Get()).empty() || !WholeEggs(run.Get()).empty();
+    };
+    const double ready = run.RunUntil(touchable, 15.0);
+    ASSERT_TRUE(touchable());
+    const double shown =
+        run.RunUntil([&] { return static_cast<bool>(run.Find("HelpHand")); }, 30.0);
+    ASSERT_TRUE(run.Find("HelpHand")) << "no help by " << shown;
+    EXPECT_LE(shown - ready, 5.0 + 0.05);
+    // It points at something a finger would meet.
+    const ObjectRef hand = run.Find("HelpHand");
+    const ObjectRef below = run.Get().WorldObjectAt(run.Screen(hand->Position()));
+    EXPECT_TRUE(below) << "the hand points at nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
+                         ::testing::Values("scene2", "scene3", "eggFallGame", "eggBreakGame",
+                                           "popPlay", "peekaboo"));
+
+// In the toy scenes a touch sends the hand away, and 5 s without one bring it back.
+TEST(ToyHelpTest, ATouchSendsTheHandAwayAndFiveStillSecondsBringItBack) {
+    for (const char* scene : {"popPlay", "peekaboo"}) {
+        SCOPED_TRACE(scene);
+        MatchRun run(scene, 2);
+        run.RunTo(ToySceneChain::kShowAfterStill + 0.2);
+        ASSERT_TRUE(run.Find("HelpHand"));
+        const glm::vec3 sky{0.0f, 3.0f, 0.0f};
+        TapAt(run, sky);
+        EXPECT_FALSE(run.Find("HelpHand"));
+        const double touched = run.Elapsed();
+        run.RunTo(touched + ToySceneChain::kShowAfterStill - 0.2);
+        EXPECT_FALSE(run.Find("HelpHand"));
+        run.RunUntil([&] { return static_cast<bool>(run.Find("HelpHand")); }, 2.0);
+        EXPECT_NEAR(run.Elapsed() - touched, ToySceneChain::kShowAfterStill, 0.1);
+        const auto* chain = run.Find("GameController")->Get<ToySceneChain>();
+        ASSERT_TRUE(chain->Pointed());
+        EXPECT_TRUE(
+            test::Near(run.Find("HelpHand")->Position(), chain->Pointed()->Position(), 0.05f));
+    }
+}
+
+// Once the member out of the first egg is home, the eggs still whole are what
+// is left to touch: the hand presses on one of them within 5 s.
+TEST(MatchHelpTest, WithNoMemberOutTheHandPressesOnAnEggStillWhole) {
+    MatchRun run("eggFallGame", 2, "Main Camera");
+    run.RunTo(1.0);
+    EggBreakController* egg = WholeEggs(run.Get()).front();
+    TapAt(run, egg->Object().Position());
+    ASSERT_TRUE(egg->IsBroken());
+    run.RunUntil([&] { return !Waiting(run.Get()).empty(); }, 3.0);
+    ASSERT_EQ(Waiting(run.Get()).size(), 1u);
+    ShadowDrag* member = Waiting(run.Get()).front();
+    run.Drag(member->Object().Position(), member->Target()->Position());
+    ASSERT_TRUE(member->IsSnapped());
+    const double matched = run.Elapsed();
+    const double shown = run.RunUntil([&] { return static_cast<bool>(run.Find("HelpHand")); }, 8.0);
+    ASSERT_TRUE(run.Find("HelpHand"));
+    EXPECT_LE(shown - matched, MatchHelp::kShowAfter + 0.05);
+    const ObjectRef below = run.Get().WorldObjectAt(run.Screen(run.Find("HelpHand")->Position()));
+    ASSERT_TRUE(below);
+    ASSERT_TRUE(below->Get<EggBreakController>());
+    EXPECT_FALSE(below->Get<EggBreakController>()->IsBroken());
 }
 
 TEST(MatchHelpTest, WithTheParentsSwitchOffATapNeverGlides) {

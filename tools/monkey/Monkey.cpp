@@ -1,7 +1,8 @@
 // The monkey: plays the whole game headless from its start with random toddler
 // input for a number of game-hours, and fails when a scene stays far longer than
 // any of its timetables, or memory keeps growing after the first hour. A crash
-// or a sanitizer report ends the process with its own failure.
+// or a sanitizer report ends the process with its own failure. At the end it
+// prints each scene's visits and its longest stay.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -114,6 +115,12 @@ int main(int argc, char** argv) {
     std::map<std::string, long> visits;
     double played = 0.0, sceneSince = 0.0, firstHourMiB = 0.0, peakMiB = 0.0;
     int quits = 0, hour = 0;
+    std::map<std::string, double> longest;
+    std::string scene;
+    // A stay is counted when it ends, and the one still going at the end too.
+    auto noteStay = [&](double now) {
+        if (!scene.empty()) longest[scene] = std::max(longest[scene], now - sceneSince);
+    };
     const auto wallStart = std::chrono::steady_clock::now();
     while (played < o.hours * kHour) {
         ff::Runtime& runtime = session->GetRuntime();
@@ -121,7 +128,9 @@ int main(int argc, char** argv) {
         session->Step();
         played += 1.0 / 60.0;
         if (watch.Changed(runtime)) {
-            ++visits[runtime.ActiveSceneName()];
+            noteStay(played);
+            scene = runtime.ActiveSceneName();
+            ++visits[scene];
             sceneSince = played;
         } else if (played - sceneSince > o.stuckSeconds) {
             std::cerr << "monkey: stuck in \"" << runtime.ActiveSceneName() << "\" for "
@@ -153,7 +162,10 @@ int main(int argc, char** argv) {
     }
     std::cout << "played " << o.hours << " game-hours at seed " << o.seed << " on " << size << ", "
               << quits << " quits, peak " << peakMiB << " MiB; visits:";
-    for (const auto& [scene, count] : visits) std::cout << " " << scene << "=" << count;
+    for (const auto& [name, count] : visits) std::cout << " " << name << "=" << count;
+    noteStay(played);
+    std::cout << "; longest stays (s):";
+    for (const auto& [name, seconds] : longest) std::cout << " " << name << "=" << seconds;
     std::cout << std::endl;
     return 0;
 }
