@@ -102,4 +102,8 @@ void PlayTimeLimit::Watch(Runtime& runtime, GameState& state) {
     runtime.OnFrameEnd([&runtime, &state] { KeepCount(runtime, state, false); });
 }
 
+void PlayTimeLimit::SaveCount(Runtime& runtime, GameState& state) {
+    KeepCount(runtime, state, true);
+}
+
 }  // namespace ff

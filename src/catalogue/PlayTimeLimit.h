@@ -23,9 +23,9 @@ class PlayTimeLimit {
     static constexpr std::array<std::int32_t, 5> kChoices = {kNoLimit, 15, 30, 45, 60};
     // What a parent can give from goodnight: this many minutes from then on.
     static constexpr std::int32_t kMoreMinutes = 10;
-    // Game seconds between two saves of the count: a game closed without warning (a
+    // Game seconds between two saves of the count: a game stopped without its end (a
     // reloaded page, a flat battery) loses at most this much of the day's count.
-    static constexpr double kStoreEvery = 30.0;
+    static constexpr double kStoreEvery = 10.0;
     inline static const std::string goodnightScene = "goodnight";
 
     static bool IsChoice(std::int32_t minutes);
@@ -54,6 +54,8 @@ class PlayTimeLimit {
     // keeps the day's count in the preferences every kStoreEvery seconds and at every
     // scene change; the state outlives the runtime's scene loads.
     static void Watch(Runtime& runtime, GameState& state);
+    // Saves the day's count now (the session's end); nothing without a limit.
+    static void SaveCount(Runtime& runtime, GameState& state);
 };
 
 }  // namespace ff

@@ -166,7 +166,7 @@ TEST_F(AllowanceTest, TheDaysPlayIsCountedAcrossLaunchesAndRenewedTheNextDay) {
         EXPECT_FALSE(GoodnightWithin(*morning, 1));
     }
     EXPECT_EQ(Stored()["PLAYDAY"], 20260314);
-    EXPECT_GE(Stored()["PLAYSECONDS"].get<int>(), 13 * 60 - PlayTimeLimit::kStoreEvery);
+    EXPECT_NEAR(Stored()["PLAYSECONDS"].get<int>(), 13 * 60, 1);  // saved as the game ends
     {
         auto noon = Launch("2026-03-14T12:30:00");
         EXPECT_FALSE(GoodnightWithin(*noon, 1));
@@ -175,7 +175,7 @@ TEST_F(AllowanceTest, TheDaysPlayIsCountedAcrossLaunchesAndRenewedTheNextDay) {
         auto evening = Launch("2026-03-14T18:00:00");
         const double start = evening->Get().Time();
         ASSERT_TRUE(GoodnightWithin(*evening, 2));  // the idle menu ends the day
-        EXPECT_LE(evening->Get().Time() - start, kMinute + 2 * PlayTimeLimit::kStoreEvery);
+        EXPECT_NEAR(evening->Get().Time() - start, kMinute, 1);
         EXPECT_TRUE(LogMentions(*evening, "from the menu"));
     }
     {
