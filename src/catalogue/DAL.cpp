@@ -26,7 +26,39 @@ std::vector<CatalogueRow> Held(const GameState& state, const std::vector<const D
     return held;
 }
 
+std::string CategoryIn(const std::string& categories, const std::string& also) {
+    std::string filter = AttributeName(kCategoryColumn) + " IN (" + categories + ")";
+    return also.empty() ? filter : also + " and " + filter;
+}
+
+const std::string kSafeTheme = R"("general")";
+
+void NoteFallback(Log& log, const std::string& filter) {
+    log.Write("No character set matches " + filter + "; the general sets stand in");
+}
+
 }  // namespace
+
+std::string DAL::ThemeFilter(const GameState& state, const std::string& also) {
+    return CategoryIn(state.predicate.empty() ? kSafeTheme : state.predicate, also);
+}
+
+std::vector<CatalogueRow> DAL::getThemedRandomRows(const GameState& state, const std::string& also,
+                                                   int noOfRows, Random& random, Log& log) {
+    const std::string filter = ThemeFilter(state, also);
+    std::vector<CatalogueRow> rows = getFixedRandomRows(state, filter, noOfRows, random);
+    if (!rows.empty()) return rows;
+    NoteFallback(log, filter);
+    return getFixedRandomRows(state, CategoryIn(kSafeTheme, also), noOfRows, random);
+}
+
+CatalogueRow DAL::getThemedSingleRow(const GameState& state, const std::string& also,
+                                     Random& random, Log& log) {
+    const std::string filter = ThemeFilter(state, also);
+    if (CatalogueRow row = getSingleDataRow(state, filter, random)) return row;
+    NoteFallback(log, filter);
+    return getSingleDataRow(state, CategoryIn(kSafeTheme, also), random);
+}
 
 std::vector<CatalogueRow> DAL::getFixedRandomRows(const GameState& state,
                                                   const std::string& whereClause, int noOfRows,

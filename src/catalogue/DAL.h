@@ -1,5 +1,6 @@
-// Queries on the catalogue of a game's state: random draws by filter, the reset of the
-// shown-marks, sorted reads, diagnostics, and the unseen draw every scene starts with.
+// Queries on the catalogue of a game's state: random draws by filter and among the parents'
+// themes, the reset of the shown-marks, sorted reads, diagnostics, and the unseen draw
+// every scene starts with.
 // Filters read the DISPLAYED column from the state's marks.
 #pragma once
 
@@ -35,6 +36,17 @@ class DAL {
                                                 const std::string& whereClause);
     // Writes the number of rows marked as shown to the log.
     static void GetUnmarkedCount(const GameState& state, Log& log);
+
+    // The filter of the categories the parents allow (the general sets before start-up
+    // builds the predicate), joined with `also` unless that is empty.
+    static std::string ThemeFilter(const GameState& state, const std::string& also = "");
+    // getFixedRandomRows and getSingleDataRow among the allowed categories; where these
+    // leave no match, among the general sets, logged.
+    static std::vector<CatalogueRow> getThemedRandomRows(const GameState& state,
+                                                         const std::string& also, int noOfRows,
+                                                         Random& random, Log& log);
+    static CatalogueRow getThemedSingleRow(const GameState& state, const std::string& also,
+                                           Random& random, Log& log);
 
     // The filter of the unseen draw: not yet shown, of a category the parents allow.
     static std::string UnseenFilter(const GameState& state);

@@ -6,6 +6,7 @@
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/media/AudioMix.h"
@@ -77,6 +78,8 @@ void FamilySettings::HideSettingsCanvas() {
     GetCheckBoxes();
     SharedPrefSettings::SetSharedPrefs(state, Prefs());
     SharedPrefSettings::SetParentsControls(state, Prefs());
+    if (state.playMinutes != PlayTimeLimit::kNoLimit)
+        SharedPrefSettings::SetPlayTime(state, Prefs(), Time());
     PreparePredicate(state, GetLog());
     SetMix({state.musicOn, state.soundOn});
     PlaySound();
@@ -134,7 +137,7 @@ void FamilySettings::GetCheckBoxes() {
     // A new limit counts from the moment it is set.
     if (chosenMinutes != state.playMinutes) {
         state.playMinutes = chosenMinutes;
-        PlayTimeLimit::Restart(state, Time());
+        PlayTimeLimit::Restart(state, PlayTimeLimit::DayOf(GetCalendar().LocalNow()), Time());
     }
 }
 

@@ -38,16 +38,22 @@ struct GameState {
 
     // The parents' controls: music and the other sounds on or off, the tap assist (a tap
     // glides a member onto its shadow for a child who cannot drag yet) and the play-time
-    // limit in minutes (0 for none), counted from playStart in game seconds.
+    // limit in minutes (0 for none). The play of the day playDay (YYYYMMDD) is playedBefore
+    // seconds and the game seconds since playStart; playStoredAt is when it was last saved.
     bool musicOn = true;
     bool soundOn = true;
     bool tapAssist = true;
     std::int32_t playMinutes = 0;
     double playStart = 0.0;
+    std::int32_t playDay = 0;
+    double playedBefore = 0.0;
+    double playStoredAt = 0.0;
 
-    // The season, set at start-up from the calendar: Christmas snow, winter snow.
+    // The season, set at start-up from the calendar: Christmas snow, winter snow, and the
+    // months in which Halloween is on when no parent has chosen.
     bool christmas = true;
     bool winter = false;
+    bool halloweenSeason = false;
 
     // The members of the matching scene still to be placed: each controller sets it at its
     // start, a member's match counts it down, the controllers and the help read it.

@@ -36,8 +36,10 @@ void PrepareRun(Runtime& runtime, GameState& state, const SetPictures& picturesO
     FamilySettings::PreparePredicate(state, runtime.GetLog());
     SharedPrefSettings::GetParentsControls(state, runtime.Prefs(), runtime.GetLog());
     runtime.SetMix({state.musicOn, state.soundOn});
-    PlayTimeLimit::Restart(state, runtime.Time());
-    PlayTimeLimit::Watch(runtime.Scenes(), runtime.Scheduling(), runtime.GetLog(), state);
+    SharedPrefSettings::GetPlayTime(state, runtime.Prefs(), runtime.GetLog(),
+                                    PlayTimeLimit::DayOf(runtime.GetCalendar().LocalNow()),
+                                    runtime.Time());
+    PlayTimeLimit::Watch(runtime, state);
 }
 
 void PrepareRunWithoutItsScene(Runtime& runtime, GameState& state) {

@@ -6,10 +6,11 @@
 namespace ff {
 
 void ApplySeason(GameState& state, int month, Log& log) {
+    state.halloweenSeason = month == 10 || month == 11;
     switch (month) {
         case 10:
         case 11:
-            // Halloween months change nothing but the log; winter keeps its value.
+            // Halloween months change no snow; winter keeps its value.
             state.christmas = false;
             log.Debug("halloween month...");
             break;

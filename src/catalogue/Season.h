@@ -1,5 +1,6 @@
 // The season of a run, decided once at start-up from the device's calendar month:
-// Christmas snow in December, winter snow in December and January.
+// Christmas snow in December, winter snow in December and January, and Halloween's
+// months, October and November, in which that theme is on until a parent chooses.
 #pragma once
 
 namespace ff {
@@ -7,7 +8,7 @@ namespace ff {
 class Log;
 struct GameState;
 
-// Sets the state's christmas and winter for a month from 1 to 12.
+// Sets the state's christmas, winter and halloweenSeason for a month from 1 to 12.
 void ApplySeason(GameState& state, int month, Log& log);
 
 }  // namespace ff

@@ -1,5 +1,6 @@
 #include "catalogue/SharedPrefSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -44,7 +45,9 @@ bool KeepsStrangeValue(const PreferenceStore& store, const std::string& key,
     return store.HasKey(key) && !isChoice(store.GetInt(key, fallback)) && current == fallback;
 }
 
-bool ReadSwitch(const PreferenceStore& store, const std::string& key, Log& log) {
+bool ReadSwitch(const PreferenceStore& store, const std::string& key, Log& log,
+                bool missing = true) {
+    if (!store.HasKey(key)) return missing;
     const std::int32_t stored = store.GetInt(key, kOn);
     if (IsSwitchValue(stored)) return stored == kOn;
     log.Write("The saved setting \"" + key + "\" is " + std::to_string(stored) +
@@ -61,11 +64,17 @@ void StoreSwitch(PreferenceStore& store, const std::string& key, bool on) {
 }  // namespace
 
 void SharedPrefSettings::GetSharedPrefs(GameState& state, const PreferenceStore& store, Log& log) {
-    for (auto& [toggle, key] : Themes(state)) toggle.get() = ReadSwitch(store, key, log);
+    for (auto& [toggle, key] : Themes(state))
+        toggle.get() = ReadSwitch(store, key, log, key.get() != halloween || state.halloweenSeason);
 }
 
 void SharedPrefSettings::SetSharedPrefs(const GameState& state, PreferenceStore& store) {
-    for (auto& [toggle, key] : Themes(state)) StoreSwitch(store, key, toggle.get());
+    for (auto& [toggle, key] : Themes(state)) {
+        // Halloween as its season set it, with no choice stored, stays unchosen.
+        const bool untouched = key.get() == halloween && !store.HasKey(halloween) &&
+                               toggle.get() == state.halloweenSeason;
+        if (!untouched) StoreSwitch(store, key, toggle.get());
+    }
 }
 
 void SharedPrefSettings::GetParentsControls(GameState& state, const PreferenceStore& store,
@@ -90,6 +99,32 @@ void SharedPrefSettings::SetParentsControls(const GameState& state, PreferenceSt
     if (!KeepsStrangeValue(store, playMinutes, PlayTimeLimit::IsChoice, PlayTimeLimit::kNoLimit,
                            state.playMinutes))
         store.SetInt(playMinutes, state.playMinutes);
+}
+
+void SharedPrefSettings::GetPlayTime(GameState& state, const PreferenceStore& store, Log& log,
+                                     std::int32_t today, double now) {
+    std::int32_t day = store.GetInt(playDay, today);
+    if (!PlayTimeLimit::IsDay(day)) {
+        log.Write("The saved play day " + std::to_string(day) +
+                  " is no date; the play time saved with it counts for today");
+        day = today;
+    }
+    std::int32_t seconds = store.GetInt(playSeconds, 0);
+    if (seconds < 0) {
+        log.Write("The saved play time of " + std::to_string(seconds) +
+                  " seconds is below zero; counted as none");
+        seconds = 0;
+    }
+    if (day > today)
+        log.Write("The clock says " + std::to_string(today) + ", before the day " +
+                  std::to_string(day) + " the play time was saved for; that count goes on");
+    PlayTimeLimit::Resume(state, day, seconds, today, now);
+}
+
+void SharedPrefSettings::SetPlayTime(const GameState& state, PreferenceStore& store, double now) {
+    const double played = std::min(PlayTimeLimit::Played(state, now), 1e9);
+    store.SetInt(playDay, state.playDay);
+    store.SetInt(playSeconds, static_cast<std::int32_t>(played));
 }
 
 }  // namespace ff

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "catalogue/PlayTimeLimit.h"
 #include "catalogue/RunPreparation.h"
 #include "game/BackEndChoice.h"
 #include "game/GameBehaviours.h"
@@ -31,6 +32,8 @@ GameSession::GameSession(SessionOptions opts)
 }
 
 GameSession::~GameSession() {
+    // The day's play so far is kept, so the next launch today goes on from it.
+    if (runtime) PlayTimeLimit::SaveCount(*runtime, state);
     // The runtime's objects go before the back ends they draw and play on.
     runtime.reset();
     audio.reset();

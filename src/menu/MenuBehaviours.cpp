@@ -1,5 +1,6 @@
 #include "menu/MenuBehaviours.h"
 
+#include "menu/Bedtime.h"
 #include "menu/CameraResize.h"
 #include "menu/Goodnight.h"
 #include "menu/HoldRing.h"
@@ -22,6 +23,7 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<ParentsGate>();
     registry.Add<HoldRing>();
     registry.Add<Goodnight>();
+    registry.Add<Bedtime>();
 }
 
 }  // namespace ff

@@ -37,7 +37,7 @@ void BabyQueue::Start() {
     GameState& state = Service<GameState>();
     if (const Camera* camera = World().MainCamera()) state.rightX = camera->HalfWidth();
     try {
-        currentRows = DAL::getFixedRandomRows(state, "1=1", kBabies, GetRandom());
+        currentRows = DAL::getThemedRandomRows(state, "", kBabies, GetRandom(), GetLog());
     } catch (const std::exception& e) {
         GetLog().Write(std::string("BabyQueue: cannot draw the babies: ") + e.what());
     }

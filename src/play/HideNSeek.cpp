@@ -35,7 +35,7 @@ void HideNSeek::GetBaby() {
     const GameState& state = Service<GameState>();
     const std::string filter = AttributeName(kDisplayedColumn) + "=False";
     try {
-        currentRowSet = DAL::getSingleDataRow(state, filter, GetRandom());
+        currentRowSet = DAL::getThemedSingleRow(state, filter, GetRandom(), GetLog());
     } catch (const std::exception& e) {
         GetLog().Write(std::string("HideNSeek: cannot draw a baby: ") + e.what());
         currentRowSet = nullptr;

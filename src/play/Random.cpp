@@ -189,7 +189,7 @@ std::vector<Sprite> Random::GetBabies() {
     const GameState& state = Service<GameState>();
     std::vector<CatalogueRow> rows;
     try {
-        rows = DAL::getFixedRandomRows(state, "1=1", kBabyRows, GetRandom());
+        rows = DAL::getThemedRandomRows(state, "", kBabyRows, GetRandom(), GetLog());
     } catch (const std::exception& e) {
         GetLog().Write(std::string("Random: cannot draw the hatchlings: ") + e.what());
     }

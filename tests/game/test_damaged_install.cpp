@@ -229,8 +229,8 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         EXPECT_EQ(runtime.ActiveSceneName(), damage.menu);
         // What start-up prepares is there whichever scene could be read.
         EXPECT_EQ(session.State().data_table->RowCount(), CharacterSetTable().size());
-        EXPECT_EQ(session.State().predicate,
-                  "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"");
+        // Every theme but Halloween, out of its season with no choice stored.
+        EXPECT_EQ(session.State().predicate, "\"cakepop\",\"lollipop\",\"icecream\",\"general\"");
         PlayShowsAFamily(session);
         const auto& lines = runtime.GetLog().Lines();
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {

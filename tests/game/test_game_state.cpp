@@ -12,7 +12,8 @@
 namespace ff {
 namespace {
 
-constexpr const char* kEveryTheme = R"("cakepop","halloween","lollipop","icecream","general")";
+// The themes on with nothing chosen, out of Halloween's season.
+constexpr const char* kEveryTheme = R"("cakepop","lollipop","icecream","general")";
 
 void StartOn(test::TestGame& game, const std::string& scene) {
     ASSERT_TRUE(game.Start()) << game.startError;
@@ -27,18 +28,18 @@ TEST(GameStateTest, AThemeAParentSwitchesOffInOneSessionStaysOnInTheOther) {
 
     test::TapNamed(first, "SettingsButton", 2.1);
     test::PassParentsCheck(first);
-    test::TapNamed(first, "halloweenUI");
+    test::TapNamed(first, "cakepopUI");
     test::TapNamed(first, "SettingsDone");
     second.Run(1.0);
 
-    EXPECT_FALSE(first.State().includeHalloween);
-    EXPECT_EQ(first.State().predicate, R"("cakepop","lollipop","icecream","general")");
-    EXPECT_TRUE(second.State().includeHalloween);
+    EXPECT_FALSE(first.State().includeCakePop);
+    EXPECT_EQ(first.State().predicate, R"("lollipop","icecream","general")");
+    EXPECT_TRUE(second.State().includeCakePop);
     EXPECT_EQ(second.State().predicate, kEveryTheme);
     // The other session's panel still shows the theme on.
     test::TapNamed(second, "SettingsButton", 2.1);
     test::PassParentsCheck(second);
-    EXPECT_TRUE(second.Get().Find("halloweenUI")->Get<CheckBox>()->isOn);
+    EXPECT_TRUE(second.Get().Find("cakepopUI")->Get<CheckBox>()->isOn);
 }
 
 TEST(GameStateTest, WhatAScenePassesOnStaysInItsOwnSession) {

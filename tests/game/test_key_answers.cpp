@@ -404,13 +404,13 @@ TEST(WindowClosed, SettingsLeftOpenAreNotSaved) {
         test::TapNamed(game, "SettingsButton", 2.1);
         test::PassParentsCheck(game);
         ASSERT_TRUE(game.Get().Find("SettingsCanvas"));
-        test::TapNamed(game, "halloweenUI");
-        EXPECT_FALSE(game.Get().Find("halloweenUI")->Get<CheckBox>()->isOn);
+        test::TapNamed(game, "cakepopUI");
+        EXPECT_FALSE(game.Get().Find("cakepopUI")->Get<CheckBox>()->isOn);
     }  // closed: the session ends as Run returns when the window closes
     if (std::filesystem::exists(prefsFile)) {
         std::ifstream in(prefsFile);
         const auto stored = nlohmann::json::parse(in);
-        EXPECT_NE(stored.value("HALLOWEEN", 1), 0) << stored.dump();
+        EXPECT_NE(stored.value("CAKEPOP", 1), 0) << stored.dump();
     }
 }
 

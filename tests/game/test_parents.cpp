@@ -500,7 +500,7 @@ TEST_F(ParentsTest, ADamagedSettingsFileKeepsEveryReadableChoiceThroughASave) {
     const std::vector<DamagedCase> cases = {
         {"a huge number",
          R"({"CAKEPOP": 0, "HALLOWEEN": 1e400, "LOLLIPOP": 0, "MUSIC": 0})",
-         {{"CAKEPOP", 0}, {"HALLOWEEN", 1}, {"LOLLIPOP", 0}, {"MUSIC", 0}},
+         {{"CAKEPOP", 0}, {"LOLLIPOP", 0}, {"MUSIC", 0}},
          false,
          true},
         {"a string",
@@ -515,7 +515,7 @@ TEST_F(ParentsTest, ADamagedSettingsFileKeepsEveryReadableChoiceThroughASave) {
          false},
         {"a cut-off file",
          R"({"CAKEPOP": 0, "MUSIC": 0, "HALLOW)",
-         {{"CAKEPOP", 0}, {"MUSIC", 0}, {"HALLOWEEN", 1}},
+         {{"CAKEPOP", 0}, {"MUSIC", 0}},
          false,
          true},
         {"an over-long file", overLong, {{"CAKEPOP", 0}, {"MUSIC", 0}}, false, true},
@@ -615,8 +615,10 @@ TEST_F(ParentsTest, WhenTheTimeIsUpTheSceneFinishesThenGoodnightStaysUntilAParen
     test::TapNamed(*game, "WakeButton", 2.1);
     EXPECT_EQ(game->Get().ActiveSceneName(), "goodnight");
     test::PassParentsCheck(*game);
+    // The parent chooses between ending for today and ten more minutes.
+    EXPECT_TRUE(Shows(*game, "GoodnightChoice"));
+    test::TapNamed(*game, "MoreTimeButton");
     ASSERT_TRUE(game->RunUntilScene("menu", 1.0));
-    // The play time counts afresh.
     test::TapNamed(*game, "PlayButton");
     EXPECT_NE(game->Get().ActiveSceneName(), "goodnight");
     EXPECT_NE(game->Get().ActiveSceneName(), "menu");

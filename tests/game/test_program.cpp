@@ -127,7 +127,7 @@ TEST(Program, TheLogShowsNotesAndTheDiagnosticsOnlyWhenAsked) {
     std::ofstream(prefs) << "{ damaged";
     const std::string run = std::string("--headless --duration 1 --date ") + test::kTestDate +
                             " --prefs '" + prefs.string() + "'";
-    const std::string filter = "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\"";
+    const std::string filter = "\"cakepop\",\"lollipop\",\"icecream\",\"general\"";
     const std::string plain = ProgramOutput(run, "2>&1 >/dev/null");
     EXPECT_NE(plain.find(prefs.string() + " is damaged"), std::string::npos) << plain;
     EXPECT_EQ(plain.find(filter), std::string::npos) << plain;

@@ -56,8 +56,8 @@ TEST_F(StartupTest, HandsOverAfterATenthOfASecondFillsTheCatalogueAndShowsTheMen
     EXPECT_NEAR(loads[1].second, 0.1, 1e-6);  // the first frame at or after 0.1 s
     EXPECT_EQ(loads[2].first, "menu");
     EXPECT_LT(loads[2].second, 0.2);
-    EXPECT_TRUE(game.Get().GetLog().Contains(
-        "\"cakepop\",\"halloween\",\"lollipop\",\"icecream\",\"general\""));
+    // Every theme but Halloween, out of its season with no choice stored.
+    EXPECT_TRUE(game.Get().GetLog().Contains("\"cakepop\",\"lollipop\",\"icecream\",\"general\""));
     ASSERT_EQ(game.State().data_table->RowCount(), 74u);
     EXPECT_EQ(game.State().data_table->Row(0).GetText(kFamilyNameColumn), "balloonpop");
     EXPECT_EQ(game.State().data_table->Row(73).GetText(kFamilyNameColumn), "ICset10");
@@ -144,16 +144,17 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
         Tap(game, "SettingsButton", 2.1);
         test::PassParentsCheck(game);
         ASSERT_TRUE(game.Get().Find("SettingsCanvas"));
-        Tap(game, "halloweenUI");
+        Tap(game, "halloweenUI");  // off out of its season: a parent turns it on
         Tap(game, "iceCreamUI");
         Tap(game, "SettingsDone");
         EXPECT_FALSE(game.Get().Find("SettingsCanvas"));
-        EXPECT_TRUE(game.Get().GetLog().Contains("\"cakepop\",\"lollipop\",\"general\""));
+        EXPECT_TRUE(
+            game.Get().GetLog().Contains("\"cakepop\",\"halloween\",\"lollipop\",\"general\""));
     }
     std::ifstream in(prefsFile);
     auto stored = nlohmann::json::parse(in);
     EXPECT_EQ(stored, (nlohmann::json{{"CAKEPOP", 1},
-                                      {"HALLOWEEN", 0},
+                                      {"HALLOWEEN", 1},
                                       {"LOLLIPOP", 1},
                                       {"ICECREAM", 0},
                                       {"GENERAL", 1},
@@ -167,13 +168,13 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
     test::TestGame again(options);
     ASSERT_TRUE(again.Start()) << again.startError;
     ASSERT_TRUE(again.RunUntilScene("menu"));
-    EXPECT_FALSE(again.State().includeHalloween);
+    EXPECT_TRUE(again.State().includeHalloween);
     EXPECT_FALSE(again.State().includeIceCream);
-    EXPECT_EQ(again.State().predicate, "\"cakepop\",\"lollipop\",\"general\"");
+    EXPECT_EQ(again.State().predicate, "\"cakepop\",\"halloween\",\"lollipop\",\"general\"");
     Tap(again, "SettingsButton", 2.1);
     test::PassParentsCheck(again);
     auto* box = again.Get().Find("halloweenUI")->Get<CheckBox>();
-    EXPECT_FALSE(box->isOn);
+    EXPECT_TRUE(box->isOn);
 }
 
 TEST_F(StartupTest, ACutOffSettingsFileKeepsTheThemesItStillHoldsWithOneLogLine) {
@@ -185,7 +186,8 @@ TEST_F(StartupTest, ACutOffSettingsFileKeepsTheThemesItStillHoldsWithOneLogLine)
     test::TestGame game(options);
     ASSERT_TRUE(game.Start()) << game.startError;
     ASSERT_TRUE(game.RunUntilScene("menu"));
-    EXPECT_EQ(game.State().predicate, "\"halloween\",\"lollipop\",\"icecream\",\"general\"");
+    // The cut-off Halloween is no choice, so March leaves it off.
+    EXPECT_EQ(game.State().predicate, "\"lollipop\",\"icecream\",\"general\"");
     const auto& lines = game.Get().GetLog().Lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [&](const std::string& l) {

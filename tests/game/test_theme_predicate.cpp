@@ -16,8 +16,10 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/GameState.h"
+#include "catalogue/Season.h"
 #include "catalogue/SharedPrefSettings.h"
 #include "catalogue/ThemePredicate.h"
+#include "platform/core/Calendar.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Random.h"
@@ -63,14 +65,63 @@ TEST_F(ThemeTest, KeysAreTheStoredNames) {
     EXPECT_EQ(SharedPrefSettings::general, "GENERAL");
 }
 
-TEST_F(ThemeTest, FirstRunTurnsEveryThemeOn) {
+// Halloween's sets frighten small children out of its season, so with nothing chosen it is
+// on only in October and November; every other theme is on.
+TEST_F(ThemeTest, FirstRunTurnsEveryThemeOnAndHalloweenOnlyInItsSeason) {
     PreferenceStore store(file, log);
     SharedPrefSettings::GetSharedPrefs(state, store, log);
-    EXPECT_THAT(Toggles(), ElementsAre(true, true, true, true, true));
-    const std::string all = R"("cakepop","halloween","lollipop","icecream","general")";
-    EXPECT_EQ(BuildThemePredicate(state, log), all);
-    EXPECT_EQ(state.predicate, all);
-    EXPECT_THAT(log.Lines(), ElementsAre(all));
+    EXPECT_THAT(Toggles(), ElementsAre(true, false, true, true, true));
+    const std::string allButHalloween = R"("cakepop","lollipop","icecream","general")";
+    EXPECT_EQ(BuildThemePredicate(state, log), allButHalloween);
+    EXPECT_EQ(state.predicate, allButHalloween);
+    EXPECT_THAT(log.Lines(), ElementsAre(allButHalloween));
+}
+
+// The theme in force on each date, with nothing stored, a stored 1 and a stored 0, as the
+// start-up reads it from the calendar.
+TEST_F(ThemeTest, HalloweenWithoutAChoiceFollowsTheCalendar) {
+    struct Case {
+        const char* date;
+        bool unchosen;
+    };
+    const std::vector<Case> cases = {
+        {"2026-01-15", false},          {"2026-03-14", false}, {"2026-09-30T23:59:59", false},
+        {"2026-10-01T00:00:00", true},  {"2026-10-31", true},  {"2026-11-30T23:59:59", true},
+        {"2026-12-01T00:00:00", false}, {"2027-06-01", false},
+    };
+    for (const auto& c : cases) {
+        for (const int stored : {-1, 1, 0}) {
+            PreferenceStore store({}, log);
+            if (stored >= 0) store.SetInt("HALLOWEEN", stored);
+            GameState fresh;
+            ApplySeason(fresh, ParseLocalDate(c.date)->tm_mon + 1, log);
+            SharedPrefSettings::GetSharedPrefs(fresh, store, log);
+            const bool expected = stored < 0 ? c.unchosen : stored == 1;
+            EXPECT_EQ(fresh.includeHalloween, expected) << c.date << " stored " << stored;
+        }
+    }
+}
+
+// A parent saving the settings in October, Halloween untouched, leaves no choice behind, so
+// Halloween ends with its season; a box a parent turns off in its season is kept as 0.
+TEST_F(ThemeTest, HalloweenOnByItsSeasonAloneIsNotStored) {
+    PreferenceStore store({}, log);
+    GameState october;
+    ApplySeason(october, 10, log);
+    SharedPrefSettings::GetSharedPrefs(october, store, log);
+    ASSERT_TRUE(october.includeHalloween);
+    SharedPrefSettings::SetSharedPrefs(october, store);
+    EXPECT_FALSE(store.HasKey("HALLOWEEN"));
+    EXPECT_EQ(store.GetInt("CAKEPOP", 9), 1);
+
+    GameState january;
+    ApplySeason(january, 1, log);
+    SharedPrefSettings::GetSharedPrefs(january, store, log);
+    EXPECT_FALSE(january.includeHalloween);
+
+    october.includeHalloween = false;
+    SharedPrefSettings::SetSharedPrefs(october, store);
+    EXPECT_EQ(store.GetInt("HALLOWEEN", 9), 0);
 }
 
 // A stored 1 is on and 0 off; any other value is logged and read as on, and stays in the
@@ -122,9 +173,10 @@ TEST_F(ThemeTest, NoThemeOnStoresZerosAndFallsBackToGeneral) {
         SharedPrefSettings::SetSharedPrefs(state, store);  // stored before the predicate is built
         EXPECT_EQ(BuildThemePredicate(state, log), R"("general")");
         EXPECT_TRUE(state.includeGeneral);
-        for (const auto* key : {"CAKEPOP", "HALLOWEEN", "LOLLIPOP", "ICECREAM", "GENERAL"})
+        for (const auto* key : {"CAKEPOP", "LOLLIPOP", "ICECREAM", "GENERAL"})
             EXPECT_EQ(store.GetInt(key, 9), 0) << key;
-        EXPECT_FALSE(fs::exists(file));  // no immediate write
+        EXPECT_FALSE(store.HasKey("HALLOWEEN"));  // off as its season left it: not a choice
+        EXPECT_FALSE(fs::exists(file));           // no immediate write
         store.Flush();
     }
     PreferenceStore nextRun(file, log);
