@@ -115,6 +115,12 @@ int main(int argc, char** argv) {
             },
             ""))
         ->type_name("WxH");
+    float dpi = 0.0f;
+    app.add_option("--dpi", dpi,
+                   "the screen's dots per inch, from 20 to 2000, which size what a finger "
+                   "presses (default: what the display says, else 96)")
+        ->check(CLI::Range(20.0f, 2000.0f))
+        ->type_name("N");
     std::string renderer = "auto";
     app.add_option("--renderer", renderer,
                    "auto, gl or software: what draws the window (default: auto, the game's own "
@@ -199,6 +205,7 @@ int main(int argc, char** argv) {
     if (duration >= 0) options.duration = duration;
     if (renderer == "gl") options.drawing = ff::WindowDrawing::kSdlRenderer;
     if (renderer == "software") options.drawing = ff::WindowDrawing::kRaster;
+    if (dpi > 0.0f) options.dpi = dpi;
     if (!seed.empty()) std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
     if (!size.empty()) {
         std::pair<int, int> wh;
