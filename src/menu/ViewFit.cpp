@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
+#include "platform/media/OpaqueArea.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -23,12 +25,23 @@ struct WorldBounds {
 
 // The corners of every picture under `object`, as they stand now.
 void AddPictures(const SceneObject& object, WorldBounds& bounds) {
+    // Hidden pictures count too: they are what the scene shows later.
     const auto* sprite = object.Get<SpriteRenderer>();
-    if (sprite && sprite->sprite && sprite->visible) {
+    if (sprite && sprite->sprite) {
+        const Picture& picture = *sprite->sprite;
+        const PixelRect opaque = OpaqueArea(picture);
         const glm::mat4 world = object.WorldMatrix();
-        const float w = sprite->sprite->WorldWidth() * 0.5f;
-        const float h = sprite->sprite->WorldHeight() * 0.5f;
-        for (glm::vec2 c : std::array<glm::vec2, 4>{{{-w, -h}, {w, -h}, {w, h}, {-w, h}}}) {
+        // Local units run up from the picture's centre; its pixel rows run down.
+        float l = (opaque.left - 0.5f * picture.width) / kPixelsPerUnit;
+        float r = (opaque.right - 0.5f * picture.width) / kPixelsPerUnit;
+        if (sprite->flipX) {
+            std::swap(l, r);
+            l = -l;
+            r = -r;
+        }
+        const float t = (0.5f * picture.height - opaque.top) / kPixelsPerUnit;
+        const float b = (0.5f * picture.height - opaque.bottom) / kPixelsPerUnit;
+        for (glm::vec2 c : std::array<glm::vec2, 4>{{{l, b}, {r, b}, {r, t}, {l, t}}}) {
             const glm::vec4 p = world * glm::vec4(c, 0.0f, 1.0f);
             bounds.left = std::min(bounds.left, p.x);
             bounds.right = std::max(bounds.right, p.x);

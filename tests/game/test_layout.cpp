@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestGame.h"
+#include "platform/media/OpaqueArea.h"
 #include "platform/scene/DrawList.h"
 
 namespace ff {
@@ -15,6 +16,25 @@ bool UnderHand(const SceneObject* object) {
     for (; object; object = object->Parent())
         if (object->Name() == "HandFit") return true;
     return false;
+}
+
+// The screen rectangle around the item's opaque pixels.
+ScreenRect OpaqueOnScreen(const DrawItem& item) {
+    const Picture& picture = *item.picture;
+    const PixelRect opaque = OpaqueArea(picture);
+    const auto at = [&](int x, int y) {
+        const float u = static_cast<float>(x) / static_cast<float>(picture.width);
+        const float v = static_cast<float>(y) / static_cast<float>(picture.height);
+        return item.corners[0] + u * (item.corners[1] - item.corners[0]) +
+               v * (item.corners[3] - item.corners[0]);
+    };
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 p : {at(opaque.left, opaque.top), at(opaque.right, opaque.top),
+                        at(opaque.right, opaque.bottom), at(opaque.left, opaque.bottom)}) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 struct Shape {
@@ -36,21 +56,25 @@ TEST(Layout, TheHandAndWhatItHoldsStayWholeInsideEveryScreenShape) {
             ASSERT_TRUE(game.RunUntilScene(scene));
             const float margin = 0.015f * static_cast<float>(shape.height);
             const float right = static_cast<float>(shape.width) - margin;
+            // The hand comes in from outside; it is whole once it has arrived.
+            game.Run(3.0);
             int worst = 0;
-            for (int step = 0; step < 48 && worst < 3; ++step) {
+            for (int step = 0; step < 40 && worst < 3; ++step) {
                 game.Run(0.25);
                 for (const DrawItem& item : game.Get().DrawItems()) {
-                    if (item.kind != DrawItem::Kind::Picture || !UnderHand(item.object)) continue;
-                    const ScreenRect& r = item.bounds;
+                    if (item.kind != DrawItem::Kind::Picture || !item.picture ||
+                        !UnderHand(item.object))
+                        continue;
+                    const ScreenRect r = OpaqueOnScreen(item);
                     // The wrist runs off the bottom by design; everything else is whole.
-                    const bool wrist = item.object->Name() == "handPicture";
+                    const bool wrist = item.picture->name == "play/hand";
                     const bool inside = r.x >= margin && r.x + r.w <= right && r.y >= margin &&
                                         (wrist || r.y + r.h <= shape.height - margin);
                     if (inside) continue;
                     ++worst;
-                    ADD_FAILURE() << scene << " at " << shape.width << "x" << shape.height
-                                  << ", " << game.Get().Time() << " s: " << item.object->Name()
-                                  << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+                    ADD_FAILURE() << scene << " at " << shape.width << "x" << shape.height << ", "
+                                  << game.Get().Time() << " s: " << item.object->Name() << " at "
+                                  << r.x << "," << r.y << " " << r.w << "x" << r.h;
                 }
             }
         }
