@@ -119,7 +119,16 @@ int main(int argc, char** argv) {
     app.add_option("--dpi", dpi,
                    "the screen's dots per inch, from 20 to 2000, which size what a finger "
                    "presses (default: what the display says, else 96)")
-        ->check(CLI::Range(20.0f, 2000.0f))
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                float value = 0.0f;
+                const char* end = text.data() + text.size();
+                const auto [at, problem] = std::from_chars(text.data(), end, value);
+                if (problem == std::errc() && at == end && value >= 20.0f && value <= 2000.0f)
+                    return {};
+                return "wants a number of dots per inch from 20 to 2000, not " + text;
+            },
+            ""))
         ->type_name("N");
     std::string renderer = "auto";
     app.add_option("--renderer", renderer,

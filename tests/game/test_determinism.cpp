@@ -24,7 +24,7 @@
 namespace ff {
 namespace {
 
-constexpr std::uint64_t kStoredHash = 0x2b04353f82926e9d;
+constexpr std::uint64_t kStoredHash = 0x16f05525389e092c;
 
 // Numbers to the thousandth, as whole numbers, so the text hashed does not
 // depend on how a library prints the last digits of a float.
