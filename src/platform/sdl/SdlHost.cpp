@@ -4,7 +4,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/em_asm.h>
-#include <emscripten/html5.h>
 #endif
 
 #include "platform/draw/DrawingChoice.h"
@@ -151,23 +150,23 @@ double SdlHost::RefreshRate() const {
 }
 
 float SdlHost::Dpi() const {
-#ifdef __EMSCRIPTEN__
-    // A CSS pixel is a desktop's 1/96 inch, but about 1/160 on a phone or tablet held
-    // in the hand (a coarse pointer); the canvas is drawn in device pixels.
-    const bool handHeld = EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
-    return static_cast<float>(emscripten_get_device_pixel_ratio()) * (handHeld ? 160.0f : 96.0f);
-#else
     SDL_Window* window = canvas->Window();
     if (!window) return 0.0f;
+#ifdef __EMSCRIPTEN__
+    // A page's pixel is a desktop's 1/96 inch, but about 1/160 on a phone or tablet held
+    // in the hand (a coarse pointer).
+    const bool handHeld = EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+    const float across = handHeld ? 160.0f : 96.0f;
+#else
     float diagonal = 0.0f, across = 0.0f, down = 0.0f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, &across, &down) != 0)
         return 0.0f;
-    // The display's dots are the window's points; the drawing may have more pixels.
+#endif
+    // The density is the window's points'; the drawing may have more pixels than points.
     const glm::ivec2 points = WindowSize();
     const glm::ivec2 pixels = canvas->OutputSize();
     const float density = points.x > 0 ? static_cast<float>(pixels.x) / points.x : 1.0f;
     return across * density;
-#endif
 }
 
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error,
