@@ -32,7 +32,7 @@ float Circle(glm::vec2 p, glm::vec2 centre, float radius) {
     return glm::length(p - centre) - radius;
 }
 
-// A ring's part from `from` to `to` radians (y down, so clockwise on the screen).
+// A stretch of a ring from `from` to `to` radians (y down, so clockwise on the screen).
 float Arc(glm::vec2 p, glm::vec2 centre, float radius, float half, float from, float to) {
     const glm::vec2 d = p - centre;
     float a = std::atan2(d.y, d.x);
