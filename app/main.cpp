@@ -115,6 +115,21 @@ int main(int argc, char** argv) {
             },
             ""))
         ->type_name("WxH");
+    float dpi = 0.0f;
+    app.add_option("--dpi", dpi,
+                   "the screen's dots per inch, from 20 to 2000, which size what a finger "
+                   "presses (default: what the display says, else 96)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                float value = 0.0f;
+                const char* end = text.data() + text.size();
+                const auto [at, problem] = std::from_chars(text.data(), end, value);
+                if (problem == std::errc() && at == end && value >= 20.0f && value <= 2000.0f)
+                    return {};
+                return "wants a number of dots per inch from 20 to 2000, not " + text;
+            },
+            ""))
+        ->type_name("N");
     std::string renderer = "auto";
     app.add_option("--renderer", renderer,
                    "auto, gl or software: what draws the window (default: auto, the game's own "
@@ -199,6 +214,7 @@ int main(int argc, char** argv) {
     if (duration >= 0) options.duration = duration;
     if (renderer == "gl") options.drawing = ff::WindowDrawing::kSdlRenderer;
     if (renderer == "software") options.drawing = ff::WindowDrawing::kRaster;
+    if (dpi > 0.0f) options.dpi = dpi;
     if (!seed.empty()) std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
     if (!size.empty()) {
         std::pair<int, int> wh;

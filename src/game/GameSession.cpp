@@ -57,6 +57,7 @@ bool GameSession::Start(std::string& error) {
     config.assetDir = options.assetDir;
     config.seed = options.seed;
     config.mute = options.mute || options.headless;
+    if (options.dpi) config.dpi = *options.dpi;
     config.decoder = decoder;
     runtime =
         std::make_unique<Runtime>(config, registry, *host, renderer.get(), audio.get(), *prefs);

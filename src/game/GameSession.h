@@ -43,6 +43,7 @@ struct SessionOptions {
     std::optional<double> duration;
     std::uint64_t seed = 1;
     std::optional<std::pair<int, int>> size;  // screen pixels
+    std::optional<float> dpi;                 // in place of what the display says
     std::optional<std::string> date;          // YYYY-MM-DD[THH:MM[:SS]]
     std::optional<std::filesystem::path> prefs;
     bool memoryPrefs = false;          // tests: keep preferences in memory only

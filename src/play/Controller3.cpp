@@ -1,12 +1,16 @@
 #include "play/Controller3.h"
 
+#include <array>
+
 #include "behaviours/FingerWaving.h"
 #include "behaviours/Waving.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
 #include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/scene/Tween.h"
 #include "play/ColliderSwitch.h"
@@ -33,16 +37,20 @@ TweenArgs Over(float seconds, float delay = 0.0f) {
     return args;
 }
 
+// Where the hand's pivot goes to bring each finger, turned upright and doubled, to the
+// middle of the view, for a hand at full size.
+constexpr std::array<glm::vec3, 5> kZoomPositions = {{{8.5f, -7.9f, 0.0f},
+                                                      {5.0f, -15.7f, 0.0f},
+                                                      {-1.42f, -17.7f, 0.0f},
+                                                      {-7.0f, -13.6f, 0.0f},
+                                                      {-6.76f, -7.37f, 0.0f}}};
+
 }  // namespace
 
 Controller3::Controller3() {
     familyObjects.resize(kMemberCount);
     fingerWhereRU.resize(kMemberCount);
-    zoomPositions = {{8.5f, -7.9f, 0.0f},
-                     {5.0f, -15.7f, 0.0f},
-                     {-1.42f, -17.7f, 0.0f},
-                     {-7.0f, -13.6f, 0.0f},
-                     {-6.76f, -7.37f, 0.0f}};
+    zoomPositions = {kZoomPositions.begin(), kZoomPositions.end()};
 
     DefineOperation("InstantiateInitialPosition", [this] { InstantiateInitialPosition(); });
     DefineOperation("MoveInitalPosition", [this] { MoveInitalPosition(); });
@@ -184,7 +192,23 @@ void Controller3::EnableHand() {
         if (auto* sprite = fingersOnHand[i] ? fingersOnHand[i]->Get<SpriteRenderer>() : nullptr)
             sprite->sprite = characterShadows[i];
     if (hand) hand->SetActive(true);
-    if (RotateHand) handInitialPosition = RotateHand->Position();
+    if (!RotateHand) return;
+    handInitialPosition = RotateHand->Position();
+    FitZoomPositions();
+}
+
+// The zoom targets bring each finger to the middle of a hand drawn at full size; a hand
+// the screen fitting made smaller has its fingers nearer the pivot by the same share.
+void Controller3::FitZoomPositions() {
+    const Camera* camera = World().MainCamera();
+    const SceneObject* fit = RotateHand->Parent();
+    if (!camera || !fit) return;
+    const glm::vec3 eye = camera->Object().Position();
+    const float k = fit->LossyScale().x;
+    for (std::size_t i = 0; i < kZoomPositions.size(); ++i) {
+        const glm::vec2 reach = glm::vec2(eye) - glm::vec2(kZoomPositions[i]);
+        zoomPositions[i] = {glm::vec2(eye) - k * reach, kZoomPositions[i].z};
+    }
 }
 
 // The tweening facility lets a new tween of a kind replace the one of that kind

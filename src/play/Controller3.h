@@ -53,6 +53,7 @@ class Controller3 final : public MatchingSceneController {
     void ZoomAndMoveHand();
     Routine ZoomOnFinger();
     void StartWavingHand();
+    void FitZoomPositions();
 
     ObjectRef currentCharacter;
     Random rand;

@@ -13,6 +13,7 @@
 #include "play/Fall.h"
 #include "play/OnCollision.h"
 #include "play/Rocket.h"
+#include "play/ToyLanes.h"
 
 namespace ff::play {
 
@@ -37,6 +38,8 @@ KindPlan PlanFor(PopKind kind) {
 }
 
 constexpr float kRocketGravity = -4.0f;
+// How far either side of the area's middle toys are sent from.
+constexpr float kHalfSpan = 8.0f;
 constexpr int kRocketOrder = 5;
 constexpr float kHatchedGravity = 2.0f;
 const glm::vec2 kKick{0.0f, 70.0f};
@@ -170,7 +173,7 @@ void Random::SpawnOne(PopKind kind) {
     if (!pictures.empty())
         picture =
             pictures[static_cast<std::size_t>(random.Range(0, static_cast<int>(pictures.size())))];
-    const float x = random.Range(-8.0f, 8.0f);
+    const float along = random.Range(0.0f, 1.0f);
     float y = lowerY;
     if (kind == PopKind::Fruit) y = -lowerY;
     if (kind == PopKind::Eggs) y = random.Range(7.0f, 8.0f);
@@ -178,9 +181,17 @@ void Random::SpawnOne(PopKind kind) {
 
     ObjectRef copy = World().Instantiate(currentTemplate.name, &Object());
     if (!copy) return;
-    copy->SetLocalPosition({x, y, z});
     copy->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    if (auto* sprite = copy->Get<SpriteRenderer>(); sprite && picture) sprite->sprite = picture;
+    auto* sprite = copy->Get<SpriteRenderer>();
+    if (sprite && picture) sprite->sprite = picture;
+    // Toys climb and fall straight, so a lane clear of the buttons stays clear; a
+    // tumbling egg is as wide as its picture is long.
+    float halfWidth = 0.0f;
+    if (sprite && sprite->sprite)
+        halfWidth = 0.5f * copy->LossyScale().x *
+                    std::max(sprite->sprite->WorldWidth(), sprite->sprite->WorldHeight());
+    const ToyLanes lanes(GetRuntime(), Object(), kHalfSpan, halfWidth);
+    copy->SetLocalPosition({lanes.Pick(along), y, z});
     if (kind == PopKind::Fruit) RefitPolygon(*copy);
     if (kind == PopKind::Eggs) theObject = eggTemplate.name;
 }

@@ -155,7 +155,8 @@ TEST(ViewFitTest, TheMatchingHandStaysWholeOnATabletScreen) {
             EXPECT_LE(r.x + r.w, static_cast<float>(size.first)) << finger << " at " << size.first;
             EXPECT_GE(r.y, 0.0f) << finger << " at " << size.first;
         }
-        float expected = size.first == 1280 ? 1.0f : (1024.0f / 768.0f) / (16.0f / 9.0f);
+        // 16:9 keeps the hand's margin below the top; 4:3 is narrowed to the view's width.
+        float expected = size.first == 1280 ? 0.9887294f : (1024.0f / 768.0f) / (16.0f / 9.0f);
         EXPECT_NEAR(game.Get().Find("HandFit")->LocalScale().x, expected, 1e-5);
     }
 }

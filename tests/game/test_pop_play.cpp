@@ -4,6 +4,8 @@
 // own, and the scene moving on to another toy scene when its play is over.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 #include <set>
 
@@ -234,6 +236,10 @@ TEST(PopPlayTest, AnEggHatchesOnceAndTheHatchedCharacterIsKickedUpByTheNextTap) 
     EXPECT_FLOAT_EQ(egg->Get<Rigidbody2D>()->gravityScale, 2.0f);
     EXPECT_TRUE(run.Find("EggParticles(Clone)"));
     run.Run(1.0);
+    // It may still bounce from its fall; the kick is measured once it rests.
+    for (int frame = 0; frame < 120 && std::abs(egg->Get<Rigidbody2D>()->Velocity().y) > 0.3f;
+         ++frame)
+        run.Run(kFrame);
     // Tapped again, it is not hatched again but kicked upwards.
     const glm::vec2 at = run.Screen(egg->Position());
     ASSERT_EQ(run.Get().WorldObjectAt(at), egg);

@@ -146,7 +146,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
     for (const char* option :
          {"--help", "--version", "--headless", "--duration", "--seed", "--windowed", "--size",
           "--renderer", "--mute", "--date", "--prefs", "--scene", "--input", "--screenshot",
-          "--snapshot", "--trace", "--debug-log", "--assets"})
+          "--snapshot", "--trace", "--debug-log", "--assets", "--dpi"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Every option line but help's and version's says what happens without it: a default in
     // the text, or the value CLI11 shows after "=".
@@ -161,7 +161,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
                     std::regex_search(line, std::regex("=\\S")))
             << line;
     }
-    EXPECT_EQ(options, 18);
+    EXPECT_EQ(options, 19);
     EXPECT_NE(help.find("N=1"), std::string::npos) << help;
 }
 

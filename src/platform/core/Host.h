@@ -23,6 +23,8 @@ class Host {
     virtual bool Headless() const = 0;
     // Frames a second the display shows; 0 when it is not known.
     virtual double RefreshRate() const { return 0.0; }
+    // The screen's dots per inch in the pixels of ScreenSize; 0 when it is not known.
+    virtual float Dpi() const { return 0.0f; }
     // Whether the window has the focus and is shown (as of the last PollEvents); while it
     // has not, game time and sound stand still. Without a window, always.
     virtual bool HasFocus() const { return true; }

@@ -62,6 +62,8 @@ class DrawDriver {
     // Draw: a frame cleared to `clear` everywhere, drawn into `area` alone; `capture`
     // when it is to be read back after it was presented.
     virtual void Begin(Color clear, const GameArea& area, bool capture) = 0;
+    // Later drawing goes into `area` instead (what lies outside the game's area).
+    virtual void DrawIn(const GameArea& area) { (void)area; }
     // Corners in the area's pixels: top left, top right, bottom right, bottom left.
     virtual void DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>& corners,
                              Color tint) = 0;

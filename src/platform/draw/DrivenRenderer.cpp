@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/draw/TextKey.h"
+#include "platform/draw/TurnPicture.h"
 
 namespace ff {
 
@@ -88,7 +89,20 @@ glm::vec2 DrivenRenderer::MeasureText(const std::string& text, int pixelSize) {
     return driver->MeasureText(text, pixelSize);
 }
 
+// A window taller than the game asks, in the band above it, to be turned.
+void DrivenRenderer::DrawTurnPicture() {
+    const glm::ivec2 output = driver->OutputSize();
+    if (GameAreaOf(output).origin.y <= 0) return;
+    if (!turnPicture) turnPicture = MakeTurnPicture();
+    std::array<glm::vec2, 4> corners{};
+    if (!TurnPictureCorners(output, *turnPicture, corners)) return;
+    driver->DrawIn({{0, 0}, output});
+    const DriverImagePtr& image = ImageOf(*turnPicture);
+    if (image) driver->DrawPicture(image, corners, Color{1.0f, 1.0f, 1.0f, 1.0f});
+}
+
 void DrivenRenderer::EndFrame() {
+    DrawTurnPicture();
     std::string problem;
     if (driver->Present(problem)) {
         presentedWindowChanges = driver->WindowChanges();

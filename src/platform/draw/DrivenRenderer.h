@@ -52,6 +52,7 @@ class DrivenRenderer : public Renderer {
     const DriverImagePtr& ImageOf(const Picture& picture);
     const DrawnText& TextFor(const std::string& text, int pixelSize, Color fill, Color outline);
     void FitPicturesToScreen();
+    void DrawTurnPicture();
     void Report(const std::string& message);
 
     // The driver goes last: what the caches hold belongs to it.
@@ -67,6 +68,7 @@ class DrivenRenderer : public Renderer {
     bool drewFrame = false;
     bool captureNext = false;
     bool reportedText = false;
+    std::shared_ptr<Picture> turnPicture;  // made the first time a window is upright
 };
 
 }  // namespace ff

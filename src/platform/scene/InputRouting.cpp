@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/ScreenDensity.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
@@ -125,7 +126,28 @@ ObjectRef InputRouting::ColliderAt(glm::vec2 screen) const {
             bestZ = z;
         }
     }
-    return best;
+    return best ? best : NearestWithinReach(point, *camera);
+}
+
+// A small finger that lands beside a small toy still means the toy: the touchable
+// collider whose centre is nearest, within kTouchReachMm on the glass.
+SceneObject* InputRouting::NearestWithinReach(glm::vec2 point, const Camera& camera) const {
+    const float screenHeight = static_cast<float>(world.ScreenSize().y);
+    if (screenHeight <= 0.0f) return nullptr;
+    const float worldPerPixel = 2.0f * camera.orthographicSize / screenHeight;
+    const float reach = kTouchReachMm * world.PixelsPerMillimetre() * worldPerPixel;
+    SceneObject* nearest = nullptr;
+    float nearestDistance = reach;
+    for (auto* object : ActiveObjects(world)) {
+        for (auto* collider : object->GetAll<Collider2D>()) {
+            if (!collider->touchable || !collider->enabled) continue;
+            const float d = glm::distance(glm::vec2(object->Position()), point);
+            if (d > nearestDistance) continue;
+            nearest = object;
+            nearestDistance = d;
+        }
+    }
+    return nearest;
 }
 
 ObjectRef InputRouting::WorldObjectAt(glm::vec2 screen) const {

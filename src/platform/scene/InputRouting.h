@@ -14,6 +14,7 @@
 namespace ff {
 
 class Button;
+class Camera;
 class Log;
 class Runtime;
 class Scheduler;
@@ -66,6 +67,7 @@ class InputRouting {
     bool StillOn(const Press& press, const SceneObject& control) const;
     ObjectRef ControlAt(glm::vec2 screen, bool& blocked) const;
     ObjectRef ColliderAt(glm::vec2 screen) const;
+    SceneObject* NearestWithinReach(glm::vec2 point, const Camera& camera) const;
 
     const Runtime& world;
     const Scheduler& scheduler;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/PreferenceStore.h"
+#include "platform/core/ScreenDensity.h"
 #include "platform/core/Trace.h"
 #include "platform/media/AssetStore.h"
 #include "platform/scene/AudioSource.h"
@@ -41,6 +42,10 @@ Runtime::Runtime(RuntimeConfig cfg, const BehaviourRegistry& registry, Host& hos
     log.AddSink([this](const std::string& line) {
         if (trace) trace->Write(Time(), {{"ev", "log"}, {"text", line}});
     });
+}
+
+float Runtime::PixelsPerMillimetre() const {
+    return ff::PixelsPerMillimetre(config.dpi, host.Dpi());
 }
 
 Runtime::~Runtime() {

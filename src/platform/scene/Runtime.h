@@ -53,6 +53,8 @@ struct RuntimeConfig {
     std::shared_ptr<const MediaDecoder> decoder;
     std::uint64_t seed = 1;
     bool mute = false;
+    // The screen's dots per inch as given (a test, the command line); 0 asks the host.
+    float dpi = 0.0f;
 };
 
 class Runtime final : private SceneStage, private ObjectWorld::Owner {
@@ -158,6 +160,8 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     const Calendar& GetCalendar() const { return *calendar; }
     void SetCalendar(std::unique_ptr<Calendar> newCalendar) { calendar = std::move(newCalendar); }
     glm::ivec2 ScreenSize() const { return host.ScreenSize(); }
+    // Screen pixels a millimetre on the glass (see ScreenDensity.h).
+    float PixelsPerMillimetre() const;
     void OpenAddress(const std::string& address);
     // The music and sound switches; a change reaches the sources playing now.
     const AudioMix& Mix() const { return mix; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/ScreenDensity.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Runtime.h"
 
@@ -27,12 +28,33 @@ bool ParseTextAlign(const std::string& name, TextAlign& align) {
     return false;
 }
 
+namespace {
+
+const UiElement* ParentElement(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return parent ? parent->Get<UiElement>() : nullptr;
+}
+
+}  // namespace
+
+float UiElement::Scale() const {
+    const UiElement* parent = ParentElement(Object());
+    const float inherited =
+        parent ? parent->Scale() : GetRuntime().ScreenSize().y / kReferenceHeight;
+    const bool control = Object().Get<Button>() || Object().Get<CheckBox>();
+    // A panel keeps its controls in its own frame; its size is its own business.
+    const bool onScreen = !parent || parent->stretch;
+    const float smallest = std::min(size.x, size.y);
+    if (!control || !onScreen || stretch || stretchX || smallest <= 0.0f) return inherited;
+    const float finger = kSmallestControlMm * GetRuntime().PixelsPerMillimetre();
+    return std::max(inherited, finger / smallest);
+}
+
 ScreenRect UiElement::Rect() const {
     glm::vec2 screen = GetRuntime().ScreenSize();
     ScreenRect parentRect{0, 0, screen.x, screen.y};
-    if (auto* parent = Object().Parent())
-        if (auto* parentUi = parent->Get<UiElement>()) parentRect = parentUi->Rect();
-    float scale = screen.y / kReferenceHeight;
+    if (const UiElement* parentUi = ParentElement(Object())) parentRect = parentUi->Rect();
+    const float scale = Scale();
     glm::vec3 s = Object().LocalScale();
     if (stretch) {
         float w = parentRect.w * s.x, h = parentRect.h * s.y;

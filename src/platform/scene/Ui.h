@@ -24,7 +24,9 @@ struct ScreenRect {
 
 // Places its object on the screen: `anchor` is a point of the parent's rectangle
 // (0..1 from the bottom left), `position` an offset from it in reference pixels (y up),
-// `pivot` the point of the element that sits there.
+// `pivot` the point of the element that sits there. A button or check box placed on the
+// screen grows, offset and all, to kSmallestControlMm on the glass, so a row of them
+// stays a row.
 class UiElement final : public Component {
   public:
     glm::vec2 anchor{0.5f, 0.5f};
@@ -39,6 +41,10 @@ class UiElement final : public Component {
     glm::vec2 margin{0.0f, 0.0f};
 
     ScreenRect Rect() const;
+    // Screen pixels a reference pixel of this element (its size and its offset) and of
+    // what is placed in it: the screen's height over kReferenceHeight, raised so that a
+    // control placed on the screen itself (not in a panel) is drawn a finger wide.
+    float Scale() const;
 
     void CopyTo(Component& other) const override {
         auto& o = static_cast<UiElement&>(other);

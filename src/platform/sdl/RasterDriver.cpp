@@ -136,6 +136,10 @@ void RasterDriver::Begin(Color clear, const GameArea& area, bool) {
     drawing.clear();
 }
 
+void RasterDriver::DrawIn(const GameArea& area) {
+    raster.SetClip(area.origin, area.size);
+}
+
 void RasterDriver::DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>& corners,
                                Color tint) {
     raster.Picture(ImageOf(image), corners, tint);

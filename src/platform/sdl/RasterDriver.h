@@ -39,6 +39,7 @@ class RasterDriver : public DrawDriver {
     bool TextReady() const override { return painter.Ready(); }
 
     void Begin(Color clear, const GameArea& area, bool capture) override;
+    void DrawIn(const GameArea& area) override;
     void DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>& corners,
                      Color tint) override;
     void DrawText(const DrawnText& text, glm::ivec2 topLeft, float opacity) override;

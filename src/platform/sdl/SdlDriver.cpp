@@ -126,6 +126,11 @@ void SdlDriver::Begin(Color clear, const GameArea& area, bool capture) {
     SDL_RenderSetViewport(renderer, &viewport);
 }
 
+void SdlDriver::DrawIn(const GameArea& area) {
+    const SDL_Rect viewport{area.origin.x, area.origin.y, area.size.x, area.size.y};
+    SDL_RenderSetViewport(canvas->Renderer(), &viewport);
+}
+
 void SdlDriver::DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>& corners,
                             Color tint) {
     SDL_Texture* texture = TextureOf(image);

@@ -32,6 +32,7 @@ class SdlDriver : public DrawDriver {
     void Reset() override { frame.reset(); }
 
     void Begin(Color clear, const GameArea& area, bool capture) override;
+    void DrawIn(const GameArea& area) override;
     void DrawPicture(const DriverImagePtr& image, const std::array<glm::vec2, 4>& corners,
                      Color tint) override;
     void DrawText(const DrawnText& text, glm::ivec2 topLeft, float opacity) override;

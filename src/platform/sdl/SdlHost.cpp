@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
+#endif
+
 #include "platform/draw/DrawingChoice.h"
 #include "platform/sdl/RasterWindow.h"
 
@@ -143,6 +147,26 @@ double SdlHost::RefreshRate() const {
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
         return mode.refresh_rate;
     return 0.0;
+}
+
+float SdlHost::Dpi() const {
+    SDL_Window* window = canvas->Window();
+    if (!window) return 0.0f;
+#ifdef __EMSCRIPTEN__
+    // A page's pixel is a desktop's 1/96 inch, but about 1/160 on a phone or tablet held
+    // in the hand (a coarse pointer).
+    const bool handHeld = EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+    const float across = handHeld ? 160.0f : 96.0f;
+#else
+    float diagonal = 0.0f, across = 0.0f, down = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, &across, &down) != 0)
+        return 0.0f;
+#endif
+    // The density is the window's points'; the drawing may have more pixels than points.
+    const glm::ivec2 points = WindowSize();
+    const glm::ivec2 pixels = canvas->OutputSize();
+    const float density = points.x > 0 ? static_cast<float>(pixels.x) / points.x : 1.0f;
+    return across * density;
 }
 
 std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::string& error,

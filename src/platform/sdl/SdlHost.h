@@ -38,6 +38,7 @@ class SdlHost : public Host {
     double FrameSeconds() override;
     bool Headless() const override { return false; }
     double RefreshRate() const override;
+    float Dpi() const override;
     bool HasFocus() const override { return focused && shown; }
 
     bool Fullscreen() const { return fullscreen; }

@@ -354,3 +354,24 @@ TEST_F(RendererTest, SavesOnlyAFrameThatWasDrawn) {
 
 }  // namespace
 }  // namespace ff
+
+namespace ff {
+namespace {
+
+TEST_F(RendererTest, AnUprightWindowShowsTheTurnPictureAboveTheGameAndALandscapeOneDoesNot) {
+    auto bear = Solid("bear", 4, 4);
+    log.output = {1024, 768};
+    Frame({bear});
+    EXPECT_EQ(log.drawn, (std::vector<std::string>{"picture bear"}));
+    log.drawn.clear();
+    log.output = {800, 1280};
+    Frame({bear});
+    Frame({bear});
+    // Drawn after the game, every frame; made once.
+    EXPECT_EQ(log.drawn, (std::vector<std::string>{"picture bear", "picture turn the screen",
+                                                   "picture bear", "picture turn the screen"}));
+    EXPECT_EQ(log.madePictures["turn the screen"], 1);
+}
+
+}  // namespace
+}  // namespace ff
