@@ -95,6 +95,8 @@ DrawItem RectItem(const SceneObject& object, const Picture& picture, ScreenRect 
 // The shadow's offset as a share of the text's pixel size, and its least.
 constexpr float kShadowShare = 1.0f / 14.0f;
 constexpr float kLeastShadow = 1.0f;
+// How far a plate reaches past the lines, as shares of the text's pixel size.
+constexpr glm::vec2 kPlateMargin{0.35f, 0.1f};
 
 DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect rect, float scale,
                   const TextMeasure& measure) {
@@ -137,6 +139,17 @@ DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect 
         item.bounds = {rect.x + rect.w * 0.5f, top, 0, 0};
     else
         item.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return item;
+}
+
+DrawItem PlateItem(const DrawItem& text, Color plate) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Fill;
+    item.object = text.object;
+    item.tint = plate;
+    const glm::vec2 margin = kPlateMargin * static_cast<float>(text.pixelSize);
+    item.bounds = {text.bounds.x - margin.x, text.bounds.y - margin.y, text.bounds.w + 2 * margin.x,
+                   text.bounds.h + 2 * margin.y};
     return item;
 }
 
@@ -199,8 +212,12 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
             if (box->isOn && box->tick)
                 items.push_back(RectItem(*object, *box->tick, rect, {}, true));
         }
-        if (auto* label = object->Get<TextLabel>())
-            items.push_back(TextItem(*object, *label, rect, scale, {measure, context}));
+        if (auto* label = object->Get<TextLabel>()) {
+            DrawItem text = TextItem(*object, *label, rect, scale, {measure, context});
+            if (label->plate.a > 0.0f && !text.lines.empty())
+                items.push_back(PlateItem(text, label->plate));
+            items.push_back(std::move(text));
+        }
     }
     // Whole-screen overlays go over everything.
     glm::vec2 screen = runtime.ScreenSize();

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<const char*, 2> kBreakingNames = {"words", "phrases"};
 
 bool EndsPhrase(char c) {
-    return c == ',' || c == '?' || c == '!' || c == '.';
+    return c == ',' || c == ':' || c == '?' || c == '!' || c == '.';
 }
 
 std::string Trimmed(const std::string& text) {

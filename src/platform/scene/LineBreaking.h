@@ -35,8 +35,8 @@ struct BrokenText {
 std::vector<std::string> BreakAtWords(const std::string& text, float width, int pixelSize,
                                       const TextMeasure& measure);
 
-// The phrases of a text: its pieces after each comma, question or exclamation mark and
-// full stop that a space follows, the mark kept with its phrase; '\n' ends one too.
+// The phrases of a text: its pieces after each comma, colon, question or exclamation mark
+// and full stop that a space follows, the mark kept with its phrase; '\n' ends one too.
 std::vector<std::string> SplitPhrases(const std::string& text);
 
 // Breaks only between phrases, as many to a line as fit, at the largest size from

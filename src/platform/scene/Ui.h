@@ -96,6 +96,9 @@ class TextLabel final : public Component {
     // right, behind them: a soft edge that holds light letters on a light background.
     // None when its alpha is 0.
     Color shadow{0, 0, 0, 0};
+    // A rectangle in this colour just behind the lines, for text that must stand out from
+    // whatever passes behind it; it takes no touches. None when its alpha is 0.
+    Color plate{0, 0, 0, 0};
     LineBreaking breaking = LineBreaking::Words;
 
     void CopyTo(Component& other) const override {
@@ -106,6 +109,7 @@ class TextLabel final : public Component {
         o.color = color;
         o.outline = outline;
         o.shadow = shadow;
+        o.plate = plate;
         o.breaking = breaking;
     }
 
