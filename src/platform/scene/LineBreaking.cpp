@@ -33,7 +33,9 @@ std::vector<std::string> PackPhrases(const std::vector<std::string>& phrases, fl
             open = false;
             continue;
         }
-        const std::string candidate = open ? line + " " + phrase : phrase;
+        std::string candidate = line;
+        if (open) candidate += ' ';
+        candidate += phrase;
         if (open && measure.Width(candidate, pixelSize) > width) {
             lines.push_back(line);
             line = phrase;
