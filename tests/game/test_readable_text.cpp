@@ -94,6 +94,8 @@ TEST(ReadableText, EveryParentsLabelIsLargeAndStandsOutAt1080p) {
     auto night = DrawnScene("goodnight", k1080p);
     night->Game().Run(3.0);
     EXPECT_EQ(ExpectReadableLabels(*night, "ParentsHint"), 1);
+    test::TapNamed(night->Game(), "WakeButton", 2.1);
+    EXPECT_GE(ExpectReadableLabels(*night, "ParentsGate"), 14);
 }
 
 TEST(ReadableText, EachParentsSwitchSaysWhatItDoes) {
