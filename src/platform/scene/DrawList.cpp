@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/Camera.h"
+#include "platform/scene/LineBreaking.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
@@ -91,47 +92,33 @@ DrawItem RectItem(const SceneObject& object, const Picture& picture, ScreenRect 
     return item;
 }
 
-std::vector<std::string> WrapText(const std::string& text, float width, int pixelSize,
-                                  glm::vec2 (*measure)(void*, const std::string&, int),
-                                  void* context) {
-    std::vector<std::string> lines;
-    std::string line, word;
-    auto flushWord = [&] {
-        if (word.empty()) return;
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && measure(context, candidate, pixelSize).x > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = candidate;
-        }
-        word.clear();
-    };
-    for (char c : text) {
-        if (c == ' ')
-            flushWord();
-        else if (c == '\n') {
-            flushWord();
-            lines.push_back(line);
-            line.clear();
-        } else
-            word += c;
-    }
-    flushWord();
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
+// The shadow's offset as a share of the text's pixel size, and its least.
+constexpr float kShadowShare = 1.0f / 14.0f;
+constexpr float kLeastShadow = 1.0f;
+// How far a plate reaches past the lines, as shares of the text's pixel size.
+constexpr glm::vec2 kPlateMargin{0.35f, 0.1f};
 
 DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect rect, float scale,
-                  glm::vec2 (*measure)(void*, const std::string&, int), void* context) {
+                  const TextMeasure& measure) {
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
     item.object = &object;
     item.tint = label.color;
     item.outline = label.outline;
-    item.pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize() * scale)));
-    item.lines = WrapText(label.Text(), rect.w, item.pixelSize, measure, context);
-    float lineHeight = item.pixelSize * 1.2f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize() * scale)));
+    if (label.breaking == LineBreaking::Phrases) {
+        BrokenText broken = BreakAtPhrases(label.Text(), {rect.w, rect.h}, pixelSize, measure);
+        item.lines = std::move(broken.lines);
+        item.pixelSize = broken.pixelSize;
+    } else {
+        item.lines = BreakAtWords(label.Text(), rect.w, pixelSize, measure);
+        item.pixelSize = pixelSize;
+    }
+    if (label.shadow.a > 0.0f) {
+        item.shadow = label.shadow;
+        item.shadowOffset = std::max(kLeastShadow, std::round(item.pixelSize * kShadowShare));
+    }
+    float lineHeight = item.pixelSize * kLineHeight;
     float total = lineHeight * static_cast<float>(item.lines.size());
     int align = static_cast<int>(label.Alignment());
     int column = align % 3, row = align / 3;
@@ -140,7 +127,7 @@ DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect 
                            : rect.y + rect.h - total;
     glm::vec2 lo(rect.x + rect.w, top), hi(rect.x, top + total);
     for (size_t i = 0; i < item.lines.size(); ++i) {
-        float w = measure(context, item.lines[i], item.pixelSize).x;
+        float w = measure.Width(item.lines[i], item.pixelSize);
         float x = column == 0   ? rect.x
                   : column == 1 ? rect.x + (rect.w - w) * 0.5f
                                 : rect.x + rect.w - w;
@@ -152,6 +139,17 @@ DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect 
         item.bounds = {rect.x + rect.w * 0.5f, top, 0, 0};
     else
         item.bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return item;
+}
+
+DrawItem PlateItem(const DrawItem& text, Color plate) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Fill;
+    item.object = text.object;
+    item.tint = plate;
+    const glm::vec2 margin = kPlateMargin * static_cast<float>(text.pixelSize);
+    item.bounds = {text.bounds.x - margin.x, text.bounds.y - margin.y, text.bounds.w + 2 * margin.x,
+                   text.bounds.h + 2 * margin.y};
     return item;
 }
 
@@ -214,8 +212,12 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
             if (box->isOn && box->tick)
                 items.push_back(RectItem(*object, *box->tick, rect, {}, true));
         }
-        if (auto* label = object->Get<TextLabel>())
-            items.push_back(TextItem(*object, *label, rect, scale, measure, context));
+        if (auto* label = object->Get<TextLabel>()) {
+            DrawItem text = TextItem(*object, *label, rect, scale, {measure, context});
+            if (label->plate.a > 0.0f && !text.lines.empty())
+                items.push_back(PlateItem(text, label->plate));
+            items.push_back(std::move(text));
+        }
     }
     // Whole-screen overlays go over everything.
     glm::vec2 screen = runtime.ScreenSize();
@@ -254,7 +256,8 @@ bool SameDrawing(const DrawItem& a, const DrawItem& b) {
                    a.bounds.w == b.bounds.w && a.bounds.h == b.bounds.h;
         case DrawItem::Kind::Text:
             return a.pixelSize == b.pixelSize && a.outline == b.outline && a.lines == b.lines &&
-                   a.lineOrigins == b.lineOrigins;
+                   a.lineOrigins == b.lineOrigins && a.shadow == b.shadow &&
+                   a.shadowOffset == b.shadowOffset;
     }
     return false;
 }

@@ -28,6 +28,8 @@ struct DrawItem {
     int pixelSize = 0;
     std::vector<glm::vec2> lineOrigins;
     Color outline;
+    Color shadow{0, 0, 0, 0};  // drawn first, `shadowOffset` pixels down and right
+    float shadowOffset = 0;
     ScreenRect bounds;
 };
 

@@ -56,12 +56,22 @@ void FrameDrawing::Present(const std::vector<DrawItem>& items, Color clear) {
             renderer->FillRect({item.bounds.x, item.bounds.y}, {item.bounds.w, item.bounds.h},
                                item.tint);
         } else {
-            for (size_t i = 0; i < item.lines.size(); ++i)
-                renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
-                                   item.outline);
+            DrawTextItem(item);
         }
     }
     renderer->EndFrame();
+}
+
+void FrameDrawing::DrawTextItem(const DrawItem& item) {
+    // The shadow is the letters with their outline, all in its colour.
+    if (item.shadow.a > 0.0f)
+        for (size_t i = 0; i < item.lines.size(); ++i)
+            renderer->DrawText(item.lines[i], item.pixelSize,
+                               item.lineOrigins[i] + glm::vec2(item.shadowOffset), item.shadow,
+                               item.shadow);
+    for (size_t i = 0; i < item.lines.size(); ++i)
+        renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
+                           item.outline);
 }
 
 void FrameDrawing::GatherOverlays(const std::function<void(std::vector<OverlayDraw>&)>& gather) {

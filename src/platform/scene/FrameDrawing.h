@@ -43,6 +43,7 @@ class FrameDrawing {
 
   private:
     void Present(const std::vector<DrawItem>& items, Color clear);
+    void DrawTextItem(const DrawItem& item);
 
     Renderer* renderer;
     bool drawEachFrame = false;

@@ -177,6 +177,11 @@ void BuildLabel(SceneObject& object, const nlohmann::json& node, const PartConte
     label.SetAlignment(align);
     label.color = in.ReadColor("color", label.color);
     label.outline = in.ReadColor("outline", label.outline);
+    label.shadow = in.ReadColor("shadow", label.shadow);
+    label.plate = in.ReadColor("plate", label.plate);
+    const std::string breakingName = in.Text("breaking", "words");
+    if (!ParseLineBreaking(breakingName, label.breaking))
+        in.Fail("breaking", "unknown line breaking \"" + breakingName + "\"");
 }
 
 void BuildButton(SceneObject& object, const nlohmann::json& node, const PartContext& context) {

@@ -9,6 +9,7 @@
 #include "platform/core/Color.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/LineBreaking.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -97,6 +98,14 @@ class TextLabel final : public Component {
 
     Color color{0.2f, 0.15f, 0.35f, 1.0f};
     Color outline{1, 1, 1, 1};
+    // The letters and their outline once more in this colour, a little down and to the
+    // right, behind them: a soft edge that holds light letters on a light background.
+    // None when its alpha is 0.
+    Color shadow{0, 0, 0, 0};
+    // A rectangle in this colour just behind the lines, for text that must stand out from
+    // whatever passes behind it; it takes no touches. None when its alpha is 0.
+    Color plate{0, 0, 0, 0};
+    LineBreaking breaking = LineBreaking::Words;
 
     void CopyTo(Component& other) const override {
         auto& o = static_cast<TextLabel&>(other);
@@ -105,6 +114,9 @@ class TextLabel final : public Component {
         o.alignment = alignment;
         o.color = color;
         o.outline = outline;
+        o.shadow = shadow;
+        o.plate = plate;
+        o.breaking = breaking;
     }
 
   private:

@@ -21,12 +21,20 @@ class CountingRenderer : public Renderer {
     }
     void DrawPicture(const Picture&, const std::array<glm::vec2, 4>&, Color) override {}
     void FillRect(glm::vec2, glm::vec2, Color) override { ++fills; }
-    void DrawText(const std::string&, int, glm::vec2, Color, Color) override {}
+    void DrawText(const std::string& text, int, glm::vec2 at, Color fill, Color outline) override {
+        texts.push_back({text, at, fill, outline});
+    }
     glm::vec2 MeasureText(const std::string&, int) override { return {}; }
     void EndFrame() override { ++presented; }
     bool SavePng(const std::string&) override { return false; }
     bool ShowsLastFrame() const override { return showsLast; }
 
+    struct DrawnText {
+        std::string text;
+        glm::vec2 at;
+        Color fill, outline;
+    };
+    std::vector<DrawnText> texts;
     bool showsLast = true;
     int begun = 0;
     int presented = 0;
@@ -94,6 +102,46 @@ TEST(FrameDrawing, ALeftOutFrameKeepsTheLastDrawnOneAsTheReference) {
     drawing.Draw(Fills({0}), kBlack);
     EXPECT_EQ(drawing.FramesDrawn(), 3);
     EXPECT_EQ(drawing.FramesSkipped(), 2);
+}
+
+// A text's shadow is its letters and outline all in the shadow's colour, drawn first and
+// offset down and right; a changed shadow is a changed frame.
+TEST(FrameDrawing, AShadowGoesUnderItsLettersAndCountsAsWhatTheyDraw) {
+    constexpr Color kShadow{0, 0, 0.2f, 0.5f};
+    DrawItem text;
+    text.kind = DrawItem::Kind::Text;
+    text.lines = {"HERE I AM,", "HOW DO YOU DO?"};
+    text.lineOrigins = {{10, 20}, {10, 50}};
+    text.pixelSize = 25;
+    text.tint = {1, 1, 1, 1};
+    text.outline = kBlack;
+    text.shadow = kShadow;
+    text.shadowOffset = 2;
+    CountingRenderer renderer;
+    FrameDrawing drawing(&renderer);
+    drawing.Draw({text}, kBlue);
+    ASSERT_EQ(renderer.texts.size(), 4u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& shadow = renderer.texts[i];
+        const auto& letters = renderer.texts[i + 2];
+        EXPECT_EQ(shadow.text, text.lines[i]);
+        EXPECT_EQ(shadow.at, text.lineOrigins[i] + glm::vec2(2, 2));
+        EXPECT_EQ(shadow.fill, kShadow);
+        EXPECT_EQ(shadow.outline, kShadow);
+        EXPECT_EQ(letters.text, text.lines[i]);
+        EXPECT_EQ(letters.at, text.lineOrigins[i]);
+        EXPECT_EQ(letters.fill, text.tint);
+        EXPECT_EQ(letters.outline, kBlack);
+    }
+    DrawItem darker = text;
+    darker.shadow.a = 0.8f;
+    drawing.Draw({darker}, kBlue);
+    EXPECT_EQ(drawing.FramesDrawn(), 2);
+    DrawItem none = text;
+    none.shadow.a = 0;
+    renderer.texts.clear();
+    drawing.Draw({none}, kBlue);
+    EXPECT_EQ(renderer.texts.size(), 2u);
 }
 
 TEST(FrameDrawing, WithoutARendererNothingIsDrawnOrCounted) {

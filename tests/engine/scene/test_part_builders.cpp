@@ -1,10 +1,12 @@
 // What a scene file cannot make a body do: no damping below nought and no place at infinity,
-// which would stop the physics.
+// which would stop the physics; and how a label's text is drawn, read from the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "SceneLimits.h"
+#include "platform/scene/Ui.h"
 
 namespace ff {
 namespace {
@@ -32,6 +34,36 @@ TEST_F(SceneLimitsTest, ABodyGetsNoDampingBelowNoughtAndNoPlaceAtInfinity) {
     test.Run(0.5);
     EXPECT_TRUE(test.Get().Find("Damped"));
     EXPECT_TRUE(test.Get().Find("Farther"));
+}
+
+// A label takes its shadow, plate and line breaking from the file; a breaking it does
+// not know refuses the scene with a message naming it.
+TEST_F(SceneLimitsTest, ALabelReadsItsShadowPlateAndBreakingAndRefusesAStrangeBreaking) {
+    const std::string scene = NextScene();
+    const json label = {{"text", "HERE I AM, HOW DO YOU DO?"},
+                        {"shadow", {0, 0, 0.2, 0.5}},
+                        {"plate", {1, 1, 1, 0.8}},
+                        {"breaking", "phrases"}};
+    test.WriteScene(scene,
+                    json::array({{{"name", "Words"}, {"ui", json::object()}, {"label", label}}}));
+    ASSERT_TRUE(test.Get().LoadSceneNow(scene));
+    ASSERT_EQ(test.Get().ActiveSceneName(), scene) << LastLine();
+    const TextLabel* read = test.Get().Find("Words")->Get<TextLabel>();
+    EXPECT_EQ(read->shadow, (Color{0, 0, 0.2f, 0.5f}));
+    EXPECT_EQ(read->plate, (Color{1, 1, 1, 0.8f}));
+    EXPECT_EQ(read->breaking, LineBreaking::Phrases);
+
+    json strange = label;
+    strange["breaking"] = "sentences";
+    const std::string refused = NextScene();
+    test.WriteScene(refused,
+                    json::array({{{"name", "Words"}, {"ui", json::object()}, {"label", strange}}}));
+    test.Get().LoadSceneNow(refused);
+    EXPECT_NE(test.Get().ActiveSceneName(), refused);
+    const auto& lines = test.Get().GetLog().Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("unknown line breaking \"sentences\"") != std::string::npos;
+    })) << LastLine();
 }
 
 }  // namespace
