@@ -43,6 +43,8 @@ constexpr float kHalfSpan = 8.0f;
 constexpr int kRocketOrder = 5;
 constexpr float kHatchedGravity = 2.0f;
 const glm::vec2 kKick{0.0f, 70.0f};
+// How long a kicked hatchling takes to leave a button's column sideways.
+constexpr float kKickAsideSeconds = 0.4f;
 constexpr float kBalloonRemoval = 0.1f;
 constexpr float kTapRemoval = 5.0f;
 constexpr int kBabyRows = 30;
@@ -278,8 +280,26 @@ void Random::HandleEgg(const ObjectRef& hit) {
     if (name.rfind("Egg", 0) == 0) {
         Hatch(*hit);
     } else if (name.find("wall") == std::string::npos) {
-        if (auto* body = hit->Get<Rigidbody2D>()) body->AddForce(kKick);
+        if (auto* body = hit->Get<Rigidbody2D>()) Kick(*hit, *body);
     }
+}
+
+// A hatchling that rolled into a button's column is kicked up and out of it, so it
+// never rises behind the button a child would then touch instead.
+void Random::Kick(SceneObject& hatchling, Rigidbody2D& body) {
+    float halfWidth = 0.0f;
+    if (auto* sprite = hatchling.Get<SpriteRenderer>(); sprite && sprite->sprite)
+        halfWidth = 0.5f * hatchling.LossyScale().x * sprite->sprite->WorldWidth();
+    const ToyLanes lanes(GetRuntime(), Object(), kHalfSpan, halfWidth);
+    const float scale = Object().LossyScale().x;
+    const float x = (hatchling.Position().x - Object().Position().x) / std::max(scale, 1e-6f);
+    const float aside = (lanes.Nearest(x) - x) * scale;
+    if (aside != 0.0f) {
+        glm::vec2 velocity = body.Velocity();
+        velocity.x = aside / kKickAsideSeconds;
+        body.SetVelocity(velocity);
+    }
+    body.AddForce(kKick);
 }
 
 void Random::Hatch(SceneObject& egg) {

@@ -17,6 +17,7 @@
 namespace ff {
 
 class AudioSource;
+class Rigidbody2D;
 
 // In a namespace of its own: the runtime's random source is ff::Random.
 namespace play {
@@ -72,6 +73,7 @@ class Random final : public Behaviour {
     void handleBalloonClicks(const ObjectRef& hit);
     void handleClicks(const ObjectRef& hit);
     void HandleEgg(const ObjectRef& hit);
+    void Kick(SceneObject& hatchling, Rigidbody2D& body);
     void Hatch(SceneObject& egg);
     Routine DestroyObject(ObjectRef target, float delayTime);
     void StartRemoval(const ObjectRef& object, float delayTime);

@@ -1,6 +1,7 @@
 #include "play/ToyLanes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/ScreenDensity.h"
 #include "platform/scene/Camera.h"
@@ -52,6 +53,20 @@ float ToyLanes::Pick(float u) const {
         along -= b - a;
     }
     return free.back().second;
+}
+
+float ToyLanes::Nearest(float x) const {
+    float best = x;
+    float bestDistance = -1.0f;
+    for (auto [a, b] : free) {
+        const float inLane = std::clamp(x, a, b);
+        const float distance = std::abs(inLane - x);
+        if (bestDistance < 0.0f || distance < bestDistance) {
+            best = inLane;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace ff::play

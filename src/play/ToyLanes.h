@@ -23,6 +23,9 @@ class ToyLanes {
     // The point `u` (0 to 1) of the way along the free lanes taken end to end; along
     // the whole span when the buttons leave no lane.
     float Pick(float u) const;
+    // The point of the free lanes nearest `x`: `x` itself where it is free, and `x`
+    // where the buttons leave no lane at all.
+    float Nearest(float x) const;
     const std::vector<std::pair<float, float>>& Free() const { return free; }
 
   private:

@@ -4,6 +4,7 @@
 // own, and the scene moving on to another toy scene when its play is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <map>
@@ -11,10 +12,12 @@
 
 #include "ToyRun.h"
 #include "catalogue/DataTable.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Collider2D.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Ui.h"
 #include "play/Fall.h"
 #include "play/Random.h"
 
@@ -251,6 +254,42 @@ TEST(PopPlayTest, AnEggHatchesOnceAndTheHatchedCharacterIsKickedUpByTheNextTap) 
     EXPECT_GT(egg->Get<Rigidbody2D>()->Velocity().y, before + 3.0f);
     const double gone = run.DestroyedAt(egg, 5.0);
     EXPECT_NEAR(gone - tapped, 5.0, 2 * kFrame);
+}
+
+// A hatchling that rolled under a scene button and is kicked rises beside the button,
+// not behind it, where a child reaching for it would leave the scene.
+TEST(PopPlayTest, AHatchlingKickedUnderAButtonRisesBesideIt) {
+    PopRun run(PopKind::Eggs);
+    run.Run(4.0);
+    ObjectRef egg = run.WaitForTappable("Egg");
+    ASSERT_TRUE(egg);
+    run.Tap(egg);
+    run.Run(1.5);
+    ObjectRef home = run.Find("HomeButton");
+    ASSERT_TRUE(home && home->ActiveInHierarchy());
+    const ScreenRect button = home->Get<UiElement>()->Rect();
+    const glm::vec2 under{button.x + 0.5f * button.w, run.Screen(egg->Position()).y};
+    const glm::vec3 world = run.Get().MainCamera()->ScreenToWorld(under);
+    egg->SetPosition({world.x, egg->Position().y, egg->Position().z});
+    egg->Get<Rigidbody2D>()->SetVelocity({0.0f, 0.0f});
+    run.Step();
+    ASSERT_NEAR(run.Screen(egg->Position()).x, under.x, 2.0f);
+    // A child taps it again and again as it rises.
+    float highest = 1e9f;
+    for (int frame = 0; frame < 150 && egg; ++frame) {
+        if (frame % 12 == 0)
+            run.TapScreen({run.Screen(egg->Position())});
+        else
+            run.Step();
+        if (!egg) break;
+        const glm::vec2 at = run.Screen(egg->Position());
+        highest = std::min(highest, at.y);
+        // Only beside the button's own height: well below it, or above the screen, is clear.
+        if (at.y > button.y + 1.5f * button.h || at.y < 0.0f) continue;
+        EXPECT_FALSE(at.x > button.x && at.x < button.x + button.w)
+            << "behind the button at " << at.x << "," << at.y;
+    }
+    EXPECT_LT(highest, button.y + 1.5f * button.h) << "never rose to the buttons";
 }
 
 TEST(PopPlayTest, NoHatchPictureIsUsedTwice) {
