@@ -176,7 +176,9 @@ void Gather(SceneMix& mix, ClipLoudnesses& loudness, const std::vector<nlohmann:
             musicHeard = sound.heard;
         }
         sound.under = music;
-        sound.overMusic = music.empty() ? 0.0 : sound.heard - musicHeard;
+        // A voice is heard over the music dipped under it.
+        const double dip = sound.kind == SoundKind::Speech ? kSpeechDip : 0.0;
+        sound.overMusic = music.empty() ? 0.0 : sound.heard - (musicHeard - dip);
         const bool seen = std::any_of(mix.sounds.begin(), mix.sounds.end(), [&](const auto& s) {
             return s.clip == sound.clip && std::fabs(s.volume - sound.volume) < 1e-3 &&
                    s.under == sound.under;

@@ -23,7 +23,7 @@ struct HeardSound {
     double volume = 0;        // as played: the scene's volume and the mix's gains
     double heard = 0;         // LUFS
     std::string under;        // the music playing when it started ("" for none)
-    double overMusic = 0;     // LU above that music
+    double overMusic = 0;     // LU above that music as heard with it (dipped under a voice)
 };
 
 struct SceneMix {

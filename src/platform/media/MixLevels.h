@@ -24,11 +24,14 @@ inline SoundKind KindOfClip(const std::string& clip, bool looped = false) {
 inline constexpr double kBakedSpeechAndEffects = -18.0;
 inline constexpr double kBakedMusic = -23.0;
 
-// The mix as heard at a scene volume of 1: speech a little above the music so words carry,
-// effects beside the music so a pop or praise never jumps out of a song.
+// The mix as heard at a scene volume of 1: speech a little above the music, so praise never
+// jumps out of the song it follows, and carried over the band by the music's dip under it
+// (kSpeechDip), which brings the words to about 3.5 LU above what plays under them; effects
+// beside the music so a pop never jumps out of a song.
 inline constexpr double kHeardMusic = kBakedMusic;
-inline constexpr double kSpeechOverMusic = 2.5;   // LU
+inline constexpr double kSpeechOverMusic = 1.0;   // LU, over the music at its full level
 inline constexpr double kEffectsOverMusic = 1.0;  // LU
+inline constexpr double kSpeechDip = 2.5;         // dB the music goes down while a voice speaks
 
 inline double BakedLoudness(SoundKind kind) {
     return kind == SoundKind::Music ? kBakedMusic : kBakedSpeechAndEffects;

@@ -10,10 +10,11 @@ class MusicLevel {
     static constexpr double kRestAfter = 120.0;  // seconds without a touch
     static constexpr double kRestFade = 10.0;    // seconds from full to silence
     static constexpr double kWakeRise = 1.5;     // seconds from silence to full on a touch
-    static constexpr float kDip = 0.5f;          // the music's gain under a voice (-6 dB)
-    static constexpr double kDipFall = 0.25;     // seconds to dip
-    static constexpr double kDipRise = 0.8;      // seconds to come back
-    static constexpr double kDipHold = 0.2;      // seconds held after the voice ends
+    // The music's gain under a voice.
+    static constexpr float kDip = 0.7499f;    // 10^(-kSpeechDip / 20), media/MixLevels.h
+    static constexpr double kDipFall = 0.25;  // seconds to dip
+    static constexpr double kDipRise = 0.8;   // seconds to come back
+    static constexpr double kDipHold = 0.2;   // seconds held after the voice ends
 
     // A voice plays until game time `until`.
     void Speaking(double until);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/MixLevels.h"
 #include "platform/scene/MusicLevel.h"
 
 namespace ff {
@@ -35,6 +36,8 @@ struct Moment {
 };
 
 TEST(MusicLevelRamps, AVoiceDipsTheMusicAndItComesBackAfterwards) {
+    // The dip is the one the mix's loudness targets count on.
+    EXPECT_NEAR(20.0 * std::log10(MusicLevel::kDip), -kSpeechDip, 0.01);
     MusicLevel level;
     level.Speaking(1.0);  // a one-second call from the start
     const float fall = (1.0f - MusicLevel::kDip) / MusicLevel::kDipFall * kFrame;
