@@ -1,7 +1,7 @@
 #include "behaviours/TouchSparkle.h"
 
+#include "behaviours/TouchBurst.h"
 #include "platform/scene/AudioSource.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Ui.h"
 
@@ -55,12 +55,7 @@ glm::vec2 TouchSparkle::KeyAnswerPlace() {
 void TouchSparkle::SparkleAt(glm::vec2 screen) {
     ++answered;
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(clip);
-    Camera* camera = World().MainCamera();
-    if (!camera || sparkle.Empty()) return;
-    ObjectRef burst = World().Instantiate(sparkle.name);
-    if (!burst) return;
-    const glm::vec3 world = camera->ScreenToWorld(screen);
-    burst->SetPosition({world.x, world.y, -1.0f});
+    BurstAt(World(), sparkle, screen);
 }
 
 }  // namespace ff
