@@ -1,9 +1,8 @@
 #include "behaviours/ObjectClickEffects.h"
 
 #include "behaviours/Animations.h"
-#include "platform/scene/AudioSource.h"
 #include "platform/core/Input.h"
-#include "platform/scene/Camera.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/SceneLoading.h"
 #include "platform/scene/Tween.h"
 
@@ -20,19 +19,11 @@ bool ObjectClickEffects::Hops() const {
     return Scenes().ActiveSceneName().find("egg") != std::string::npos;
 }
 
-// The touch being answered is the last to come down this frame.
-glm::vec2 ObjectClickEffects::TouchPlace() const {
-    const auto& touches = GetInput().NewTouches();
-    if (!touches.empty()) return touches.back().position;
-    Camera* camera = World().MainCamera();
-    return camera ? camera->WorldToScreen(Object().Position()) : glm::vec2(0.0f);
-}
-
 void ObjectClickEffects::OnTouchDown() {
     if (Hops())
         Object().Get<Animations>()->OneJump();
     else
-        BurstAt(World(), sparkle, TouchPlace());
+        BurstAt(World(), sparkle, AnsweredTouchPlace(GetInput(), Object()));
     if (auto* source = Object().Get<AudioSource>(); source && !source->IsPlaying()) source->Play();
 }
 

@@ -5,10 +5,8 @@
 // and a sound still playing goes on instead of starting again.
 #pragma once
 
-#include <glm/glm.hpp>
-
-#include "behaviours/TouchBurst.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ScreenBurst.h"
 
 namespace ff {
 
@@ -24,7 +22,6 @@ class ObjectClickEffects final : public Behaviour {
 
   private:
     bool Hops() const;
-    glm::vec2 TouchPlace() const;
 };
 
 }  // namespace ff

@@ -1,7 +1,8 @@
 // The answer to a touch that meets nothing: a small sparkle where the finger came
-// down and a soft sound, so no touch of a child goes unanswered. Touches on the
-// scene's buttons and on anything that answers by itself are left alone. A key
-// press gets the same answer, where the last touch was or, before any, anywhere.
+// down and a soft sound, so no touch of a child goes unanswered. An interface picture
+// that takes no touches (a title) answers with a little bounce and the same sound.
+// Touches on the scene's buttons and on anything that answers by itself are left
+// alone. A key press gets a sparkle, where the last touch was or, before any, anywhere.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -24,11 +25,14 @@ class TouchSparkle final : public Behaviour {
     TemplateRef sparkle;
     ClipRef clip;
 
-    // How many touches on empty space and key presses it has answered; read by tests.
+    // How many touches on empty space or pictures and key presses it has answered; read
+    // by tests.
     int Answered() const { return answered; }
 
   private:
-    bool OnInterface(glm::vec2 screen) const;
+    SceneObject* InterfaceAt(glm::vec2 screen) const;
+    void Sound();
+    void BounceOf(SceneObject& picture);
     void SparkleAt(glm::vec2 screen);
     glm::vec2 KeyAnswerPlace();
 
