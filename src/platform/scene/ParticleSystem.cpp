@@ -1,7 +1,9 @@
 #include "platform/scene/ParticleSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
@@ -57,7 +59,18 @@ void ParticleSystem::Emit(Random& random) {
                                                   0, static_cast<int>(pictures.size()))));
 }
 
-void ParticleSystem::Step(float dt, Random& random) {
+Random& ParticleSystem::Draws(Random& game) {
+    if (!ownDraws) return game;
+    if (!own) {
+        const glm::vec3 at = Object().Position();
+        own.emplace((std::uint64_t{std::bit_cast<std::uint32_t>(at.x)} << 32) ^
+                    std::bit_cast<std::uint32_t>(at.y));
+    }
+    return *own;
+}
+
+void ParticleSystem::Step(float dt, Random& game) {
+    Random& random = Draws(game);
     if (playOnAwake && !autoStarted) {
         autoStarted = true;
         Play();
@@ -123,6 +136,7 @@ void ParticleSystem::CopyTo(Component& other) const {
     o.shrink = shrink;
     o.order = order;
     o.maxParticles = maxParticles;
+    o.ownDraws = ownDraws;
 }
 
 void FrameAnimation::Step(float dt) {
