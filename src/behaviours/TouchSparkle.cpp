@@ -1,5 +1,7 @@
 #include "behaviours/TouchSparkle.h"
 
+#include <algorithm>
+
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/ScreenBurst.h"
@@ -33,6 +35,7 @@ void FindFront(SceneObject& object, glm::vec2 screen, SceneObject*& front) {
 void TouchSparkle::Fields(FieldBinder& binder) {
     binder.Bind("sparkle", sparkle);
     binder.Bind("clip", clip);
+    binder.Bind("bouncing", bouncing, FieldBinder::Use::Optional);
 }
 
 SceneObject* TouchSparkle::InterfaceAt(glm::vec2 screen) const {
@@ -48,8 +51,8 @@ void TouchSparkle::Update() {
         // switched its collider off, and the pop is its answer.
         const glm::vec2 at = touches[i].position;
         if (SceneObject* part = InterfaceAt(at)) {
-            // A control answers by itself; a picture that takes no touches bounces.
-            if (!TakesTouches(*part)) BounceOf(*part);
+            // A control answers by itself, and so do the parents' pictures.
+            if (Bounces(*part)) BounceOf(*part);
             continue;
         }
         if (!Touches().NewTouchMetSomething(i)) SparkleAt(at);
@@ -67,6 +70,11 @@ glm::vec2 TouchSparkle::KeyAnswerPlace() {
 void TouchSparkle::Sound() {
     ++answered;
     if (auto* source = Object().Get<AudioSource>()) source->PlayOneShot(clip);
+}
+
+bool TouchSparkle::Bounces(const SceneObject& part) const {
+    return std::any_of(bouncing.begin(), bouncing.end(),
+                       [&part](const ObjectRef& picture) { return picture.get() == &part; });
 }
 
 // Drawn over the world, a picture would hide a sparkle: it answers itself, from a little
