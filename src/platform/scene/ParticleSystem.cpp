@@ -1,7 +1,6 @@
 #include "platform/scene/ParticleSystem.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -63,8 +62,10 @@ Random& ParticleSystem::Draws(Random& game) {
     if (!ownDraws) return game;
     if (!own) {
         const glm::vec3 at = Object().Position();
-        own.emplace((std::uint64_t{std::bit_cast<std::uint32_t>(at.x)} << 32) ^
-                    std::bit_cast<std::uint32_t>(at.y));
+        // To the thousandth of a unit: the same place seeds the same stream everywhere.
+        const auto x = static_cast<std::uint32_t>(std::lround(at.x * 1000.0f));
+        const auto y = static_cast<std::uint32_t>(std::lround(at.y * 1000.0f));
+        own.emplace((std::uint64_t{x} << 32) ^ y);
     }
     return *own;
 }
