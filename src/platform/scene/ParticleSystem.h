@@ -59,8 +59,9 @@ class ParticleSystem final : public Component {
     const std::vector<Particle>& Particles() const { return particles; }
     const Picture* PictureOf(size_t index) const;
 
-    // Runtime side: advances by `dt` seconds.
-    void Step(float dt, Random& random);
+    // Runtime side: advances by `dt` seconds, drawing from the game's `game` stream unless
+    // the system has its own.
+    void Step(float dt, Random& game);
 
     void CopyTo(Component& other) const override;
 
