@@ -18,13 +18,13 @@ namespace {
 constexpr double kWindow = 0.6;
 const glm::vec2 kDadZoomed{485.0f, 395.0f};  // the zoomed finger, on a 1024x768 screen
 
-RunSpec Spec(const std::string& scene, const test::ScratchDir& dir) {
-    RunSpec spec;
-    spec.scene = scene;
-    spec.date = test::kTestDate;
-    spec.assets = FF_ASSET_DIR;
-    spec.trace = dir.Path() / "run.jsonl";
-    return spec;
+RunSetup RunOf(const std::string& scene, const test::ScratchDir& dir) {
+    RunSetup setup;
+    setup.scene = scene;
+    setup.date = test::kTestDate;
+    setup.assets = FF_ASSET_DIR;
+    setup.trace = dir.Path() / "run.jsonl";
+    return setup;
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& part) {
@@ -40,13 +40,13 @@ bool Shows(const std::vector<TapTarget>& targets, const std::string& path) {
 // Before his zoom, while the hand zooms in on him, in his jump or swing, and after it.
 TEST(RhymeTouch, DadUnderTheFingerGigglesAndSparklesWhateverHeIsDoing) {
     test::ScratchDir dir;
-    const RunSpec spec = Spec("rhyme", dir);
+    const RunSetup setup = RunOf("rhyme", dir);
     for (double moment : {13.0, 14.0, 15.0, 16.0}) {
         SCOPED_TRACE(moment);
-        const RunRecord still = RunTo(spec, moment, std::nullopt, kWindow, true);
+        const RunRecord still = RunTo(setup, moment, std::nullopt, kWindow, true);
         ASSERT_TRUE(still.inScene);
         EXPECT_TRUE(Shows(still.targets, "RotateHand/dadTip/dadFinger"));
-        const RunRecord tapped = RunTo(spec, moment, kDadZoomed, kWindow, false);
+        const RunRecord tapped = RunTo(setup, moment, kDadZoomed, kWindow, false);
         EXPECT_TRUE(Has(tapped.sounds, "dadFinger toys/giggle_2"));
         EXPECT_FALSE(Has(still.sounds, "dadFinger"));
         EXPECT_NE(tapped.frames, still.frames);
@@ -119,13 +119,13 @@ TEST(TouchAnswers, WhatGotNoAnswerIsNowSeenAndHeard) {
     test::ScratchDir dir;
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.target);
-        const RunSpec spec = Spec(c.scene, dir);
-        const RunRecord still = RunTo(spec, c.moment, std::nullopt, kWindow, true);
+        const RunSetup setup = RunOf(c.scene, dir);
+        const RunRecord still = RunTo(setup, c.moment, std::nullopt, kWindow, true);
         ASSERT_TRUE(still.inScene);
         const auto target = std::find_if(still.targets.begin(), still.targets.end(),
                                          [&](const TapTarget& t) { return t.path == c.target; });
         ASSERT_NE(target, still.targets.end());
-        const RunRecord tapped = RunTo(spec, c.moment, target->point, kWindow, false);
+        const RunRecord tapped = RunTo(setup, c.moment, target->point, kWindow, false);
         EXPECT_NE(tapped.frames, still.frames);
         EXPECT_NE(tapped.sounds, still.sounds);
     }

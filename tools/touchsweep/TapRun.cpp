@@ -54,32 +54,32 @@ void ReadTrace(const std::filesystem::path& file, double after, RunRecord& recor
     }
 }
 
-SessionOptions OptionsFor(const RunSpec& spec) {
+SessionOptions OptionsFor(const RunSetup& setup) {
     SessionOptions options;
     options.headless = true;
     options.memoryPrefs = true;
     options.captureLog = true;
-    options.seed = spec.seed;
-    options.size = std::make_pair(spec.size.x, spec.size.y);
-    options.date = spec.date;
-    options.assetDir = spec.assets;
-    options.trace = spec.trace;
-    if (spec.scene != "menu") options.scene = spec.scene;
+    options.seed = setup.seed;
+    options.size = std::make_pair(setup.size.x, setup.size.y);
+    options.date = setup.date;
+    options.assetDir = setup.assets;
+    options.trace = setup.trace;
+    if (setup.scene != "menu") options.scene = setup.scene;
     return options;
 }
 
 }  // namespace
 
-RunRecord RunTo(const RunSpec& spec, double moment, const std::optional<glm::vec2>& tap,
+RunRecord RunTo(const RunSetup& setup, double moment, const std::optional<glm::vec2>& tap,
                 double window, bool wantTargets) {
     RunRecord record;
     {
-        GameSession session(OptionsFor(spec));
+        GameSession session(OptionsFor(setup));
         if (!session.Start(record.error)) return record;
         record.started = true;
         Runtime& runtime = session.GetRuntime();
         while (runtime.Time() < moment - 1e-9) session.Step();
-        record.inScene = runtime.ActiveSceneName() == spec.scene;
+        record.inScene = runtime.ActiveSceneName() == setup.scene;
         if (wantTargets) record.targets = VisibleTargets(runtime);
         if (tap) runtime.QueueInput({InputEvent::Kind::Down, 1, *tap});
         const double lift = moment + kTapHold;
@@ -93,9 +93,9 @@ RunRecord RunTo(const RunSpec& spec, double moment, const std::optional<glm::vec
             record.frames.push_back(FrameHash(runtime));
         }
     }
-    ReadTrace(spec.trace, moment, record);
+    ReadTrace(setup.trace, moment, record);
     std::error_code ignored;
-    std::filesystem::remove(spec.trace, ignored);
+    std::filesystem::remove(setup.trace, ignored);
     return record;
 }
 

@@ -13,7 +13,7 @@
 
 namespace ff {
 
-struct RunSpec {
+struct RunSetup {
     std::string scene;  // loaded in place of the menu ("menu" for the menu itself)
     std::uint64_t seed = 1;
     glm::ivec2 size{1024, 768};
@@ -37,7 +37,7 @@ inline constexpr double kTapHold = 0.1;
 
 // Runs to `moment` (game seconds from the start), taps at `tap` if given, and
 // records `window` seconds after the moment.
-RunRecord RunTo(const RunSpec& spec, double moment, const std::optional<glm::vec2>& tap,
+RunRecord RunTo(const RunSetup& setup, double moment, const std::optional<glm::vec2>& tap,
                 double window, bool wantTargets);
 
 }  // namespace ff

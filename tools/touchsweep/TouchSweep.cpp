@@ -23,21 +23,21 @@ struct MomentResult {
     std::vector<std::string> errors;
 };
 
-RunSpec SpecFor(const SweepOptions& options, const Moment& moment, int worker) {
-    RunSpec spec;
-    spec.scene = moment.scene;
-    spec.seed = moment.seed;
-    spec.size = options.size;
-    spec.date = options.date;
-    spec.assets = options.assets;
-    spec.trace = options.work / ("run-" + std::to_string(worker) + ".jsonl");
-    return spec;
+RunSetup SetupFor(const SweepOptions& options, const Moment& moment, int worker) {
+    RunSetup setup;
+    setup.scene = moment.scene;
+    setup.seed = moment.seed;
+    setup.size = options.size;
+    setup.date = options.date;
+    setup.assets = options.assets;
+    setup.trace = options.work / ("run-" + std::to_string(worker) + ".jsonl");
+    return setup;
 }
 
 MomentResult SweepMoment(const SweepOptions& options, const Moment& moment, int worker) {
     MomentResult result;
-    const RunSpec spec = SpecFor(options, moment, worker);
-    const RunRecord base = RunTo(spec, moment.time, std::nullopt, options.window, true);
+    const RunSetup setup = SetupFor(options, moment, worker);
+    const RunRecord base = RunTo(setup, moment.time, std::nullopt, options.window, true);
     if (!base.started) {
         result.errors.push_back(moment.scene + ": the game did not start: " + base.error);
         return result;
@@ -45,7 +45,7 @@ MomentResult SweepMoment(const SweepOptions& options, const Moment& moment, int 
     result.inScene = base.inScene;
     if (!base.inScene) return result;
     for (const TapTarget& target : base.targets) {
-        const RunRecord tapped = RunTo(spec, moment.time, target.point, options.window, false);
+        const RunRecord tapped = RunTo(setup, moment.time, target.point, options.window, false);
         TapResult tap{moment.scene, moment.seed, moment.time, target};
         const bool newScene = tapped.scenes != base.scenes;
         tap.seen = newScene || tapped.frames != base.frames;
