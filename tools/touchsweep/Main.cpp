@@ -64,6 +64,11 @@ int main(int argc, char** argv) {
         std::cerr << "touchsweep: --size wants WxH, not " << size << "\n";
         return 2;
     }
+    if (!std::filesystem::is_directory(std::filesystem::path(assets) / "scenes")) {
+        std::cerr << "touchsweep: " << assets << " holds no scenes: --assets wants the baked "
+                  << "asset folder (build/assets)\n";
+        return 2;
+    }
     options.assets = assets;
     options.moments = moments.empty() ? Steps(from, to, step) : moments;
     options.work = work.empty() ? std::filesystem::temp_directory_path() /

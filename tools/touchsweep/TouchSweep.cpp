@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "TapRun.h"
@@ -102,6 +103,13 @@ SweepResult Sweep(const SweepOptions& options,
         work(0);
     }
     SweepResult sweep;
+    std::set<std::string> ran;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i].inScene) ran.insert(moments[i].scene);
+    for (const std::string& scene : options.scenes)
+        if (!ran.count(scene))
+            sweep.errors.push_back("the scene \"" + scene +
+                                   "\" was not running at any of the moments asked for");
     for (MomentResult& result : results) {
         if (result.inScene) ++sweep.moments;
         for (TapResult& tap : result.taps) sweep.taps.push_back(std::move(tap));
