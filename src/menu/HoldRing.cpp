@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/media/AssetStore.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/InputRouting.h"
 #include "platform/scene/Ui.h"
@@ -14,6 +15,7 @@ void HoldRing::Fields(FieldBinder& binder) {
     binder.Bind("ring", ring);
     binder.Bind("framePrefix", framePrefix);
     binder.Bind("frameCount", frameCount);
+    binder.Bind("sound", sound, FieldBinder::Use::Optional);
 }
 
 void HoldRing::Start() {
@@ -29,7 +31,11 @@ void HoldRing::Update() {
     if (!ring) return;
     const float progress = Touches().HoldProgress(Object());
     const bool holding = progress > 0.0f && !frames.empty();
-    if (ring->ActiveSelf() != holding) ring->SetActive(holding);
+    if (ring->ActiveSelf() != holding) {
+        ring->SetActive(holding);
+        auto* source = Object().Get<AudioSource>();
+        if (holding && source && sound) source->PlayOneShot(sound);
+    }
     if (!holding) return;
     const int last = static_cast<int>(frames.size()) - 1;
     const int k = std::min(last, static_cast<int>(progress * static_cast<float>(frames.size())));

@@ -1,10 +1,12 @@
 // Shows a parent how far the hold on a button has come: a ring drawn round the button
-// fills over the hold and goes as soon as the finger lifts or slides off.
+// fills over the hold and goes as soon as the finger lifts or slides off. A soft
+// sound as the ring appears tells a child's tap on the button that it was felt.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
@@ -23,6 +25,7 @@ class HoldRing final : public Behaviour {
     // The ring's pictures are framePrefix followed by 00, 01, ...: frame k is (k + 1) / count full.
     std::string framePrefix = "parents/ring_";
     int frameCount = 24;
+    ClipRef sound;  // played on the button's audio source as a hold begins; none: silent
 
   private:
     std::vector<Sprite> frames;

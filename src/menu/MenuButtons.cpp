@@ -93,12 +93,15 @@ void MenuButtons::LoadRandomToyScene(SceneLoading& scenes, Random& random, Log& 
 }
 
 void MenuButtons::LoadRhymeScene() {
+    PlaySound();
     LoadRandomRhymeScene(Scenes(), GetRandom(), GetLog());
 }
 void MenuButtons::LoadPlayScene() {
+    PlaySound();
     LoadRandomPlayScene(Scenes(), GetRandom(), GetLog());
 }
 void MenuButtons::LoadToyScene() {
+    PlaySound();
     LoadRandomToyScene(Scenes(), GetRandom(), GetLog());
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/GameState.h"
+#include "platform/core/Input.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
@@ -82,6 +83,7 @@ MenuMember::MenuMember() {
 
 void MenuMember::Fields(FieldBinder& binder) {
     binder.Bind("sound", sound, FieldBinder::Use::Optional);
+    binder.Bind("sparkle", sparkle, FieldBinder::Use::Optional);
 }
 
 void MenuMember::Start() {
@@ -89,9 +91,12 @@ void MenuMember::Start() {
 }
 
 void MenuMember::OnTouchDown() {
-    if (Tweens().Count(Object()) > 0) return;
-    Hop();
     if (auto* source = Object().Get<AudioSource>(); source && sound) source->PlayOneShot(sound);
+    // A second hop would start from the first one's height.
+    if (Tweens().Count(Object()) > 0)
+        BurstAt(World(), sparkle, AnsweredTouchPlace(GetInput(), Object()));
+    else
+        Hop();
 }
 
 void MenuMember::Hop() {

@@ -9,7 +9,9 @@
 
 #include "platform/media/AudioClip.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScreenBurst.h"
 
 namespace ff {
 
@@ -35,7 +37,8 @@ class MenuFamily final : public Behaviour {
     std::string dressedFor;  // the predicate of the set worn now
 };
 
-// One member of the menu's family: hops and plays its sound when touched.
+// One member of the menu's family: plays its sound when touched, and hops, or, when a
+// hop is already under way, sparkles where the finger came down.
 class MenuMember final : public Behaviour {
   public:
     MenuMember();
@@ -48,6 +51,7 @@ class MenuMember final : public Behaviour {
     void Hop();
 
     ClipRef sound;
+    TemplateRef sparkle{kTouchSparkleTemplate};
 
   private:
     Routine HopRoutine();

@@ -197,8 +197,13 @@ TEST_F(EffectTest, ATouchedDecorationHopsOnlyInScenesNamedWithLowerCaseEgg) {
     }
 }
 
-TEST_F(EffectTest, ATouchWhileTweeningDoesNothingAndAPlayingSoundIsNotRestarted) {
+// A hop would take the place of the object's own moves: a touch while it tweens
+// sparkles where the finger came down instead, and still sounds.
+TEST_F(EffectTest, ATouchWhileTweeningSparklesInPlaceOfAHopAndAPlayingSoundIsNotRestarted) {
     WriteSound("tap", 3.0);
+    WritePicture("dot");
+    test.WriteTemplate("touchSparkle", {{"name", "touchSparkle"},
+                                        {"particles", {{"pictures", {"dot"}}, {"burst", 3}}}});
     Load("eggFallGame",
          json::array({{{"name", "Camera"}, {"camera", {{"size", 5}}}}, Decoration()}));
     StartTrace();
@@ -207,19 +212,20 @@ TEST_F(EffectTest, ATouchWhileTweeningDoesNothingAndAPlayingSoundIsNotRestarted)
     Touch({640, 360});
     test.Run(0.2);
     EXPECT_EQ(deco->Position(), glm::vec3(0.0f));
-    EXPECT_EQ(Played("play"), 0);
+    EXPECT_TRUE(test.Get().Find("touchSparkle(Clone)"));
+    EXPECT_EQ(Played("play"), 1);
 
-    test.Run(0.5);  // the scale tween is over
+    test.Run(0.5);  // the scale tween is over, the sound is not
     Touch({640, 360});
     test.Run(0.1);
     EXPECT_GT(deco->Position().y, 0.5f);
-    EXPECT_EQ(Played("play"), 1);
+    EXPECT_EQ(Played("play"), 1);  // the sound goes on from where it was
 
-    test.Run(0.5);  // the hop is over, the sound is not
+    test.Run(0.5);  // the hop is over
     Touch({640, 360});
     test.Run(0.1);
     EXPECT_GT(deco->Position().y, 0.5f);  // it hops again
-    EXPECT_EQ(Played("play"), 1);         // but the sound goes on from where it was
+    EXPECT_EQ(Played("play"), 1);
 }
 
 TEST_F(EffectTest, AFadingObjectComesInFromTransparentToItsOwnOpacityInOneSecond) {

@@ -334,12 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
     Parts, TouchesLeftAlone,
     ::testing::Values(
         AloneCase{"menu", "Menu_dad", false}, AloneCase{"menu", "PlayButton", false},
-        AloneCase{"menu", "Title", false}, AloneCase{"menu", "SettingsButton", false},
-        AloneCase{"fallbackMenu", "ToyButton", false}, AloneCase{"popPlay", "PlayArea/", false},
-        AloneCase{"popPlay", "HomeButton", false}, AloneCase{"peekaboo", "Bush", false},
-        AloneCase{"peekaboo", "Box", false}, AloneCase{"eggBreakGame", "dad_egg", false},
-        AloneCase{"eggBreakGame", "Sun", false}, AloneCase{"goodnight", "WakeButton", false},
-        AloneCase{"goodnight", "GateShade", true}, AloneCase{"goodnight", "GateKey3", true}),
+        AloneCase{"menu", "SettingsButton", false}, AloneCase{"fallbackMenu", "ToyButton", false},
+        AloneCase{"popPlay", "PlayArea/", false}, AloneCase{"popPlay", "HomeButton", false},
+        AloneCase{"peekaboo", "Bush", false}, AloneCase{"peekaboo", "Box", false},
+        AloneCase{"eggBreakGame", "dad_egg", false}, AloneCase{"eggBreakGame", "Sun", false},
+        AloneCase{"goodnight", "WakeButton", false}, AloneCase{"goodnight", "GateShade", true},
+        AloneCase{"goodnight", "GateKey3", true}),
     [](const auto& info) {
         std::string name = std::string(info.param.scene) + "_" + info.param.object;
         for (char& ch : name)

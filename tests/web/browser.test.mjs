@@ -1,5 +1,6 @@
 // The browser version played in Debian's chromium, headless, from the built site served on
 // the loopback address: the loading screen and the menu, taps into a rhyme and a play scene,
+// a tap on the rhyme's member in the middle of his answer,
 // a member dragged onto its shadow by touch, a parents' choice that survives a reload, and a
 // start without the network once the offline worker has the game. Screenshots and figures
 // go to build-web/web-test/.
@@ -256,6 +257,25 @@ test('a tap on the rhyme button plays a rhyme, one on the play button a play sce
       await page.close();
     }
   }
+  await context.close();
+});
+
+test('a tap on the called member in the middle of his answer giggles and sparkles', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1024, 768);
+  await OpenGame(page, { '--scene': 'rhyme' });
+  await WaitForEvent(page, SceneEvent(['rhyme']), 30, 'rhyme');
+  // Dad answers, then the hand zooms in on him and he jumps or swings.
+  await WaitForEvent(page, (e) => e.ev === 'text' && /^HERE I AM/.test(e.text), 30, "dad's answer");
+  await Sleep(1500);
+  const heard = (await Trace(page)).length;
+  await Touch(page, Centre(await Snapshot(page), 'dadFinger'));
+  const sparkles = (await Snapshot(page)).filter((o) => o.name === 'memberSparkle(Clone)');
+  assert.ok(sparkles.length > 0, 'no sparkle round dad');
+  const answers = async () =>
+    (await Trace(page)).slice(heard).filter((e) => e.ev === 'audio' && e.object === 'dadFinger');
+  for (let waited = 0; waited < 20 && (await answers()).length === 0; ++waited) await Sleep(100);
+  assert.equal((await answers()).length, 1, 'dad did not giggle');
   await context.close();
 });
 

@@ -172,8 +172,10 @@ void Gather(SceneMix& mix, ClipLoudnesses& loudness, const std::vector<nlohmann:
         sound.volume = event.value("volume", 0.0);
         sound.heard = sound.clipLoudness + Decibels(sound.volume);
         if (sound.kind == SoundKind::Music) {
+            // Music started again while dipped under a voice or resting starts below its
+            // own level; the dip is counted for the voices apart, so the level is the loudest.
+            musicHeard = sound.clip == music ? std::max(musicHeard, sound.heard) : sound.heard;
             music = sound.clip;
-            musicHeard = sound.heard;
         }
         sound.under = music;
         // A voice is heard over the music dipped under it.

@@ -311,6 +311,7 @@ void BuildParticles(SceneObject& object, const nlohmann::json& node, const PartC
     p.shrink = in.Flag("shrink", p.shrink);
     p.order = in.Whole("order", 0);
     p.maxParticles = in.Whole("max", p.maxParticles, 0, kMostParticles);
+    p.ownDraws = in.Flag("ownDraws", p.ownDraws);
 }
 
 void BuildAnimation(SceneObject& object, const nlohmann::json& node, const PartContext& context) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
@@ -57,7 +58,20 @@ void ParticleSystem::Emit(Random& random) {
                                                   0, static_cast<int>(pictures.size()))));
 }
 
-void ParticleSystem::Step(float dt, Random& random) {
+Random& ParticleSystem::Draws(Random& game) {
+    if (!ownDraws) return game;
+    if (!own) {
+        const glm::vec3 at = Object().Position();
+        // To the thousandth of a unit: the same place seeds the same stream everywhere.
+        const auto x = static_cast<std::uint32_t>(std::lround(at.x * 1000.0f));
+        const auto y = static_cast<std::uint32_t>(std::lround(at.y * 1000.0f));
+        own.emplace((std::uint64_t{x} << 32) ^ y);
+    }
+    return *own;
+}
+
+void ParticleSystem::Step(float dt, Random& game) {
+    Random& random = Draws(game);
     if (playOnAwake && !autoStarted) {
         autoStarted = true;
         Play();
@@ -123,6 +137,7 @@ void ParticleSystem::CopyTo(Component& other) const {
     o.shrink = shrink;
     o.order = order;
     o.maxParticles = maxParticles;
+    o.ownDraws = ownDraws;
 }
 
 void FrameAnimation::Step(float dt) {

@@ -4,15 +4,15 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/core/Random.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Component.h"
 
 namespace ff {
-
-class Random;
 
 class ParticleSystem final : public Component {
   public:
@@ -46,6 +46,10 @@ class ParticleSystem final : public Component {
     bool shrink = false;
     int order = 0;
     int maxParticles = 500;
+    // Draws from a stream of its own, seeded by where the system first emits, instead of
+    // the game's: an effect a touch makes then leaves every later draw of the game as it
+    // would have been without the touch.
+    bool ownDraws = false;
 
     void Play();
     void Stop();  // stops emitting; live particles finish
@@ -55,14 +59,16 @@ class ParticleSystem final : public Component {
     const std::vector<Particle>& Particles() const { return particles; }
     const Picture* PictureOf(size_t index) const;
 
-    // Runtime side: advances by `dt` seconds.
-    void Step(float dt, Random& random);
+    // Runtime side: advances by `dt` seconds, drawing from the game's `game` stream unless
+    // the system has its own.
+    void Step(float dt, Random& game);
 
     void CopyTo(Component& other) const override;
 
   private:
     bool Full() const;
     void Emit(Random& random);
+    Random& Draws(Random& game);
     std::vector<Particle> particles;
     std::vector<unsigned> pictureIndex;
     bool playing = false;
@@ -70,6 +76,7 @@ class ParticleSystem final : public Component {
     bool autoStarted = false;
     float elapsed = 0.0f;
     float owed = 0.0f;
+    std::optional<Random> own;  // seeded at the first emission
 };
 
 // Cycles an object's sprite through frames while it is switched on.

@@ -1,5 +1,5 @@
 // What a scene file cannot make a particle effect do: it stays within its count however fast
-// or large a burst the file asks for.
+// or large a burst the file asks for; and an effect with draws of its own leaves the game's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +51,33 @@ TEST_F(SceneLimitsTest, AParticleFloodFillsTheSystemAndNoMore) {
         }
         EXPECT_EQ(most, c.most);
     }
+}
+
+// The game's next draw after a burst: the same as with no burst at all when the effect
+// draws from its own stream, and the same burst from the same place.
+TEST_F(SceneLimitsTest, AnEffectWithDrawsOfItsOwnLeavesTheGamesDrawsAsTheyWere) {
+    auto nextDraw = [this](bool burst, bool own) {
+        const std::string scene = NextScene();
+        json objects = json::array({{{"name", "Keeper"}}});
+        if (burst)
+            objects.push_back(
+                {{"name", "Burst"},
+                 {"position", {1.5, -2.0, 0.0}},
+                 {"particles",
+                  {{"pictures", {"dot"}}, {"burst", 9}, {"rate", 0}, {"ownDraws", own}}}});
+        test.WriteScene(scene, objects);
+        EXPECT_TRUE(test.Get().LoadSceneNow(scene));
+        test.Get().GetRandom().Seed(11);
+        test.Run(1.0 / 60);
+        const auto* system = burst ? test.Get().Find("Burst")->Get<ParticleSystem>() : nullptr;
+        const float firstX = system ? system->Particles().front().velocity.x : 0.0f;
+        return std::make_pair(test.Get().GetRandom().NextSeed(), firstX);
+    };
+    const auto none = nextDraw(false, false);
+    const auto own = nextDraw(true, true);
+    EXPECT_EQ(own.first, none.first);
+    EXPECT_NE(nextDraw(true, false).first, none.first);
+    EXPECT_EQ(nextDraw(true, true).second, own.second);
 }
 
 }  // namespace
