@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/EnumNames.h"
+
 namespace ff {
 
 namespace {
@@ -59,16 +61,11 @@ bool Fits(const std::vector<std::string>& lines, glm::vec2 box, int pixelSize,
 }  // namespace
 
 const char* LineBreakingName(LineBreaking breaking) {
-    return kBreakingNames[static_cast<size_t>(breaking)];
+    return EnumName(kBreakingNames, breaking);
 }
 
 bool ParseLineBreaking(const std::string& name, LineBreaking& breaking) {
-    for (size_t i = 0; i < kBreakingNames.size(); ++i)
-        if (name == kBreakingNames[i]) {
-            breaking = static_cast<LineBreaking>(i);
-            return true;
-        }
-    return false;
+    return ParseEnumName(kBreakingNames, name, breaking);
 }
 
 std::vector<std::string> BreakAtWords(const std::string& text, float width, int pixelSize,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/EnumNames.h"
 #include "platform/core/ScreenDensity.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Runtime.h"
@@ -16,16 +17,11 @@ constexpr std::array<const char*, 9> kAlignNames = {"UpperLeft",  "UpperCenter",
 }
 
 const char* TextAlignName(TextAlign align) {
-    return kAlignNames[static_cast<size_t>(align)];
+    return EnumName(kAlignNames, align);
 }
 
 bool ParseTextAlign(const std::string& name, TextAlign& align) {
-    for (size_t i = 0; i < kAlignNames.size(); ++i)
-        if (name == kAlignNames[i]) {
-            align = static_cast<TextAlign>(i);
-            return true;
-        }
-    return false;
+    return ParseEnumName(kAlignNames, name, align);
 }
 
 namespace {
