@@ -40,7 +40,8 @@ void NoteFallback(Log& log, const std::string& filter) {
 }  // namespace
 
 std::string DAL::ThemeFilter(const GameState& state, const std::string& also) {
-    return CategoryIn(state.predicate.empty() ? kSafeTheme : state.predicate, also);
+    const std::string chosen = state.predicate.empty() ? kSafeTheme : state.predicate;
+    return CategoryIn(state.christmas ? chosen + R"(,"christmas")" : chosen, also);
 }
 
 std::vector<CatalogueRow> DAL::getThemedRandomRows(const GameState& state, const std::string& also,

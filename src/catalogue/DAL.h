@@ -37,8 +37,9 @@ class DAL {
     // Writes the number of rows marked as shown to the log.
     static void GetUnmarkedCount(const GameState& state, Log& log);
 
-    // The filter of the categories the parents allow (the general sets before start-up
-    // builds the predicate), joined with `also` unless that is empty.
+    // The filter of the toy scenes' draws: the categories the parents allow (the general sets
+    // before start-up builds the predicate), and in the Christmas season the Christmas sets,
+    // which no parents' theme holds; joined with `also` unless that is empty.
     static std::string ThemeFilter(const GameState& state, const std::string& also = "");
     // getFixedRandomRows and getSingleDataRow among the allowed categories; where these
     // leave no match, among the general sets, logged.

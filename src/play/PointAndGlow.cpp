@@ -1,7 +1,5 @@
 #include "play/PointAndGlow.h"
 
-#include <utility>
-
 #include "platform/scene/Tween.h"
 
 namespace ff {
@@ -25,8 +23,7 @@ TweenArgs PingPong(float seconds) {
 
 }  // namespace
 
-PointAndGlow::PointAndGlow(ObjectRef pointer, ObjectRef glow)
-    : pointer(std::move(pointer)), glow(std::move(glow)) {
+PointAndGlow::PointAndGlow(ObjectRef pointer, ObjectRef glow) : pointer(pointer), glow(glow) {
     if (this->glow) glowRest = this->glow->LocalScale();
 }
 

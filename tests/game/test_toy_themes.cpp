@@ -1,6 +1,7 @@
 // The toy scenes keep to the parents' themes: the peekaboo baby, the baby queue and the
-// hatchlings of the egg play wear only sets of the chosen categories, and the general sets
-// stand in when the chosen ones leave nothing to draw.
+// hatchlings of the egg play wear only sets of the chosen categories (and in December the
+// Christmas sets, which no theme holds), and the general sets stand in when the chosen ones
+// leave nothing to draw.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,6 +41,7 @@ struct ThemeCase {
     const char* name;
     json prefs;
     std::set<std::string> allowed;
+    const char* date = nullptr;  // the tests' fixed day in March unless named
 };
 
 std::vector<ThemeCase> Cases() {
@@ -49,6 +51,10 @@ std::vector<ThemeCase> Cases() {
          {{"CAKEPOP", 0}, {"HALLOWEEN", 0}, {"LOLLIPOP", 0}, {"ICECREAM", 1}, {"GENERAL", 0}},
          {"icecream"}},
         {"nothing stored in March", json::object(), {"cakepop", "lollipop", "icecream", "general"}},
+        {"ice creams only in December",
+         {{"CAKEPOP", 0}, {"HALLOWEEN", 0}, {"LOLLIPOP", 0}, {"ICECREAM", 1}, {"GENERAL", 0}},
+         {"icecream", "christmas"},
+         "2026-12-14T12:00:00"},
     };
 }
 
@@ -60,6 +66,7 @@ std::unique_ptr<test::TestGame> Scene(const test::ScratchDir& dir, const ThemeCa
     options.prefs = file;
     options.scene = scene;
     options.seed = seed;
+    if (c.date) options.date = c.date;
     auto game = std::make_unique<test::TestGame>(options);
     EXPECT_TRUE(game->Start()) << game->startError;
     EXPECT_TRUE(game->RunUntilScene(scene)) << scene;
