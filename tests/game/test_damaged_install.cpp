@@ -198,17 +198,17 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
          "menu", ""},
         {"a play sound missing", [](DamagedAssets& a) { a.Remove("sounds/play/flower_pop.wav"); },
          "menu", "play/flower_pop.wav"},
-        {"the music missing", [](DamagedAssets& a) { a.Remove("sounds/music/instrumental.wav"); },
-         "menu", "music/instrumental.wav"},
+        {"the music missing", [](DamagedAssets& a) { a.Remove("sounds/music/menu.wav"); },
+         "menu", "music/menu.wav"},
         {"the music cut short after its header",
-         [header](DamagedAssets& a) { a.Replace("sounds/music/instrumental.wav", header); }, "menu",
-         "music/instrumental.wav"},
+         [header](DamagedAssets& a) { a.Replace("sounds/music/menu.wav", header); }, "menu",
+         "music/menu.wav"},
         {"menu music a link to a device",
          [](DamagedAssets& a) {
-             a.Remove("sounds/music/instrumental.wav");
-             fs::create_symlink("/dev/null", a.Root() / "sounds/music/instrumental.wav");
+             a.Remove("sounds/music/menu.wav");
+             fs::create_symlink("/dev/null", a.Root() / "sounds/music/menu.wav");
          },
-         "menu", "instrumental.wav"},
+         "menu", "menu.wav"},
     };
 #ifndef FF_HAVE_SDL
     GTEST_SKIP() << "a drawn frame reads the pictures: it needs the SDL back end";

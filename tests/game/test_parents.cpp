@@ -577,7 +577,7 @@ TEST_F(ParentsTest, TheSwitchesSilenceTheMenusMusicAndClicksFromTheStart) {
         for (std::string line; std::getline(in, line);) {
             json e = json::parse(line);
             if (e.value("ev", "") != "audio" || e.value("mode", "") == "stop") continue;
-            if (e["clip"] == "music/instrumental") music = e["volume"];
+            if (e["clip"] == "music/menu") music = e["volume"];
             if (e["clip"] == "click") click = e["volume"];
         }
         EXPECT_EQ(music > 0, c.music) << music;

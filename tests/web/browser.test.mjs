@@ -392,7 +392,7 @@ test("the parents' choice survives a reload", async () => {
   assert.equal((await StoredPreferences(page))?.MUSIC, 0, 'music is on again after a reload');
   await Sleep(1000);
   // With the music off the menu's song stays silent.
-  const music = (await Trace(page)).filter((e) => e.clip === 'music/instrumental' && e.volume > 0);
+  const music = (await Trace(page)).filter((e) => e.clip === 'music/menu' && e.volume > 0);
   assert.deepEqual(music, [], 'the menu played its music after the reload');
   await context.close();
 });

@@ -17,8 +17,12 @@ void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
 }
 
 void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
+    SaveSoundAtOwnRate(sound.rate == kSampleRate ? sound : Resample(sound, kSampleRate), name);
+}
+
+void AssetLog::SaveSoundAtOwnRate(const Sound& sound, const std::string& name) {
     // Every clip passes here, so each is brought to its kind's loudness whoever made it.
-    Sound even = sound.rate == kSampleRate ? sound : Resample(sound, kSampleRate);
+    Sound even = sound.rate <= kSampleRate ? sound : Resample(sound, kSampleRate);
     NormaliseLoudness(even, TargetLoudness(KindOf(name)));
     WriteWav(root_ / "sounds" / (name + ".wav"), even);
     std::lock_guard lock(mutex_);

@@ -25,6 +25,9 @@ class AssetLog {
     // name like "voice/name_dad" goes to sounds/voice/name_dad.wav, at the game's sample rate
     // and its kind's loudness (see Loudness.h)
     void SaveSound(const Sound& sound, const std::string& name);
+    // The same at the sound's own rate where it is below the common one: a clip that must be
+    // small to fetch; the game brings every clip to one rate as it loads it.
+    void SaveSoundAtOwnRate(const Sound& sound, const std::string& name);
     // relative path under pictures/, e.g. "rhyme/hand_layout.json"
     void SavePictureJson(const nlohmann::json& data, const std::string& relative);
 

@@ -66,7 +66,10 @@ constexpr std::array<Pass, 4> kPasses = {{
     {kSecondLead, 12, 80, false, true, true, 45},
 }};
 
-constexpr double kLoopSeconds = kPassSeconds * kPasses.size();
+// The menu's loop: the first two passes, at half the rate, so the menu's music costs a tablet
+// no more to fetch before the first screen than one pass at the full rate.
+constexpr std::size_t kMenuPasses = 2;
+constexpr int kMenuRate = 22050;
 
 double At(double beat) {
     return beat * kBeat;
@@ -114,6 +117,26 @@ void WrapTails(Sound& s, double loopSeconds) {
     s.samples.resize(n);
 }
 
+// A loop at another rate that still joins without a click: resampled between copies of
+// itself, so the filter sees the loop's own end before its start and its start after its end.
+Sound ResampleLoop(const Sound& loop, int rate) {
+    Sound tiled = loop;
+    tiled.samples.clear();
+    for (int copy = 0; copy < 3; ++copy)
+        tiled.samples.insert(tiled.samples.end(), loop.samples.begin(), loop.samples.end());
+    Sound resampled = Resample(tiled, rate);
+    const auto length = static_cast<std::ptrdiff_t>(
+        std::lround(static_cast<double>(loop.samples.size()) * rate / loop.rate));
+    Sound middle;
+    middle.rate = rate;
+    const auto from =
+        std::min<std::ptrdiff_t>(length, static_cast<std::ptrdiff_t>(resampled.samples.size()));
+    const auto to = std::min<std::ptrdiff_t>(from + length,
+                                             static_cast<std::ptrdiff_t>(resampled.samples.size()));
+    middle.samples.assign(resampled.samples.begin() + from, resampled.samples.begin() + to);
+    return middle;
+}
+
 // How strongly a voice is sounding at each sample: fast attack, slow release.
 std::vector<float> VoiceEnvelope(const Sound& voices) {
     std::vector<float> env(voices.samples.size());
@@ -143,6 +166,7 @@ void SpeakAndSave(AssetLog& log, const std::string& text, const std::string& nam
 // The instrumental loop, and the lines and the answer the scenes play on their own.
 void BakeVoices(AssetLog& log) {
     log.SaveSound(Instrumental(), "music/instrumental");
+    log.SaveSoundAtOwnRate(ResampleLoop(Instrumental(kMenuPasses), kMenuRate), "music/menu");
     if (!VoiceAvailable()) {
         std::cout << "ff_baker: festival or its voice is not installed: skipping the voice "
                      "clips\n";
@@ -155,9 +179,11 @@ void BakeVoices(AssetLog& log) {
 
 }  // namespace
 
-Sound Instrumental() {
+Sound Instrumental(std::size_t passes) {
+    passes = std::clamp<std::size_t>(passes, 1, kPasses.size());
+    const double loopSeconds = kPassSeconds * static_cast<double>(passes);
     std::vector<MidiNote> notes;
-    for (size_t i = 0; i < kPasses.size(); ++i) {
+    for (size_t i = 0; i < passes; ++i) {
         const double from = static_cast<double>(i) * kPassSeconds;
         Melody(notes, kPasses[i], from);
         BassAndChords(notes, kPasses[i], from);
@@ -168,8 +194,8 @@ Sound Instrumental() {
                          {kBass, kAcousticBass},
                          {kChords, kPiano},
                          {kSecondLead, kMarimba}},
-                        kLoopSeconds, kTail);
-    WrapTails(s, kLoopSeconds);
+                        loopSeconds, kTail);
+    WrapTails(s, loopSeconds);
     Normalise(s, 0.85f);
     return s;
 }

@@ -2,6 +2,7 @@
 // voices over music at given times.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "BakeTask.h"
@@ -9,10 +10,10 @@
 
 namespace ff::baker {
 
-// A cheerful 64 s loop: four passes of an 8-bar tune at 120 beats a minute over bass, piano
-// chords and light percussion, led by glockenspiel or marimba, one pass without drums. The
-// note tails wrap round to the start, so it loops without a click.
-Sound Instrumental();
+// A cheerful loop of up to four 16 s passes (64 s in all) of an 8-bar tune at 120 beats a
+// minute over bass, piano chords and light percussion, led by glockenspiel or marimba, one
+// pass without drums. The note tails wrap round to the start, so it loops without a click.
+Sound Instrumental(std::size_t passes = 4);
 
 struct TimedClip {
     double time;        // seconds from the start of the song
