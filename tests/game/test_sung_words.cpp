@@ -21,6 +21,7 @@
 #include "catalogue/SharedPrefSettings.h"
 #include "platform/scene/TextWords.h"
 #include "platform/scene/Ui.h"
+#include "rhyme/SungLyrics.h"
 
 namespace ff {
 namespace {
@@ -164,6 +165,47 @@ TEST(SungWordsLook, TheLitColourStandsOutFromTheEdge) {
         EXPECT_GT(test::ContrastRatio(label.litColor, label.color), 1.1f) << scene;
     }
 }
+
+struct LyricFile {
+    const char* text;
+    const char* named;  // what the error names; nullptr for a file that reads
+};
+
+class SungLyricFiles : public ::testing::TestWithParam<LyricFile> {};
+
+// A lyric file is read whole or not at all, and a damaged one says what is wrong with it, so
+// the scene shows its words unlit rather than lighting the wrong ones.
+TEST_P(SungLyricFiles, ADamagedFileIsNamedAndLightsNothing) {
+    const LyricFile& c = GetParam();
+    std::string error;
+    const auto lines = ParseSungLyrics(c.text, error);
+    if (!c.named) {
+        ASSERT_TRUE(lines) << error;
+        ASSERT_EQ(lines->size(), 1u);
+        int index = -1;
+        EXPECT_EQ(SungAt(*lines, 1.25, index), &lines->front());
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(SungAt(*lines, 2.0, index), nullptr);
+        EXPECT_EQ(index, -1);
+        return;
+    }
+    EXPECT_FALSE(lines);
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SungLyricFiles,
+    ::testing::Values(
+        LyricFile{R"({"lines": [{"text": "HERE I, AM", "words": [{"start": 0.5, "seconds": 0.5},
+                  {"start": 1, "seconds": 0.5}, {"start": 1.5, "seconds": 0.5}]}]})",
+                  nullptr},
+        LyricFile{"{\"lines\": [", "not an object with a list of lines"},
+        LyricFile{R"({"lines": 3})", "not an object with a list of lines"},
+        LyricFile{R"({"lines": [{"words": []}]})", "a line without its text and words"},
+        LyricFile{R"({"lines": [{"text": "AM", "words": [{"start": -1, "seconds": 1}]}]})",
+                  "a word of \"AM\" without its start"},
+        LyricFile{R"({"lines": [{"text": "HERE I AM", "words": [{"start": 0, "seconds": 1}]}]})",
+                  "\"HERE I AM\" has 1 sung words for 3 words"}));
 
 struct StoredSwitch {
     const char* stored;  // the file's WORD_LIGHTING, or nullptr for none
