@@ -26,12 +26,12 @@ if [[ -n ${FF_FUZZ_BUILD:-} ]]; then
     echo "fuzz.sh: $build is no build configured with -DFF_SANITIZE=ON -DFF_FUZZ=ON" >&2
     exit 2
   fi
-  targets=(scene prefs input scene_run)
+  targets=(scene prefs input lyrics scene_run)
 else
   build="build-fuzz"
   bash scripts/install-deps.sh --fuzz
   CXX=clang++ cmake -S . -B "$build" -DFF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  targets=(scene prefs input)
+  targets=(scene prefs input lyrics)
 fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
@@ -52,6 +52,7 @@ declare -A seeds=(
   [scene]="$root/assets/scenes $root/assets/templates"
   [prefs]="$root/tests/fuzz/corpus/prefs"
   [input]="$root/tests/fuzz/corpus/input"
+  [lyrics]="$root/tests/fuzz/corpus/lyrics"
   [scene_run]="$root/assets/scenes -close_fd_mask=2 -timeout=60"
 )
 pids=()

@@ -33,6 +33,7 @@ const manifest = JSON.parse(readFileSync(join(assets, 'manifest.json'), 'utf8'))
 const listed = new Set([
   'manifest.json',
   ...manifest.layouts,
+  ...(manifest.lyrics ?? []),
   ...[...manifest.pictures, ...manifest.sounds].map((entry) => entry.file),
 ]);
 const all = FilesUnder(assets)

@@ -51,6 +51,7 @@ void FamilySettings::Fields(FieldBinder& binder) {
     binder.Bind("musicUI", musicUI, FieldBinder::Use::Optional);
     binder.Bind("soundUI", soundUI, FieldBinder::Use::Optional);
     binder.Bind("tapAssistUI", tapAssistUI, FieldBinder::Use::Optional);
+    binder.Bind("wordLightingUI", wordLightingUI, FieldBinder::Use::Optional);
     binder.Bind("playTimeUI", playTimeUI, FieldBinder::Use::Optional);
     binder.Bind("choiceOn", choiceOn, FieldBinder::Use::Optional);
     binder.Bind("choiceOff", choiceOff, FieldBinder::Use::Optional);
@@ -120,6 +121,7 @@ void FamilySettings::SetCheckBoxes() {
     SetBox(musicUI, state.musicOn);
     SetBox(soundUI, state.soundOn);
     SetBox(tapAssistUI, state.tapAssist);
+    SetBox(wordLightingUI, state.wordLighting);
     chosenMinutes = state.playMinutes;
     ShowPlayTime();
 }
@@ -134,6 +136,7 @@ void FamilySettings::GetCheckBoxes() {
     state.musicOn = ReadBox(musicUI, state.musicOn);
     state.soundOn = ReadBox(soundUI, state.soundOn);
     state.tapAssist = ReadBox(tapAssistUI, state.tapAssist);
+    state.wordLighting = ReadBox(wordLightingUI, state.wordLighting);
     // A new limit counts from the moment it is set.
     if (chosenMinutes != state.playMinutes) {
         state.playMinutes = chosenMinutes;

@@ -1,6 +1,6 @@
-// The parents' settings panel: five theme check boxes, the music and sound switches
-// and the play-time limit. Closing it stores them, rebuilds the category predicate
-// of the unseen draw and puts the new mix into effect.
+// The parents' settings panel: five theme check boxes, the music, sound, tap assist and
+// word lighting switches and the play-time limit. Closing it stores them, rebuilds the
+// category predicate of the unseen draw and puts the new mix into effect.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ class FamilySettings final : public Behaviour {
 
     ObjectRef settingsCanvas;
     ObjectRef cakepopUI, halloweenUI, lollipopUI, iceCreamUI, generalUI;
-    ObjectRef musicUI, soundUI, tapAssistUI;
+    ObjectRef musicUI, soundUI, tapAssistUI, wordLightingUI;
     // One button per limit of PlayTimeLimit::kChoices, in that order.
     std::vector<ObjectRef> playTimeUI;
     Sprite choiceOn, choiceOff;

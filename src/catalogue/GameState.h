@@ -43,6 +43,8 @@ struct GameState {
     bool musicOn = true;
     bool soundOn = true;
     bool tapAssist = true;
+    // The rhyme's words lit as they are sung.
+    bool wordLighting = true;
     std::int32_t playMinutes = 0;
     double playStart = 0.0;
     std::int32_t playDay = 0;

@@ -82,6 +82,7 @@ void SharedPrefSettings::GetParentsControls(GameState& state, const PreferenceSt
     state.musicOn = ReadSwitch(store, music, log);
     state.soundOn = ReadSwitch(store, sound, log);
     state.tapAssist = ReadSwitch(store, tapAssist, log);
+    state.wordLighting = ReadSwitch(store, wordLighting, log);
     const std::int32_t minutes = store.GetInt(playMinutes, PlayTimeLimit::kNoLimit);
     if (PlayTimeLimit::IsChoice(minutes)) {
         state.playMinutes = minutes;
@@ -96,6 +97,7 @@ void SharedPrefSettings::SetParentsControls(const GameState& state, PreferenceSt
     StoreSwitch(store, music, state.musicOn);
     StoreSwitch(store, sound, state.soundOn);
     StoreSwitch(store, tapAssist, state.tapAssist);
+    StoreSwitch(store, wordLighting, state.wordLighting);
     if (!KeepsStrangeValue(store, playMinutes, PlayTimeLimit::IsChoice, PlayTimeLimit::kNoLimit,
                            state.playMinutes))
         store.SetInt(playMinutes, state.playMinutes);

@@ -1,9 +1,9 @@
 // The link between the parents' choices in the game state and the preference store: the
-// five theme toggles and the music and sound switches (1 stored for on, 0 for off; a
-// missing key reads as on, but Halloween only in its season), the play-time limit in whole
-// minutes (0 or missing: none) and the day's play counted so far with its day.
-// A stored value that is none of these is logged and read as the default, and stays in
-// the file until a parent changes that setting.
+// five theme toggles, the music, sound, tap assist and word lighting switches (1 stored for on, 0
+// for off; a missing key reads as on, but Halloween only in its season), the play-time limit in
+// whole minutes (0 or missing: none) and the day's play counted so far with its day. A stored value
+// that is none of these is logged and read as the default, and stays in the file until a parent
+// changes that setting.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ class SharedPrefSettings {
     inline static const std::string sound = "SOUND";
     inline static const std::string playMinutes = "PLAYMINUTES";
     inline static const std::string tapAssist = "TAP_ASSIST";
+    inline static const std::string wordLighting = "WORD_LIGHTING";
     // The day the play time was counted for (YYYYMMDD) and its seconds played.
     inline static const std::string playDay = "PLAYDAY";
     inline static const std::string playSeconds = "PLAYSECONDS";
@@ -43,8 +44,8 @@ class SharedPrefSettings {
     // keeps following the season; the store persists them on its next flush.
     static void SetSharedPrefs(const GameState& state, PreferenceStore& store);
 
-    // Music, sound, the tap assist and the play-time limit; a limit that is not one of the choices
-    // is logged and read as none.
+    // Music, sound, the tap assist, the word lighting and the play-time limit; a limit that is not
+    // one of the choices is logged and read as none.
     static void GetParentsControls(GameState& state, const PreferenceStore& store, Log& log);
     static void SetParentsControls(const GameState& state, PreferenceStore& store);
 

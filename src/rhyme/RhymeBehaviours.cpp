@@ -4,6 +4,7 @@
 #include "rhyme/RhymeController.h"
 #include "rhyme/RhymeControllerEggBreak.h"
 #include "rhyme/RhymeControllerFunky.h"
+#include "rhyme/SungWordLighting.h"
 
 namespace ff {
 
@@ -12,6 +13,7 @@ void RegisterRhymeBehaviours(BehaviourRegistry& registry) {
     registry.Add<RhymeControllerFunky>();
     registry.Add<RhymeControllerEggBreak>();
     registry.Add<RhymeCheer>();
+    registry.Add<SungWordLighting>();
 }
 
 }  // namespace ff

@@ -24,7 +24,7 @@
 namespace ff {
 namespace {
 
-constexpr std::uint64_t kStoredHash = 0xf0a00bacf58b6b61;
+constexpr std::uint64_t kStoredHash = 0x5840f5633972abff;
 
 // Numbers to the thousandth, as whole numbers, so the text hashed does not
 // depend on how a library prints the last digits of a float.

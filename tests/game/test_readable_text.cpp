@@ -83,7 +83,7 @@ TEST(ReadableText, EveryParentsLabelIsLargeAndStandsOutAt1080p) {
     EXPECT_GE(ExpectReadableLabels(*menu, "ParentsGate"), 14);  // title, numbers, keys, hint
     test::PassParentsCheck(menu->Game());
     menu->Game().Run(0.5);
-    EXPECT_EQ(ExpectReadableLabels(*menu, "SettingsCanvas"), 19);
+    EXPECT_EQ(ExpectReadableLabels(*menu, "SettingsCanvas"), 20);
     test::TapNamed(menu->Game(), "SettingsDone");
     test::TapNamed(menu->Game(), "QuitButton", 2.1);
     test::PassParentsCheck(menu->Game());
@@ -111,6 +111,7 @@ TEST(ReadableText, EachParentsSwitchSaysWhatItDoes) {
         {"musicUILabel", "Music:\nsongs and tunes"},
         {"soundUILabel", "Sounds:\nvoices and effects"},
         {"tapAssistUILabel", "Tap helps drag:\na tap moves a member home"},
+        {"wordLightingUILabel", "Sung words light up:\neach word as it is sung"},
     };
     const auto items = game.Get().DrawItems();
     for (const auto& [name, text] : switches) {

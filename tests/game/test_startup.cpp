@@ -161,6 +161,7 @@ TEST_F(StartupTest, ClosingThePanelStoresTheThemesAndTheNextStartReadsThemBack) 
                                       {"MUSIC", 1},
                                       {"SOUND", 1},
                                       {"TAP_ASSIST", 1},
+                                      {"WORD_LIGHTING", 1},
                                       {"PLAYMINUTES", 0}}));
 
     SessionOptions options;

@@ -37,16 +37,26 @@ void AssetLog::SavePictureJson(const nlohmann::json& data, const std::string& re
     layouts_.push_back(relative);
 }
 
+void AssetLog::SaveLyrics(const nlohmann::json& data, const std::string& name) {
+    const std::string relative = "lyrics/" + name + ".json";
+    std::filesystem::create_directories(root_ / "lyrics");
+    std::ofstream(root_ / relative) << data.dump(1) << "\n";
+    std::lock_guard lock(mutex_);
+    lyrics_.push_back(relative);
+}
+
 void AssetLog::WriteManifest() const {
     std::lock_guard lock(mutex_);
     auto pictures = pictures_;
     auto sounds = sounds_;
     auto layouts = layouts_;
+    auto lyrics = lyrics_;
     std::sort(pictures.begin(), pictures.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
     std::sort(sounds.begin(), sounds.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
     std::sort(layouts.begin(), layouts.end());
+    std::sort(lyrics.begin(), lyrics.end());
     nlohmann::json doc;
     doc["pictures"] = nlohmann::json::array();
     for (const auto& p : pictures)
@@ -61,6 +71,7 @@ void AssetLog::WriteManifest() const {
                                  {"seconds", std::round(s.seconds * 1000.0) / 1000.0}});
     doc["layouts"] = nlohmann::json::array();
     for (const auto& l : layouts) doc["layouts"].push_back("pictures/" + l);
+    doc["lyrics"] = lyrics;
     std::filesystem::create_directories(root_);
     std::ofstream(root_ / "manifest.json") << doc.dump(2) << "\n";
 }

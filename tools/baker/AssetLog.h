@@ -1,5 +1,5 @@
-// Writes baked pictures, sounds and layout files under the output folder and remembers each one
-// for the manifest. Safe to use from several baking threads at once.
+// Writes baked pictures, sounds, layout and lyric files under the output folder and remembers each
+// one for the manifest. Safe to use from several baking threads at once.
 #pragma once
 
 #include <filesystem>
@@ -30,8 +30,10 @@ class AssetLog {
     void SaveSoundAtOwnRate(const Sound& sound, const std::string& name);
     // relative path under pictures/, e.g. "rhyme/hand_layout.json"
     void SavePictureJson(const nlohmann::json& data, const std::string& relative);
+    // name like "song_rhyme" goes to lyrics/song_rhyme.json: the song's sung words and when
+    void SaveLyrics(const nlohmann::json& data, const std::string& name);
 
-    // Writes manifest.json: every picture and sound, sorted by name.
+    // Writes manifest.json: every picture, sound, layout and lyric file, sorted by name.
     void WriteManifest() const;
 
     size_t PictureCount() const;
@@ -51,6 +53,7 @@ class AssetLog {
     std::vector<PictureEntry> pictures_;
     std::vector<SoundEntry> sounds_;
     std::vector<std::string> layouts_;
+    std::vector<std::string> lyrics_;
 };
 
 }  // namespace ff::baker

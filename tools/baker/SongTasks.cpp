@@ -1,6 +1,8 @@
 // Baking the rhyme scenes' songs: the band on each sheet's beat grid, the lines sung over it
-// in a small room, the band ducked while the voice sings. On request each song's dry voice and
-// its notes are written beside it, so the singing can be checked against the tune.
+// in a small room, the band ducked while the voice sings. Beside each song go its sung lines,
+// when each word of them starts and how long it is held, for the scene to light the words. On
+// request each song's dry voice and its notes are written beside it, so the singing can be
+// checked against the tune.
 #include <fstream>
 #include <iostream>
 
@@ -30,7 +32,19 @@ constexpr double kEchoSeconds = 0.27, kEchoGain = 0.12, kEchoFeedback = 0.3, kRo
 struct SungLines {
     Sound dry;
     nlohmann::json notes = nlohmann::json::array();
+    nlohmann::json lyrics = nlohmann::json::array();  // the lines sung note by note
 };
+
+// A sung line as the scene reads it: its cue, its text and each word's start and length in
+// seconds from the song's start, in the order of the text's words.
+nlohmann::json LyricLine(const Phrase& phrase) {
+    nlohmann::json words = nlohmann::json::array();
+    for (const SungNote& n : phrase.tune.sung)
+        words.push_back({{"word", n.word},
+                         {"start", phrase.start + n.beat * phrase.beatSeconds},
+                         {"seconds", n.beats * phrase.beatSeconds}});
+    return {{"at", phrase.start}, {"text", phrase.text}, {"words", std::move(words)}};
+}
 
 // The sung lines of the song. A line without a tune, or that cannot be sung word by word, is
 // spoken instead, so the scene still hears its cue.
@@ -46,7 +60,11 @@ SungLines Sing(const std::vector<Phrase>& phrases, double seconds) {
         Sound line = phrase.tune.sung.empty()
                          ? Sound{}
                          : singer.SingPhrase(phrase.tune.sung, phrase.beatSeconds);
-        if (line.samples.empty()) line = Speak(phrase.text).value_or(Sound{});
+        // A spoken line keeps no beat of its words: it is not lit word by word.
+        if (line.samples.empty())
+            line = Speak(phrase.text).value_or(Sound{});
+        else
+            lines.lyrics.push_back(LyricLine(phrase));
         MixInto(lines.dry, line, phrase.start, 1.0);
         for (const SungNote& n : phrase.tune.sung)
             lines.notes.push_back({{"start", phrase.start + n.beat * phrase.beatSeconds},
@@ -84,6 +102,7 @@ void BakeSong(AssetLog& log, const SongSheet& sheet, const Tunes& tunes,
         if (!stems.empty()) WriteStems(stems, sheet.scene, lines);
         voices = InRoom(lines.dry);
         clips.push_back({0, &voices});
+        log.SaveLyrics({{"lines", lines.lyrics}}, "song_" + sheet.scene);
     }
     log.SaveSound(MixSong(band, clips, sheet.seconds), "music/song_" + sheet.scene);
 }

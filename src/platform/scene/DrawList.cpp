@@ -9,6 +9,7 @@
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/TextWords.h"
 
 namespace ff {
 
@@ -92,6 +93,27 @@ DrawItem RectItem(const SceneObject& object, const Picture& picture, ScreenRect 
     return item;
 }
 
+// Finds the label's lit word among the lines it broke into, which hold its words in order.
+void LightWord(DrawItem& item, const TextLabel& label) {
+    int remaining = label.LitWord();
+    if (remaining < 0) return;
+    for (std::size_t i = 0; i < item.lines.size(); ++i) {
+        const std::vector<WordSpan> words = TextWords(item.lines[i]);
+        const auto count = static_cast<int>(words.size());
+        if (remaining >= count) {
+            remaining -= count;
+            continue;
+        }
+        const WordSpan& word = words[static_cast<std::size_t>(remaining)];
+        item.litLine = static_cast<int>(i);
+        item.litBegin = word.begin;
+        item.litEnd = word.end;
+        item.litTint = label.litColor;
+        item.litRise = std::round(label.litRise * static_cast<float>(item.pixelSize));
+        return;
+    }
+}
+
 // The shadow's offset as a share of the text's pixel size, and its least.
 constexpr float kShadowShare = 1.0f / 14.0f;
 constexpr float kLeastShadow = 1.0f;
@@ -135,6 +157,7 @@ DrawItem TextItem(const SceneObject& object, const TextLabel& label, ScreenRect 
         lo.x = std::min(lo.x, x);
         hi.x = std::max(hi.x, x + w);
     }
+    LightWord(item, label);
     if (item.lines.empty())
         item.bounds = {rect.x + rect.w * 0.5f, top, 0, 0};
     else
@@ -257,7 +280,9 @@ bool SameDrawing(const DrawItem& a, const DrawItem& b) {
         case DrawItem::Kind::Text:
             return a.pixelSize == b.pixelSize && a.outline == b.outline && a.lines == b.lines &&
                    a.lineOrigins == b.lineOrigins && a.shadow == b.shadow &&
-                   a.shadowOffset == b.shadowOffset;
+                   a.shadowOffset == b.shadowOffset && a.litLine == b.litLine &&
+                   a.litBegin == b.litBegin && a.litEnd == b.litEnd && a.litTint == b.litTint &&
+                   a.litRise == b.litRise;
     }
     return false;
 }

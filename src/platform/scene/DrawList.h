@@ -30,6 +30,12 @@ struct DrawItem {
     Color outline;
     Color shadow{0, 0, 0, 0};  // drawn first, `shadowOffset` pixels down and right
     float shadowOffset = 0;
+    // A lit word: bytes [litBegin, litEnd) of line `litLine` (-1 for none) in `litTint`,
+    // `litRise` pixels higher than its line.
+    int litLine = -1;
+    std::size_t litBegin = 0, litEnd = 0;
+    Color litTint;
+    float litRise = 0;
     ScreenRect bounds;
 };
 

@@ -66,12 +66,30 @@ void FrameDrawing::DrawTextItem(const DrawItem& item) {
     // The shadow is the letters with their outline, all in its colour.
     if (item.shadow.a > 0.0f)
         for (size_t i = 0; i < item.lines.size(); ++i)
-            renderer->DrawText(item.lines[i], item.pixelSize,
-                               item.lineOrigins[i] + glm::vec2(item.shadowOffset), item.shadow,
-                               item.shadow);
+            DrawLine(item, i, glm::vec2(item.shadowOffset), item.shadow, item.shadow, item.shadow);
     for (size_t i = 0; i < item.lines.size(); ++i)
-        renderer->DrawText(item.lines[i], item.pixelSize, item.lineOrigins[i], item.tint,
-                           item.outline);
+        DrawLine(item, i, glm::vec2(0), item.tint, item.outline, item.litTint);
+}
+
+// A line with a lit word is drawn in three pieces, each where the whole line puts it, the
+// word raised and in its own colour; every other line is drawn whole.
+void FrameDrawing::DrawLine(const DrawItem& item, std::size_t line, glm::vec2 offset, Color fill,
+                            Color outline, Color litFill) {
+    const std::string& text = item.lines[line];
+    const glm::vec2 origin = item.lineOrigins[line] + offset;
+    if (item.litLine != static_cast<int>(line) || item.litEnd > text.size()) {
+        renderer->DrawText(text, item.pixelSize, origin, fill, outline);
+        return;
+    }
+    const std::string before = text.substr(0, item.litBegin);
+    const std::string word = text.substr(item.litBegin, item.litEnd - item.litBegin);
+    const float wordX = renderer->MeasureText(before, item.pixelSize).x;
+    const float afterX = renderer->MeasureText(text.substr(0, item.litEnd), item.pixelSize).x;
+    renderer->DrawText(before, item.pixelSize, origin, fill, outline);
+    renderer->DrawText(word, item.pixelSize, origin + glm::vec2(wordX, -item.litRise), litFill,
+                       outline);
+    renderer->DrawText(text.substr(item.litEnd), item.pixelSize, origin + glm::vec2(afterX, 0),
+                       fill, outline);
 }
 
 void FrameDrawing::GatherOverlays(const std::function<void(std::vector<OverlayDraw>&)>& gather) {

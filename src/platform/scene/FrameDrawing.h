@@ -44,6 +44,8 @@ class FrameDrawing {
   private:
     void Present(const std::vector<DrawItem>& items, Color clear);
     void DrawTextItem(const DrawItem& item);
+    void DrawLine(const DrawItem& item, std::size_t line, glm::vec2 offset, Color fill,
+                  Color outline, Color litFill);
 
     Renderer* renderer;
     bool drawEachFrame = false;

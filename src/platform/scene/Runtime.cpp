@@ -16,6 +16,7 @@
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/RuntimeParts.h"
 #include "platform/scene/SceneLibrary.h"
+#include "platform/scene/TextWords.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {
@@ -170,16 +171,34 @@ void Runtime::FlushLabels() {
     for (auto& object : dirtyLabels) {
         if (!object) continue;
         auto* label = object->Get<TextLabel>();
-        if (!label || !label->dirty) continue;
-        label->dirty = false;
-        if (trace)
+        if (!label || !label->queued) continue;
+        label->queued = false;
+        if (label->dirty && trace)
             trace->Write(Time(), {{"ev", "text"},
                                   {"object", object->Name()},
                                   {"text", label->Text()},
                                   {"size", label->FontSize()},
                                   {"align", TextAlignName(label->Alignment())}});
+        label->dirty = false;
+        ReportLighting(*label);
     }
     dirtyLabels.clear();
+}
+
+// Once the frame's texts are set: a word lit for a line that came this frame is lit now.
+void Runtime::ReportLighting(TextLabel& label) {
+    const int lit = label.LitWord();
+    if (lit == label.reportedLit && (lit < 0 || label.Text() == label.reportedLitText)) return;
+    label.reportedLit = lit;
+    label.reportedLitText = lit < 0 ? std::string() : label.Text();
+    if (lit < 0 || !trace) return;
+    const std::vector<WordSpan> words = TextWords(label.Text());
+    const auto index = static_cast<std::size_t>(lit);
+    const std::string word = index < words.size()
+                                 ? label.Text().substr(words[index].begin, words[index].Length())
+                                 : std::string();
+    trace->Write(
+        Time(), {{"ev", "lit"}, {"object", label.Object().Name()}, {"word", word}, {"index", lit}});
 }
 
 // ---- effects --------------------------------------------------------

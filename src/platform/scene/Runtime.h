@@ -224,6 +224,7 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     void Destroying(SceneObject& object) override;
     void RunDestroys();
     void FlushLabels();
+    void ReportLighting(class TextLabel& label);
     void StepEffects();
     void RunOverlays();
     // Moves the music's ramps on; the sources playing hear a change at once.

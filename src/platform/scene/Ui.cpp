@@ -87,9 +87,23 @@ void TextLabel::SetAlignment(TextAlign a) {
     Changed();
 }
 
+void TextLabel::SetLitWord(int index, const std::string& forText) {
+    if (index < 0) index = -1;
+    if (index == litIndex && (index < 0 || forText == litText)) return;
+    litIndex = index;
+    litText = index < 0 ? std::string() : forText;
+    Queue();
+}
+
 void TextLabel::Changed() {
-    if (dirty || !HasOwner()) return;
+    if (!HasOwner()) return;
     dirty = true;
+    Queue();
+}
+
+void TextLabel::Queue() {
+    if (queued || !HasOwner()) return;
+    queued = true;
     GetRuntime().NotifyTextChanged(Runtime::EngineKey{}, *this);
 }
 

@@ -95,6 +95,12 @@ class TextLabel final : public Component {
     void SetText(const std::string& t);
     void SetFontSize(int size);
     void SetAlignment(TextAlign a);
+    // Lights the word `index` (of TextWords) while the label shows `forText`, in `litColor`
+    // and raised by `litRise` of its size; -1 lights none. Held for its text, so a word lit
+    // for a line the label has not shown yet lights the moment the line comes.
+    void SetLitWord(int index, const std::string& forText);
+    // The word lit now: -1 when none, or when the label shows another text than it was for.
+    int LitWord() const { return litText == text ? litIndex : -1; }
 
     Color color{0.2f, 0.15f, 0.35f, 1.0f};
     Color outline{1, 1, 1, 1};
@@ -106,6 +112,8 @@ class TextLabel final : public Component {
     // whatever passes behind it; it takes no touches. None when its alpha is 0.
     Color plate{0, 0, 0, 0};
     LineBreaking breaking = LineBreaking::Words;
+    Color litColor{1.0f, 0.8f, 0.2f, 1.0f};
+    float litRise = 0.12f;
 
     void CopyTo(Component& other) const override {
         auto& o = static_cast<TextLabel&>(other);
@@ -117,15 +125,24 @@ class TextLabel final : public Component {
         o.shadow = shadow;
         o.plate = plate;
         o.breaking = breaking;
+        o.litColor = litColor;
+        o.litRise = litRise;
     }
 
   private:
     friend class Runtime;
     void Changed();
+    void Queue();
     std::string text;
     int fontSize = 24;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool dirty = false;
+    bool queued = false;  // waits for the runtime's report of the frame's labels
+    int litIndex = -1;
+    std::string litText;
+    // The lighting the runtime reported last, so each lighting is reported once.
+    int reportedLit = -1;
+    std::string reportedLitText;
 };
 
 class Button;
