@@ -129,10 +129,6 @@ std::vector<float> VoiceEnvelope(const Sound& voices) {
 }
 
 const char* const kMemberNames[5] = {"dad", "mom", "bro", "sis", "baby"};
-const char* const kLines[5] = {
-    "Daddy finger, daddy finger, where are you?", "Mommy finger, mommy finger, where are you?",
-    "Brother finger, brother finger, where are you?",
-    "Sister finger, sister finger, where are you?", "Baby finger, baby finger, where are you?"};
 const char* const kCalledNames[5] = {"Daddy", "Mommy", "Brother", "Sister", "Baby"};
 constexpr const char* kAnswer = "Here I am, here I am, how do you do?";
 
@@ -140,7 +136,8 @@ void SpeakAndSave(AssetLog& log, const std::string& text, const std::string& nam
     if (auto clip = Speak(text)) log.SaveSound(*clip, name);
 }
 
-// The instrumental loop, and the lines and the answer the scenes play on their own.
+// The instrumental loop, and the answer the scenes play on their own (their calls are sung:
+// SungCalls.cpp).
 void BakeVoices(AssetLog& log) {
     log.SaveSound(Instrumental(), "music/instrumental");
     if (!VoiceAvailable()) {
@@ -148,8 +145,6 @@ void BakeVoices(AssetLog& log) {
                      "clips\n";
         return;
     }
-    for (int i = 0; i < 5; ++i)
-        SpeakAndSave(log, kLines[i], std::string("voice/line_") + kMemberNames[i]);
     SpeakAndSave(log, kAnswer, "voice/answer");
 }
 
@@ -212,9 +207,6 @@ TaskList MusicTasks() {
                          std::string lower = called;
                          lower[0] = static_cast<char>(std::tolower(lower[0]));
                          SpeakAndSave(log, lower, "voice/name_" + member);
-                     }});
-        t.push_back({"voice/where_" + member, [member, called](AssetLog& log) {
-                         SpeakAndSave(log, called + ", where are you?", "voice/where_" + member);
                      }});
     }
     const std::array<const char*, 5> praise = {"Well done!", "Great job!", "Yay!", "Super!",

@@ -161,6 +161,7 @@ Tunes Read(const json& value) {
             tunes.higher[word] = semitones.get<int>();
         }
     }
+    if (value.contains("highest")) tunes.highest = Note(value.at("highest"));
     return tunes;
 }
 
