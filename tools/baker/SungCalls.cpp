@@ -2,6 +2,8 @@
 // one-by-one matching scene) and "Daddy, where are you?" (the egg-break scene), sung by the
 // rhyme's singer on the rhyme's tunes, in its key, tempo and room, since the child has just heard
 // them sung in the rhyme. A call no tune fits, or that cannot be sung, is spoken instead.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -50,6 +52,23 @@ std::vector<SungNote> NotesOf(const Call& call, const Tunes& tunes) {
     return TuneFor(call.text, kBeats, tunes, LiftOf(call.text, tunes)).sung;
 }
 
+// The room's tail is cut where it has faded under the voice's noise (50 dB under its peak),
+// with a short fade, so a call does not keep its scene's voice busy with silence.
+void TrimTail(Sound& s) {
+    constexpr float kQuiet = 0.003f;
+    constexpr double kFadeSeconds = 0.05;
+    float peak = 0;
+    for (float v : s.samples) peak = std::max(peak, std::fabs(v));
+    auto loud = [&](float v) { return std::fabs(v) > kQuiet * peak; };
+    const auto last = std::find_if(s.samples.rbegin(), s.samples.rend(), loud);
+    const size_t fade = static_cast<size_t>(kFadeSeconds * s.rate);
+    const size_t keep =
+        std::min(s.samples.size(), static_cast<size_t>(s.samples.rend() - last) + fade);
+    s.samples.resize(keep);
+    for (size_t i = 0; i < std::min(fade, keep); ++i)
+        s.samples[keep - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
 void WriteStem(const std::filesystem::path& stems, const Call& call, const Sound& dry,
                const std::vector<SungNote>& notes) {
     std::filesystem::create_directories(stems);
@@ -86,7 +105,9 @@ void BakeCalls(AssetLog& log, const std::filesystem::path& songSheets,
             continue;
         }
         if (!stems.empty()) WriteStem(stems, calls[i], dry, notes[i]);
-        log.SaveSound(InSingersRoom(dry), "voice/" + calls[i].clip);
+        Sound sung = InSingersRoom(dry);
+        TrimTail(sung);
+        log.SaveSound(sung, "voice/" + calls[i].clip);
     }
 }
 
