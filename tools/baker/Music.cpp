@@ -1,5 +1,5 @@
-// Music: a little tune of our own in C major played on sampled instruments, and the song
-// mixer.
+// Music: a little tune of our own played on sampled instruments in D major, the key the rhyme
+// is sung in, so a sung call over it is in its key; and the song mixer.
 #include "Music.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@ namespace ff::baker {
 namespace {
 
 constexpr double kBeat = 0.5;  // 120 beats a minute
+constexpr int kKey = 2;        // semitones from C: D major
 constexpr int kBars = 8;
 constexpr double kPassSeconds = kBars * 4 * kBeat;
 
@@ -25,7 +26,7 @@ struct Note {
     int midi;
 };
 
-// The melody, bar by bar over C, G, Am, F, C, G, F-G, C.
+// The melody, written in C, bar by bar over C, G, Am, F, C, G, F-G, C; it is played kKey higher.
 constexpr std::array<Note, 27> kMelody = {{
     {0, 1, 64},  {1, 1, 67},  {2, 1, 69},  {3, 1, 67},  {4, 1, 65},  {5, 1, 64},  {6, 2, 62},
     {8, 1, 60},  {9, 1, 64},  {10, 1, 69}, {11, 1, 67}, {12, 1, 69}, {13, 1, 67}, {14, 2, 65},
@@ -75,7 +76,7 @@ double At(double beat) {
 void Melody(std::vector<MidiNote>& notes, const Pass& pass, double from) {
     if (pass.leadVelocity == 0) return;
     for (const Note& n : kMelody) {
-        const int key = n.midi + pass.octave;
+        const int key = n.midi + pass.octave + kKey;
         if (pass.splitNotes && n.beats == 1) {
             for (double half : {0.0, 0.5})
                 notes.push_back({from + At(n.beat + half), At(0.45), pass.lead, key,
@@ -89,7 +90,7 @@ void Melody(std::vector<MidiNote>& notes, const Pass& pass, double from) {
 void BassAndChords(std::vector<MidiNote>& notes, const Pass& pass, double from) {
     for (int half = 0; half < 16; ++half) {
         double beat = half * 2.0;
-        int root = kRoots[static_cast<size_t>(half)];
+        int root = kRoots[static_cast<size_t>(half)] + kKey;
         notes.push_back({from + At(beat), At(1.8), kBass, root - 12, 90});
         int third = root + (kMinor[static_cast<size_t>(half)] ? 3 : 4);
         for (int note : {root + 12, third + 12, root + 19})
