@@ -76,7 +76,8 @@ TEST(MusicLevel, TheMusicDipsUnderACallAndComesBackOnRamps) {
     const Heard call = Follow(game, 2.0);
     EXPECT_NEAR(call.least, full * MusicLevel::kDip, 0.02f);
     EXPECT_LE(call.biggestStep, full * kDipStep);
-    const Heard after = Follow(game, 3.0);
+    // The sung call lasts about four seconds; the question comes again only 8 s after it began.
+    const Heard after = Follow(game, 5.0);
     EXPECT_NEAR(Music(game.Get())->HeardVolume(), full, 1e-4f);
     EXPECT_LE(after.biggestStep, full * kDipStep);
 }

@@ -33,5 +33,10 @@ TaskList SoundTasks();
 // voice and its sung notes are written there too (voice_<scene>.wav, notes_<scene>.json).
 TaskList SongTasks(const std::filesystem::path& songSheets,
                    const std::filesystem::path& stems = {});
+// The play scenes' calls for each member (voice/line_<member>, voice/where_<member>), sung to
+// the song sheets' tunes, or spoken when there are none. With `stems`, each sung call's dry
+// voice and notes are written there as the songs' are (voice_line_dad.wav, notes_line_dad.json).
+TaskList CallTasks(const std::filesystem::path& songSheets,
+                   const std::filesystem::path& stems = {});
 
 }  // namespace ff::baker

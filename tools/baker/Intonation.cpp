@@ -27,6 +27,8 @@ constexpr double kAlignReach = 0.2;
 constexpr size_t kSmoothing = 2;
 // Neighbouring periods this close (a share of the period) count as one steady voice.
 constexpr double kSteady = 0.02;
+// The least sum of windows the output is divided by.
+constexpr double kLeastWeight = 0.5;
 
 struct Mark {
     double at;      // sample
@@ -202,8 +204,11 @@ Sound HoldPitch(const Sound& sound, const PitchTrack& track, const PitchCurve& w
     Sound held;
     held.rate = sound.rate;
     held.samples.resize(x.size());
+    // Where the windows overlap the level is divided back; where they barely reach (the edges
+    // of a stretch, a join between a consonant and a syllable) it fades with them instead, since
+    // dividing by a window's thin tail would start its grain at full level in one sample.
     for (size_t i = 0; i < x.size(); ++i)
-        held.samples[i] = weight[i] > 1e-6 ? static_cast<float>(out[i] / weight[i]) : 0.0f;
+        held.samples[i] = static_cast<float>(out[i] / std::max(weight[i], kLeastWeight));
     return held;
 }
 

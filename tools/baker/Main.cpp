@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     add("toys", ToyTasks());
     add("icons", IconTasks());
     add("sounds", SoundTasks());
+    add("sounds", CallTasks(options.songs, options.stems));
     int failures = RunTasks(tasks, log, static_cast<unsigned>(ff::UsableCpus()));
     if (options.only.empty()) log.WriteManifest();
     double seconds =

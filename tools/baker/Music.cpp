@@ -1,5 +1,5 @@
-// Music: a little tune of our own in C major played on sampled instruments, and the song
-// mixer.
+// Music: a little tune of our own played on sampled instruments in D major, the key the rhyme
+// is sung in, so a sung call over it is in its key; and the song mixer.
 #include "Music.h"
 
 #include <algorithm>
@@ -16,6 +16,7 @@ namespace ff::baker {
 namespace {
 
 constexpr double kBeat = 0.5;  // 120 beats a minute
+constexpr int kKey = 2;        // semitones from C: D major
 constexpr int kBars = 8;
 constexpr double kPassSeconds = kBars * 4 * kBeat;
 
@@ -25,7 +26,7 @@ struct Note {
     int midi;
 };
 
-// The melody, bar by bar over C, G, Am, F, C, G, F-G, C.
+// The melody, written in C, bar by bar over C, G, Am, F, C, G, F-G, C; it is played kKey higher.
 constexpr std::array<Note, 27> kMelody = {{
     {0, 1, 64},  {1, 1, 67},  {2, 1, 69},  {3, 1, 67},  {4, 1, 65},  {5, 1, 64},  {6, 2, 62},
     {8, 1, 60},  {9, 1, 64},  {10, 1, 69}, {11, 1, 67}, {12, 1, 69}, {13, 1, 67}, {14, 2, 65},
@@ -78,7 +79,7 @@ double At(double beat) {
 void Melody(std::vector<MidiNote>& notes, const Pass& pass, double from) {
     if (pass.leadVelocity == 0) return;
     for (const Note& n : kMelody) {
-        const int key = n.midi + pass.octave;
+        const int key = n.midi + pass.octave + kKey;
         if (pass.splitNotes && n.beats == 1) {
             for (double half : {0.0, 0.5})
                 notes.push_back({from + At(n.beat + half), At(0.45), pass.lead, key,
@@ -92,7 +93,7 @@ void Melody(std::vector<MidiNote>& notes, const Pass& pass, double from) {
 void BassAndChords(std::vector<MidiNote>& notes, const Pass& pass, double from) {
     for (int half = 0; half < 16; ++half) {
         double beat = half * 2.0;
-        int root = kRoots[static_cast<size_t>(half)];
+        int root = kRoots[static_cast<size_t>(half)] + kKey;
         notes.push_back({from + At(beat), At(1.8), kBass, root - 12, 90});
         int third = root + (kMinor[static_cast<size_t>(half)] ? 3 : 4);
         for (int note : {root + 12, third + 12, root + 19})
@@ -152,10 +153,6 @@ std::vector<float> VoiceEnvelope(const Sound& voices) {
 }
 
 const char* const kMemberNames[5] = {"dad", "mom", "bro", "sis", "baby"};
-const char* const kLines[5] = {
-    "Daddy finger, daddy finger, where are you?", "Mommy finger, mommy finger, where are you?",
-    "Brother finger, brother finger, where are you?",
-    "Sister finger, sister finger, where are you?", "Baby finger, baby finger, where are you?"};
 const char* const kCalledNames[5] = {"Daddy", "Mommy", "Brother", "Sister", "Baby"};
 constexpr const char* kAnswer = "Here I am, here I am, how do you do?";
 
@@ -163,7 +160,8 @@ void SpeakAndSave(AssetLog& log, const std::string& text, const std::string& nam
     if (auto clip = Speak(text)) log.SaveSound(*clip, name);
 }
 
-// The instrumental loop, and the lines and the answer the scenes play on their own.
+// The instrumental loop, and the answer the scenes play on their own (their calls are sung:
+// SungCalls.cpp).
 void BakeVoices(AssetLog& log) {
     log.SaveSound(Instrumental(), "music/instrumental");
     log.SaveSoundAtOwnRate(ResampleLoop(Instrumental(kMenuPasses), kMenuRate), "music/menu");
@@ -172,8 +170,6 @@ void BakeVoices(AssetLog& log) {
                      "clips\n";
         return;
     }
-    for (int i = 0; i < 5; ++i)
-        SpeakAndSave(log, kLines[i], std::string("voice/line_") + kMemberNames[i]);
     SpeakAndSave(log, kAnswer, "voice/answer");
 }
 
@@ -238,9 +234,6 @@ TaskList MusicTasks() {
                          std::string lower = called;
                          lower[0] = static_cast<char>(std::tolower(lower[0]));
                          SpeakAndSave(log, lower, "voice/name_" + member);
-                     }});
-        t.push_back({"voice/where_" + member, [member, called](AssetLog& log) {
-                         SpeakAndSave(log, called + ", where are you?", "voice/where_" + member);
                      }});
     }
     const std::array<const char*, 5> praise = {"Well done!", "Great job!", "Yay!", "Super!",

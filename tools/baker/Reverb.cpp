@@ -74,4 +74,12 @@ void AddEcho(Sound& sound, double delay, double gain, double feedback) {
     for (size_t i = 0; i < echoes.size(); ++i) sound.samples[i] += echoes[i];
 }
 
+Sound InSingersRoom(const Sound& dry) {
+    constexpr double kEchoSeconds = 0.27, kEchoGain = 0.12, kEchoFeedback = 0.3, kRoomWet = 0.3;
+    Sound voices = dry;
+    AddEcho(voices, kEchoSeconds, kEchoGain, kEchoFeedback);
+    AddReverb(voices, kRoomWet);
+    return voices;
+}
+
 }  // namespace ff::baker

@@ -26,10 +26,12 @@ namespace {
 // How much of its note a word fills; the rest is breath and the room's tail.
 constexpr double kFill = 0.9;
 constexpr double kShortestWord = 0.12;
-// Vibrato: depth in cents, the time it takes to set in after the onset, and to grow.
-constexpr double kVibratoCents = 6, kVibratoOnset = 0.2, kVibratoGrow = 0.15;
-// The double: a second take, a little behind and much softer.
-constexpr double kDoubleDelay = 0.022, kDoubleGain = 0.3;
+// Vibrato: depth in cents (half its extent), when it sets in after the onset and how long it
+// takes to grow, so it is full by the note's first 0.2 s, as a singer's is on a held note.
+constexpr double kVibratoCents = 22, kVibratoOnset = 0.06, kVibratoGrow = 0.12;
+// The double: a second take, a little behind and much softer; soft enough that its own
+// vibrato, against the lead's, does not blur the swing a listener hears.
+constexpr double kDoubleDelay = 0.022, kDoubleGain = 0.12;
 constexpr double kEdgeSeconds = 0.012;
 // The voice's own range when speaking, for the pitch tracker.
 constexpr double kLowHz = 110, kHighHz = 420;
@@ -147,7 +149,7 @@ std::map<size_t, size_t> Keys(const Sound& level, const PitchTrack& track, size_
 
 const std::vector<Take>& Takes() {
     static const std::vector<Take> takes = {
-        {0, 5.5, 0, 0}, {2, 5.8, 1.3, 0.012}, {-2, 5.2, 2.6, 0.006}};
+        {0, 5.6, 0, 0}, {2, 5.9, 1.3, 0.012}, {-2, 5.4, 2.6, 0.006}};
     return takes;
 }
 

@@ -9,7 +9,6 @@ namespace ff::baker {
 
 namespace {
 
-constexpr double kBeatSeconds = 0.535;
 constexpr double kLeadIn = 0.3;  // less silence than this before the first cue is no phrase
 
 int BeatsFor(double seconds) {

@@ -11,6 +11,9 @@
 
 namespace ff::baker {
 
+// The songs' tempo, about 112 beats a minute; phrases between cues bend it a little to fit.
+inline constexpr double kBeatSeconds = 0.535;
+
 struct Phrase {
     double start;        // seconds from the song's start
     double beatSeconds;  // this phrase's tempo

@@ -27,7 +27,6 @@ namespace {
 // The voices against the band: a little below the spoken song's, so the band carries the
 // instrumental bars between the lines.
 constexpr float kVoiceLevel = 0.65f;
-constexpr double kEchoSeconds = 0.27, kEchoGain = 0.12, kEchoFeedback = 0.3, kRoomWet = 0.3;
 
 struct SungLines {
     Sound dry;
@@ -77,9 +76,7 @@ SungLines Sing(const std::vector<Phrase>& phrases, double seconds) {
 }
 
 Sound InRoom(const Sound& dry) {
-    Sound voices = dry;
-    AddEcho(voices, kEchoSeconds, kEchoGain, kEchoFeedback);
-    AddReverb(voices, kRoomWet);
+    Sound voices = InSingersRoom(dry);
     for (float& v : voices.samples) v *= kVoiceLevel;
     return voices;
 }

@@ -68,6 +68,16 @@ std::vector<SungNote> Played(const std::vector<SungNote>& sung, int beats, const
     return played;
 }
 
+// The highest note any line is sung on: a lifted verse must keep it within reach, whichever of
+// its lines it sings.
+int TopNote(const Tunes& tunes) {
+    int top = 0;
+    for (const LineTune& line : tunes.lines)
+        for (const TuneStep& step : line.notes) top = std::max(top, step.midi);
+    for (int midi : tunes.walk) top = std::max(top, midi);
+    return std::max(top, tunes.homeNote);
+}
+
 void Lift(PhraseTune& tune, int semitones) {
     for (SungNote& n : tune.sung) n.midi += semitones;
     for (SungNote& n : tune.played) n.midi += semitones;
@@ -96,7 +106,8 @@ std::vector<std::string> LyricWords(const std::string& text) {
 int LiftOf(const std::string& text, const Tunes& tunes) {
     for (const std::string& word : LyricWords(text)) {
         auto found = tunes.higher.find(word);
-        if (found != tunes.higher.end()) return found->second;
+        if (found != tunes.higher.end())
+            return std::min(found->second, std::max(0, tunes.highest - TopNote(tunes)));
     }
     return 0;
 }

@@ -46,6 +46,8 @@ struct Tunes {
     std::vector<TuneStep> between;
     // Semitones higher for a verse that names one of these words: the line and the answer after.
     std::map<std::string, int> higher;
+    // The highest note a verse may be lifted to: the top of the singers' reach.
+    int highest = 127;
 
     bool Empty() const { return lines.empty() && walk.empty(); }
 };
@@ -61,8 +63,8 @@ struct PhraseTune {
 // The words of a lyric line in lower case, without punctuation.
 std::vector<std::string> LyricWords(const std::string& text);
 
-// How many semitones higher the sheet sings a line that names one of its `higher` words; 0 for
-// any other line.
+// How many semitones higher the sheet sings a line that names one of its `higher` words, as far
+// as the tunes' highest note stays within `highest`; 0 for any other line.
 int LiftOf(const std::string& text, const Tunes& tunes);
 
 // The tune of a phrase `beats` long that sings `text` (empty: an instrumental phrase), `lift`

@@ -1,6 +1,7 @@
 // Notes are written by name ("D4", "F#4", "Bb3") and chords by root and quality ("G", "Em"),
-// each chord's root in the bass octave from E2 up to D#3. Sizes are bounded, so a wrong number
-// cannot make the baker run for long.
+// each chord's root in the bass octave from E2 up to D#3; "highest", a note, is the top of the
+// singers' reach that no lifted verse passes. Sizes are bounded, so a wrong number cannot make
+// the baker run for long.
 #include "TuneSheet.h"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ Tunes Read(const json& value) {
             tunes.higher[word] = semitones.get<int>();
         }
     }
+    if (value.contains("highest")) tunes.highest = Note(value.at("highest"));
     return tunes;
 }
 
