@@ -3,8 +3,9 @@
 // jumps come with its pulses, once a period, so each jump is set against the steepest within
 // 15 ms either side of it (leaving out the 1 ms around it, the pulse itself): the said words the
 // singer starts from stay under 1.5 times that, and a plosive's burst after its closure (the g
-// of "finger"), steeper once the word is moved up to its note, comes to about 2.4; a grain
-// started at full level after a gap stands far above.
+// of "finger"), steeper once the word is moved up to its note, comes to about 2.8 in the lifted
+// verses; a grain started at full level after a gap, planted in each voice below, stands at 9
+// and more. The limit sits between the two.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace ff {
 namespace {
 
 constexpr double kNear = 0.001, kAround = 0.015;  // seconds either side
-constexpr double kMostRatio = 2.5;
+constexpr double kMostRatio = 4.0;
 constexpr double kAudible = 0.03;  // of full scale: a smaller jump is below the voice's noise
 
 struct Jump {
@@ -77,11 +78,12 @@ TEST_P(SungJoins, NoSampleJumpsFarAboveTheVoiceAroundIt) {
     const auto cut = static_cast<size_t>(0.002 * test::kAubioRate);
     for (size_t k = 1; k <= 2 * cut && k <= at; ++k)
         clicked[at - k] *= k <= cut ? 0.0f : static_cast<float>(k - cut) / static_cast<float>(cut);
-    EXPECT_GT(LargestJump(clicked).ratio, kMostRatio) << "the measure misses a click";
+    const double planted = LargestJump(clicked).ratio;
+    EXPECT_GT(planted, kMostRatio) << "the measure misses a click";
     EXPECT_LE(worst.ratio, kMostRatio)
         << name << ": a jump of " << worst.size << " at " << worst.time << " s";
     std::cout << name << ": the largest jump, " << worst.ratio << " times the voice around it ("
-              << worst.size << ") at " << worst.time << " s\n";
+              << worst.size << ") at " << worst.time << " s; a planted click " << planted << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sung, SungJoins, ::testing::ValuesIn(test::kSungStems));

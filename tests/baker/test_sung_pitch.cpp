@@ -1,10 +1,12 @@
 // The sung rhyme and the calls are in tune: the median pitch of every sung note, measured on
 // the dry voice by aubio's pitch tracker (not the baker's own), lies within 15 cents of its
-// melody note. The median, since a held note swings round its note with the vibrato; and every
-// note lies between D4 and A4, where small children sing.
+// melody note. The median, since a held note swings round its note with the vibrato. The
+// melody lies between D4 and A4, where small children sing; the children's and the baby's
+// verses are lifted above it as far as the sheet's highest note.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -20,7 +22,21 @@ namespace ff {
 namespace {
 
 constexpr double kCents = 15;
-constexpr int kLowest = 62, kHighest = 69;  // D4, A4
+constexpr int kLowest = 62, kMelodyHighest = 69;  // D4, A4
+
+// The sheet's highest note for a lifted verse (its "highest", a note name such as "C5").
+int SheetHighest() {
+    std::ifstream in(std::string(FF_SOURCE_ASSETS) + "/songs.json");
+    const std::string name = nlohmann::json::parse(in).at("tunes").at("highest");
+    constexpr std::array<int, 7> kSteps = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    int midi = kSteps.at(static_cast<std::size_t>(name.at(0) - 'A'));
+    std::size_t at = 1;
+    if (name.at(at) == '#' || name.at(at) == 'b') {
+        midi += name.at(at) == '#' ? 1 : -1;
+        ++at;
+    }
+    return midi + 12 * (std::stoi(name.substr(at)) + 1);
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) return NAN;
@@ -69,13 +85,15 @@ TEST_P(SungPitch, EveryNotesMedianPitchIsWithin15CentsOfItsNote) {
                   << results[i].start << " s, median " << results[i].cents << " cents\n";
 }
 
-TEST_P(SungPitch, EveryNoteLiesBetweenD4AndA4) {
+TEST_P(SungPitch, EveryNoteLiesBetweenD4AndTheSheetsHighest) {
     const std::vector<test::SungNoteAt> notes =
         test::ReadSungNotes(stems / ("notes_" + name + ".json"));
     ASSERT_FALSE(notes.empty()) << "the baker wrote no notes for " << name;
+    const int highest = SheetHighest();
+    EXPECT_LE(highest, kMelodyHighest + 3) << "a lifted verse out of a child's reach";
     for (const test::SungNoteAt& n : notes) {
         EXPECT_GE(n.midi, kLowest) << name << ": \"" << n.word << "\" at " << n.start << " s";
-        EXPECT_LE(n.midi, kHighest) << name << ": \"" << n.word << "\" at " << n.start << " s";
+        EXPECT_LE(n.midi, highest) << name << ": \"" << n.word << "\" at " << n.start << " s";
     }
 }
 
@@ -117,9 +135,9 @@ TEST_P(RhymeNotes, TheMeasuredNotesStartOnTheCueSheetsCues) {
 }
 
 // The children's and the baby's verses, their call and the answer after it, are sung as many
-// semitones higher as the sheet's tunes say, as far as daddy's verse lifted so stays within A4
-// (a verse lifted past it would leave the children's reach); the tests above measure that the
-// voice is there.
+// semitones higher as the sheet's tunes say, as far as daddy's verse lifted so stays within the
+// sheet's highest note (a verse lifted past it would leave the children's reach); the tests
+// above measure that the voice is there.
 TEST_P(RhymeNotes, TheChildrensVersesAreSungHigherAsFarAsTheHighestNoteAllows) {
     std::ifstream in(stems / ("notes_" + scene + ".json"));
     ASSERT_TRUE(in);
@@ -139,11 +157,15 @@ TEST_P(RhymeNotes, TheChildrensVersesAreSungHigherAsFarAsTheHighestNoteAllows) {
     ASSERT_TRUE(daddysAnswer);
     const auto* mommy = first("mommy", daddy->at("start"));
     ASSERT_TRUE(mommy);
+    // Daddy's verse is the melody itself: within D4 to A4.
     int top = 0;
     for (const auto& n : notes)
-        if (n.at("start") >= daddy->at("start") && n.at("start") < mommy->at("start"))
+        if (n.at("start") >= daddy->at("start") && n.at("start") < mommy->at("start")) {
             top = std::max(top, n.at("midi").get<int>());
-    const int room = std::max(0, kHighest - top);
+            EXPECT_GE(n.at("midi").get<int>(), kLowest) << scene << ": " << n.at("word");
+        }
+    EXPECT_LE(top, kMelodyHighest) << scene << ": daddy's verse";
+    const int room = std::max(0, SheetHighest() - top);
     for (const auto& [word, semitones] : higher.items()) {
         const auto* call = first(word, 0);
         ASSERT_TRUE(call) << scene << " sings no \"" << word << "\"";
