@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kFrameSeconds = 0.025;
 constexpr double kHopSeconds = 0.005;
-constexpr double kThreshold = 0.2;
+constexpr double kThreshold = 0.35;
 constexpr int kAnalysisRate = 16000;
 constexpr int kFilterTaps = 31;
 

@@ -1,9 +1,9 @@
 // The recording is levelled, its voice found and cut into one piece a note; each piece is sung
-// on its own, with a little of the recording either side, and laid on its note, each join a
-// short equal-power cross-fade centred on the note's start, so the pieces' pitches meet
-// without a click. A low voice (a man's, more than an octave under the line's lowest note)
-// sings the line an octave down, as a man sings a children's song: raised two octaves, a
-// voice sounds like a toy.
+// on its own, with a little of the recording either side, and laid on its note, its vowel on
+// the note's start and the consonant before it just ahead, as a singer places them; each join
+// is a short equal-power cross-fade, so the pieces' pitches meet without a click. A low voice (a
+// man's, more than an octave under the line's lowest note) sings the line an octave down, as a man
+// sings a children's song: raised two octaves, a voice sounds like a toy.
 #include "voice/SungLine.h"
 
 #include <algorithm>
@@ -35,6 +35,7 @@ constexpr float kSilentPeak = 1e-4f;  // -80 dBFS
 constexpr float kLevelledPeak = 0.5f;
 constexpr double kMarginSeconds = 0.012, kJoinSeconds = 0.01, kFirstFadeSeconds = 0.005;
 constexpr double kLastFadeSeconds = 0.03;
+constexpr double kLongestConsonant = 0.08, kMostOfNoteBefore = 0.4;
 // As loud as the baked voices, and never over their peak ceiling.
 constexpr double kLoudness = -18;
 constexpr float kCeiling = 0.9f;
@@ -115,14 +116,31 @@ double Rise(double at, double from, double to) {
     return std::sin(0.5 * std::numbers::pi * (at - from) / (to - from));
 }
 
-// Lays the piece sung for note `i` onto the line: it rises around its note's start and falls
+// Where a piece is sung: from its note's start to its end, less the consonant it begins with,
+// sung just before the note so its vowel comes in on the beat (seconds).
+struct Place {
+    double start = 0, end = 0;
+};
+
+// The consonant before each piece's vowel, as long as it is sung: none before the first note
+// (the line is silent until then), and never much of the note before.
+std::vector<double> Consonants(const std::vector<Span>& pieces, const PitchTrack& track, int rate,
+                               const std::vector<LineNote>& notes) {
+    std::vector<double> lead(pieces.size() + 1, 0.0);
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        const double said = voice::UnvoicedLead(track, pieces[i]) / rate * voice::kConsonantPace;
+        lead[i] = std::min({said, kLongestConsonant, kMostOfNoteBefore * notes[i - 1].length});
+    }
+    return lead;
+}
+
+// Lays a sung piece onto the line at its place: it rises around the place's start and falls
 // around its end, under the next piece's rise; the first rises from its start and the last
 // falls before its end.
-void Lay(std::vector<float>& line, const voice::SungPiece& sung, size_t i,
-         const std::vector<LineNote>& notes, int rate) {
-    const double start = notes[i].start * rate, end = (notes[i].start + notes[i].length) * rate;
+void Lay(std::vector<float>& line, const voice::SungPiece& sung, Place place, bool first, bool last,
+         int rate) {
+    const double start = place.start * rate, end = place.end * rate;
     const double join = kJoinSeconds * rate;
-    const bool first = i == 0, last = i + 1 == notes.size();
     const double riseFrom = first ? start : start - join;
     const double riseTo = first ? start + kFirstFadeSeconds * rate : start + join;
     const double fallFrom = last ? end - kLastFadeSeconds * rate : end - join;
@@ -165,16 +183,23 @@ SungLineResult SingOnNotes(const std::vector<float>& recorded, int rate,
     const double lineLevel = voice::MedianPitch(track, span.from, span.to);
     const double octave = OctaveDown(lineLevel, notes);
     std::vector<float> line(SampleOf(notes.back().start + notes.back().length, rate), 0.0f);
+    std::vector<Span> pieces;
+    for (size_t i = 0; i < notes.size(); ++i)
+        pieces.push_back(voice::Trimmed(levels, {cuts[i], cuts[i + 1]}));
+    const std::vector<double> lead = Consonants(pieces, track, rate, notes);
     for (size_t i = 0; i < notes.size(); ++i) {
+        const Place place{notes[i].start - lead[i], notes[i].start + notes[i].length - lead[i + 1]};
         voice::PieceToSing job;
-        job.piece = voice::Trimmed(levels, {cuts[i], cuts[i + 1]});
+        job.piece = pieces[i];
         job.margin = SampleOf(kMarginSeconds, rate);
         job.level = voice::MedianPitch(track, job.piece.from, job.piece.to, 3);
         job.lineLevel = lineLevel;
         job.quiet = levels.QuietRms();
         job.noteHz = NoteHz(notes[i].midi - octave);
-        job.length = std::max<size_t>(1, SampleOf(notes[i].length, rate));
-        Lay(line, voice::SingPiece(x, rate, track, job), i, notes, rate);
+        job.length = std::max<size_t>(1, SampleOf(place.end - place.start, rate));
+        job.consonant = SampleOf(lead[i], rate);
+        Lay(line, voice::SingPiece(x, rate, track, job), place, i == 0, i + 1 == notes.size(),
+            rate);
     }
     voice::BringTo(line, rate, kLoudness, kCeiling);
     return {std::move(line), rate, ""};

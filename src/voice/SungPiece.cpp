@@ -22,15 +22,16 @@ using RubberBand::RubberBandStretcher;
 
 constexpr double kMostBend = 1.26;  // four semitones
 constexpr size_t kEase = 3;         // frames either side a bend is eased over
-// Consonants sung last this long against said, at most.
-constexpr double kConsonantPace = 0.7;
 constexpr size_t kKeyBlock = 256;
 constexpr double kMissCents = 3;
 constexpr double kJoinSeconds = 0.04;  // the joins and a little more
 constexpr size_t kProcessBlock = 1024;
-constexpr RubberBandStretcher::Options kOptions = RubberBandStretcher::OptionProcessOffline |
-                                                  RubberBandStretcher::OptionEngineFiner |
-                                                  RubberBandStretcher::OptionFormantShifted;
+// The short window keeps a long-stretched vowel's partials in step with its fundamental: with
+// the standard one, trackers that weigh the upper partials hear it up to a sixth of a semitone
+// off the note.
+constexpr RubberBandStretcher::Options kOptions =
+    RubberBandStretcher::OptionProcessOffline | RubberBandStretcher::OptionEngineFiner |
+    RubberBandStretcher::OptionWindowShort | RubberBandStretcher::OptionFormantShifted;
 
 struct Ironed {
     std::vector<float> samples;
@@ -99,9 +100,10 @@ size_t IndexOf(const Ironed& ironed, double source) {
 }
 
 // Where each part of the ironed piece between `from` and `to` lands: voiced blocks take the
-// stretch, the rest is said at the consonants' pace.
+// stretch, the rest is said at the consonants' pace; the piece's first consonant, up to
+// `consonantEnd`, is sung in its first `consonant` samples.
 std::map<size_t, size_t> Keys(const Ironed& ironed, const PitchTrack& track, size_t from, size_t to,
-                              size_t length) {
+                              size_t length, size_t consonant, size_t consonantEnd) {
     std::map<size_t, size_t> keys;
     const size_t n = to - from;
     const size_t blocks = (n + kKeyBlock - 1) / kKeyBlock;
@@ -129,6 +131,14 @@ std::map<size_t, size_t> Keys(const Ironed& ironed, const PitchTrack& track, siz
                (voiced[b] ? stretch : pace);
     }
     if (to < ironed.samples.size()) keys[to] = from + length;
+    // The first vowel where the note starts, whatever pace the consonant before it took.
+    if (consonant > 0 && consonantEnd > from && consonantEnd < to) {
+        std::erase_if(keys, [&](const auto& key) {
+            return key.first > from && key.first < to &&
+                   (key.first <= consonantEnd) != (key.second <= from + consonant);
+        });
+        keys[consonantEnd] = from + consonant;
+    }
     return keys;
 }
 
@@ -165,6 +175,14 @@ std::vector<float> Stretch(const std::vector<float>& in, const std::map<size_t, 
 
 }  // namespace
 
+double UnvoicedLead(const PitchTrack& track, Span piece) {
+    if (track.hop <= 0) return 0;
+    for (auto at = static_cast<double>(piece.from); at < static_cast<double>(piece.to);
+         at += track.hop)
+        if (track.At(at, 0) > 0) return at - static_cast<double>(piece.from);
+    return 0;
+}
+
 SungPiece SingPiece(const std::vector<float>& recording, int rate, const PitchTrack& track,
                     const PieceToSing& job) {
     const Span around{job.piece.from - std::min(job.margin, job.piece.from),
@@ -180,13 +198,16 @@ SungPiece SingPiece(const std::vector<float>& recording, int rate, const PitchTr
     const double pitch = now > 0 ? now : job.lineLevel;
     const double pitchScale = pitch > 0 ? job.noteHz / pitch : 1.0;
     const size_t length = from + job.length + (ironed.samples.size() - to);
-    const std::map<size_t, size_t> keys = Keys(ironed, level, from, to, job.length);
+    const size_t consonantEnd =
+        IndexOf(ironed, static_cast<double>(job.piece.from) + UnvoicedLead(track, job.piece));
+    const std::map<size_t, size_t> keys =
+        Keys(ironed, level, from, to, job.length, job.consonant, consonantEnd);
     SungPiece sung{Stretch(ironed.samples, keys, length, pitchScale, rate), from};
     // What the ironing left of a glide weighs differently once the vowels are stretched: where
     // the sung piece's median misses the note, it is sung once more, moved by the miss.
     const PitchTrack heard = TrackPitch(sung.samples, rate, job.quiet);
     // Inside the joins, where the piece is heard alone.
-    const double edge = std::min(kJoinSeconds * rate, 0.25 * static_cast<double>(job.length));
+    const double edge = 0.25 * static_cast<double>(job.length);
     const double sungHz = MedianPitch(heard, static_cast<double>(from) + edge,
                                       static_cast<double>(from + job.length) - edge, 3);
     if (sungHz > 0 && std::fabs(1200 * std::log2(job.noteHz / sungHz)) > kMissCents)

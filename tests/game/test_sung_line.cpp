@@ -134,29 +134,24 @@ double MedianMidi(const std::vector<Frame>& frames, const LineNote& note) {
     return Median(midi);
 }
 
-// Where the pitch moves from the note before to this one: the moment that best parts the
-// frames near it into those nearer the one note and those nearer the other.
-double Change(const std::vector<Frame>& frames, const LineNote& before, const LineNote& note) {
+// Where this note's pitch is first heard after the note before: the first of five frames in a
+// row nearer this note than that one, near its start. A consonant or a breath between the
+// notes has no pitch and ends the note before early; it does not move this one's start.
+double Onset(const std::vector<Frame>& frames, const LineNote& before, const LineNote& note) {
+    constexpr size_t kInARow = 5;
     std::vector<Frame> near;
     for (const Frame& f : frames)
-        if (f.time > note.start - 0.12 && f.time < note.start + 0.12 &&
+        if (f.time > note.start - 0.1 && f.time < note.start + 0.15 &&
             std::fabs(f.midi - note.midi) <= kVoiceRange)
             near.push_back(f);
-    // The middle of the moments that part them best: a consonant between the notes has no
-    // pitch to place the change by.
-    double earliest = NAN, latest = NAN;
-    size_t fewestWrong = near.size() + 1;
-    for (double t = note.start - 0.1; t <= note.start + 0.1; t += 0.002) {
-        size_t wrong = 0;
-        for (const Frame& f : near) {
-            const bool closerToNote =
-                std::fabs(f.midi - note.midi) < std::fabs(f.midi - before.midi);
-            wrong += (f.time < t) == closerToNote;
-        }
-        if (wrong < fewestWrong) fewestWrong = wrong, earliest = t;
-        if (wrong == fewestWrong) latest = t;
-    }
-    return 0.5 * (earliest + latest);
+    auto nearer = [&](const Frame& f) {
+        return std::fabs(f.midi - note.midi) < std::fabs(f.midi - before.midi);
+    };
+    for (size_t i = 0; i + kInARow <= near.size(); ++i)
+        if (std::all_of(near.begin() + static_cast<long>(i),
+                        near.begin() + static_cast<long>(i + kInARow), nearer))
+            return near[i].time;
+    return NAN;
 }
 
 double Loudness(const Clip& clip) {
@@ -204,7 +199,7 @@ TEST_P(SpokenLine, IsSungOnItsNotesInTuneAndOnTime) {
             << line.words << ": note " << i << " at " << n.start << " s";
         std::cout << "note " << i << ": " << std::lround((midi - n.midi) * 100) << " cents";
         if (i > 0 && std::fabs(n.midi - notes.notes[i - 1].midi) >= 1) {
-            const double change = Change(frames, notes.notes[i - 1], n);
+            const double change = Onset(frames, notes.notes[i - 1], n);
             EXPECT_NEAR(change, n.start, 2 * kFrame) << line.words << ": note " << i;
             std::cout << ", starts " << std::lround((change - n.start) * 1000) << " ms off";
         }
@@ -224,7 +219,9 @@ TEST_P(SpokenLine, IsSungOnItsNotesInTuneAndOnTime) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, SpokenLine,
     ::testing::Values(LineCase{"Daddy finger, daddy finger, where are you?", "daddy", "rhyme"},
-                      LineCase{"Here I am, here I am, how do you do?", "baby", "rhymeFunkey"}));
+                      LineCase{"Here I am, here I am, how do you do?", "baby", "rhymeFunkey"},
+                      LineCase{"Sister finger, sister finger, where are you?", "sister",
+                               "rhymeEggBreak"}));
 
 // A recording `seconds` long: noise at a level, or silence, or the start of a word festival
 // says.
