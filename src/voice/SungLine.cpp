@@ -1,9 +1,7 @@
 // The recording is levelled, its voice found and cut into one piece a note; each piece is sung
 // on its own, with a little of the recording either side, and laid on its note, its vowel on
 // the note's start and the consonant before it just ahead, as a singer places them; each join
-// is a short equal-power cross-fade, so the pieces' pitches meet without a click. A low voice (a
-// man's, more than an octave under the line's lowest note) sings the line an octave down, as a man
-// sings a children's song: raised two octaves, a voice sounds like a toy.
+// is a short equal-power cross-fade, so the pieces' pitches meet without a click.
 #include "voice/SungLine.h"
 
 #include <algorithm>
@@ -97,14 +95,6 @@ double NoteHz(double midi) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12);
 }
 
-// 12 for a voice more than an octave under the line's lowest note, else 0.
-double OctaveDown(double voiceHz, const std::vector<LineNote>& notes) {
-    double lowest = notes.front().midi;
-    for (const LineNote& n : notes) lowest = std::min(lowest, n.midi);
-    const double voice = 69 + 12 * std::log2(voiceHz / 440.0);
-    return voice < lowest - 12 ? 12 : 0;
-}
-
 size_t SampleOf(double seconds, int rate) {
     return static_cast<size_t>(std::lround(std::max(0.0, seconds) * rate));
 }
@@ -181,7 +171,6 @@ SungLineResult SingOnNotes(const std::vector<float>& recorded, int rate,
         return Fail(rate, "the voice in the recording is too short (" + Seconds(spoken) + ") for " +
                               std::to_string(notes.size()) + " notes");
     const double lineLevel = voice::MedianPitch(track, span.from, span.to);
-    const double octave = OctaveDown(lineLevel, notes);
     std::vector<float> line(SampleOf(notes.back().start + notes.back().length, rate), 0.0f);
     std::vector<Span> pieces;
     for (size_t i = 0; i < notes.size(); ++i)
@@ -195,7 +184,7 @@ SungLineResult SingOnNotes(const std::vector<float>& recorded, int rate,
         job.level = voice::MedianPitch(track, job.piece.from, job.piece.to, 3);
         job.lineLevel = lineLevel;
         job.quiet = levels.QuietRms();
-        job.noteHz = NoteHz(notes[i].midi - octave);
+        job.noteHz = NoteHz(notes[i].midi);
         job.length = std::max<size_t>(1, SampleOf(place.end - place.start, rate));
         job.consonant = SampleOf(lead[i], rate);
         Lay(line, voice::SingPiece(x, rate, track, job), place, i == 0, i + 1 == notes.size(),

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -182,6 +183,7 @@ TEST_P(SpokenLine, IsSungOnItsNotesInTuneAndOnTime) {
     const Clip said = Said(line.words, scratch);
     ASSERT_FALSE(said.samples.empty()) << "festival or sox did not run";
     const SungLineResult sung = SingOnNotes(said.samples, said.rate, notes.notes);
+    const std::vector<LineNote>& heardNotes = notes.notes;
     ASSERT_TRUE(sung.error.empty()) << sung.error;
     ASSERT_EQ(sung.rate, said.rate);
     const LineNote& last = notes.notes.back();
@@ -192,14 +194,14 @@ TEST_P(SpokenLine, IsSungOnItsNotesInTuneAndOnTime) {
 
     const std::vector<Frame> frames = TrackWithAubio(clip, scratch);
     ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
-    for (size_t i = 0; i < notes.notes.size(); ++i) {
-        const LineNote& n = notes.notes[i];
+    for (size_t i = 0; i < heardNotes.size(); ++i) {
+        const LineNote& n = heardNotes[i];
         const double midi = MedianMidi(frames, n);
         EXPECT_NEAR(midi, n.midi, kCents / 100)
             << line.words << ": note " << i << " at " << n.start << " s";
         std::cout << "note " << i << ": " << std::lround((midi - n.midi) * 100) << " cents";
-        if (i > 0 && std::fabs(n.midi - notes.notes[i - 1].midi) >= 1) {
-            const double change = Onset(frames, notes.notes[i - 1], n);
+        if (i > 0 && std::fabs(n.midi - heardNotes[i - 1].midi) >= 1) {
+            const double change = Onset(frames, heardNotes[i - 1], n);
             EXPECT_NEAR(change, n.start, 2 * kFrame) << line.words << ": note " << i;
             std::cout << ", starts " << std::lround((change - n.start) * 1000) << " ms off";
         }
