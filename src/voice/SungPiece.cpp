@@ -24,7 +24,6 @@ constexpr double kMostBend = 1.26;  // four semitones
 constexpr size_t kEase = 3;         // frames either side a bend is eased over
 constexpr size_t kKeyBlock = 256;
 constexpr double kMissCents = 3;
-constexpr double kJoinSeconds = 0.04;  // the joins and a little more
 constexpr size_t kProcessBlock = 1024;
 // The short window keeps a long-stretched vowel's partials in step with its fundamental: with
 // the standard one, trackers that weigh the upper partials hear it up to a sixth of a semitone
@@ -206,7 +205,7 @@ SungPiece SingPiece(const std::vector<float>& recording, int rate, const PitchTr
     // What the ironing left of a glide weighs differently once the vowels are stretched: where
     // the sung piece's median misses the note, it is sung once more, moved by the miss.
     const PitchTrack heard = TrackPitch(sung.samples, rate, job.quiet);
-    // Inside the joins, where the piece is heard alone.
+    // Its middle half, where it is heard alone, away from the joins and its consonants.
     const double edge = 0.25 * static_cast<double>(job.length);
     const double sungHz = MedianPitch(heard, static_cast<double>(from) + edge,
                                       static_cast<double>(from + job.length) - edge, 3);
