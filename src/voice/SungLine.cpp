@@ -145,6 +145,33 @@ void Lay(std::vector<float>& line, const voice::SungPiece& sung, Place place, bo
     }
 }
 
+// Each piece sung on its note and laid on the line.
+std::vector<float> SingPieces(const std::vector<float>& x, int rate, const Levels& levels,
+                              const PitchTrack& track, const Span& span,
+                              const std::vector<size_t>& cuts, const std::vector<LineNote>& notes) {
+    const double lineLevel = voice::MedianPitch(track, span.from, span.to);
+    std::vector<float> line(SampleOf(notes.back().start + notes.back().length, rate), 0.0f);
+    std::vector<Span> pieces;
+    for (size_t i = 0; i < notes.size(); ++i)
+        pieces.push_back(voice::Trimmed(levels, {cuts[i], cuts[i + 1]}));
+    const std::vector<double> lead = Consonants(pieces, track, rate, notes);
+    for (size_t i = 0; i < notes.size(); ++i) {
+        const Place place{notes[i].start - lead[i], notes[i].start + notes[i].length - lead[i + 1]};
+        voice::PieceToSing job;
+        job.piece = pieces[i];
+        job.margin = SampleOf(kMarginSeconds, rate);
+        job.level = voice::MedianPitch(track, job.piece.from, job.piece.to, 3);
+        job.lineLevel = lineLevel;
+        job.quiet = levels.QuietRms();
+        job.noteHz = NoteHz(notes[i].midi);
+        job.length = std::max<size_t>(1, SampleOf(place.end - place.start, rate));
+        job.consonant = SampleOf(lead[i], rate);
+        Lay(line, voice::SingPiece(x, rate, track, job), place, i == 0, i + 1 == notes.size(),
+            rate);
+    }
+    return line;
+}
+
 }  // namespace
 
 SungLineResult SingOnNotes(const std::vector<float>& recorded, int rate,
@@ -170,26 +197,7 @@ SungLineResult SingOnNotes(const std::vector<float>& recorded, int rate,
     if (cuts.empty())
         return Fail(rate, "the voice in the recording is too short (" + Seconds(spoken) + ") for " +
                               std::to_string(notes.size()) + " notes");
-    const double lineLevel = voice::MedianPitch(track, span.from, span.to);
-    std::vector<float> line(SampleOf(notes.back().start + notes.back().length, rate), 0.0f);
-    std::vector<Span> pieces;
-    for (size_t i = 0; i < notes.size(); ++i)
-        pieces.push_back(voice::Trimmed(levels, {cuts[i], cuts[i + 1]}));
-    const std::vector<double> lead = Consonants(pieces, track, rate, notes);
-    for (size_t i = 0; i < notes.size(); ++i) {
-        const Place place{notes[i].start - lead[i], notes[i].start + notes[i].length - lead[i + 1]};
-        voice::PieceToSing job;
-        job.piece = pieces[i];
-        job.margin = SampleOf(kMarginSeconds, rate);
-        job.level = voice::MedianPitch(track, job.piece.from, job.piece.to, 3);
-        job.lineLevel = lineLevel;
-        job.quiet = levels.QuietRms();
-        job.noteHz = NoteHz(notes[i].midi);
-        job.length = std::max<size_t>(1, SampleOf(place.end - place.start, rate));
-        job.consonant = SampleOf(lead[i], rate);
-        Lay(line, voice::SingPiece(x, rate, track, job), place, i == 0, i + 1 == notes.size(),
-            rate);
-    }
+    std::vector<float> line = SingPieces(x, rate, levels, track, span, cuts, notes);
     voice::BringTo(line, rate, kLoudness, kCeiling);
     return {std::move(line), rate, ""};
 }
