@@ -192,6 +192,7 @@ SungLineResult SingOnNotes(const std::vector<float>& recorded, int rate,
         return Fail(rate, "the voice in the recording is too short (" + Seconds(spoken) + ", " +
                               Seconds(voiced) + " of it voiced)");
     std::vector<double> lengths;
+    lengths.reserve(notes.size());
     for (const LineNote& n : notes) lengths.push_back(n.length);
     const std::vector<size_t> cuts = voice::Cuts(levels, track, span, lengths);
     if (cuts.empty())

@@ -81,7 +81,7 @@ Ironed Iron(const std::vector<float>& x, const PitchTrack& track, Span span, dou
 // the second takes out. The sources are the recording's.
 Ironed IronTwice(const std::vector<float>& x, int rate, const PitchTrack& track, Span span,
                  double level, float quiet) {
-    const Ironed once = Iron(x, track, span, level);
+    Ironed once = Iron(x, track, span, level);
     if (level <= 0 || once.samples.size() < 2) return once;
     const PitchTrack again = TrackPitch(once.samples, rate, quiet);
     Ironed twice = Iron(once.samples, again, {0, once.samples.size()}, level);
