@@ -1,5 +1,6 @@
 // Baking the rhyme scenes' songs: the band on each sheet's beat grid, the lines sung over it
-// in a small room, the band ducked while the voice sings. On request each song's dry voice and
+// in a small room, the band ducked while the voice sings; and the band alone, under which a
+// parent's recorded lines are sung. On request each song's dry voice and
 // its notes are written beside it, so the singing can be checked against the tune.
 #include <fstream>
 #include <iostream>
@@ -86,6 +87,7 @@ void BakeSong(AssetLog& log, const SongSheet& sheet, const Tunes& tunes,
         clips.push_back({0, &voices});
     }
     log.SaveSound(MixSong(band, clips, sheet.seconds), "music/song_" + sheet.scene);
+    log.SaveSound(MixSong(band, {}, sheet.seconds), "music/band_" + sheet.scene);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "catalogue/FittingQueue.h"
+
+namespace ff {
+
+// The browser build has no threads: there a line is sung as it is pushed, between frames.
+#ifdef __EMSCRIPTEN__
+FittingQueue::FittingQueue(LineFitter fitter) : fitter(std::move(fitter)) {}
+#else
+FittingQueue::FittingQueue(LineFitter fitter)
+    : fitter(std::move(fitter)), worker([this](std::stop_token stop) { Work(stop); }) {}
+#endif
+
+FittingQueue::~FittingQueue() {
+    worker.request_stop();
+    wake.notify_all();
+}
+
+void FittingQueue::Push(FittingJob job) {
+#ifdef __EMSCRIPTEN__
+    FittedLine done = Fit(job);
+    std::lock_guard lock(mutex);
+    finished.push_back(std::move(done));
+    return;
+#endif
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+}
+
+std::vector<FittedLine> FittingQueue::TakeFinished() {
+    std::lock_guard lock(mutex);
+    std::vector<FittedLine> out;
+    out.swap(finished);
+    return out;
+}
+
+void FittingQueue::WaitIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return jobs.empty() && busy == 0; });
+}
+
+FittedLine FittingQueue::Fit(const FittingJob& job) const {
+    FittedLine done{job.line, job.generation, {}, {}};
+    if (!fitter) {
+        done.error = "no way of singing recordings in this build";
+        return done;
+    }
+    done.sung = fitter(job.recorded, VoiceLineNotes(job.line), done.error);
+    if (done.sung.samples.empty() && done.error.empty()) done.error = "nothing was sung";
+    return done;
+}
+
+void FittingQueue::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        if (!wake.wait(lock, stop, [this] { return !jobs.empty(); })) break;
+        FittingJob job = std::move(jobs.front());
+        jobs.pop_front();
+        ++busy;
+        lock.unlock();
+        FittedLine done = Fit(job);
+        lock.lock();
+        finished.push_back(std::move(done));
+        --busy;
+        idle.notify_all();
+    }
+}
+
+}  // namespace ff
