@@ -92,6 +92,8 @@ void RecordedVoices::Keep(VoiceLine line, MonoSound recorded) {
         if (auto problem = WriteMonoWav(RecordingFile(line), recorded))
             log.Write("Recording " + RecordingFile(line).string() + " cannot be saved (" +
                       *problem + "): it lasts until the game ends");
+        else if (onSaved)
+            onSaved();
     }
     Sing(line, recorded);
 }
@@ -110,6 +112,7 @@ void RecordedVoices::RemoveFiles(VoiceLine line) {
         log.Write("Recording " + RecordingFile(line).string() +
                   " cannot be deleted: " + ec.message());
     std::filesystem::remove(SungFile(line), ec);
+    if (onSaved) onSaved();
 }
 
 void RecordedVoices::Delete(VoiceLine line) {
@@ -138,6 +141,8 @@ void RecordedVoices::TakeIn(FittedLine fitted) {
     if (auto problem = WriteMonoWav(SungFile(fitted.line), fitted.sung))
         log.Write("Sung line " + SungFile(fitted.line).string() + " cannot be saved (" + *problem +
                   "): it is sung again at the next start");
+    else if (onSaved)
+        onSaved();
 }
 
 void RecordedVoices::Collect() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,9 @@ class RecordedVoices {
     void SetSwitch(bool on, PreferenceStore& prefs);
     bool SwitchedOn() const { return on; }
 
+    // Called after each change of the folder (the browser copies it into its lasting storage).
+    void OnSaved(std::function<void()> saved) { onSaved = std::move(saved); }
+
     // What a scene plays for `baked`: the sung line it says, when switched on and sung.
     ClipRef InPlaceOf(const ClipRef& baked) const;
     // The sung line to play for `line` in a song, or null for the baked voice.
@@ -78,6 +82,7 @@ class RecordedVoices {
     Log& log;
     std::array<LineSlot, kVoiceLines.size()> slots;
     bool on = false;
+    std::function<void()> onSaved;
     std::unique_ptr<FittingQueue> queue;  // last: its worker ends before the slots go
 };
 

@@ -125,6 +125,7 @@ void GameSession::OpenVoices(const std::filesystem::path& prefsFile) {
     const std::filesystem::path folder =
         prefsFile.empty() ? std::filesystem::path{} : RecordedVoices::FolderBeside(prefsFile);
     voices = std::make_unique<RecordedVoices>(folder, ChooseLineFitter(), runtime->GetLog());
+    if (options.preferencesSaved) voices->OnSaved(options.preferencesSaved);
     voices->ReadSwitch(*prefs);
     voices->Load();
     runtime->Services().Add(*voices);

@@ -305,6 +305,12 @@ TEST_F(VoiceScreenTest, ASpokenLineIsSungOnItsCuesAndHeardInPlaceOfTheBakedVoice
     EXPECT_GE(Heard("voice/recorded/where_", since), 0.0);
     EXPECT_LT(Heard("voice/line_", since), 0.0);
 
+    since = game->Get().Time();
+    game->Get().LoadScene("eggBreakGame");
+    game->Run(4.0);
+    EXPECT_GE(Heard("voice/recorded/where_", since), 0.0);
+    EXPECT_LT(Heard("voice/where_", since), 0.0);
+
     // The rhyme plays its band alone and sings each line as its lyric shows.
     since = game->Get().Time();
     game->Get().LoadScene("rhyme");
