@@ -2,13 +2,17 @@
 
 namespace ff {
 
-// The browser build has no threads: there a line is sung as it is pushed, between frames.
 #ifdef __EMSCRIPTEN__
 FittingQueue::FittingQueue(LineFitter fitter) : fitter(std::move(fitter)) {}
+
+FittingQueue::~FittingQueue() = default;
+
+void FittingQueue::Push(FittingJob job) {
+    finished.push_back(Fit(job));
+}
 #else
 FittingQueue::FittingQueue(LineFitter fitter)
     : fitter(std::move(fitter)), worker([this](std::stop_token stop) { Work(stop); }) {}
-#endif
 
 FittingQueue::~FittingQueue() {
     worker.request_stop();
@@ -16,18 +20,13 @@ FittingQueue::~FittingQueue() {
 }
 
 void FittingQueue::Push(FittingJob job) {
-#ifdef __EMSCRIPTEN__
-    FittedLine done = Fit(job);
-    std::lock_guard lock(mutex);
-    finished.push_back(std::move(done));
-    return;
-#endif
     {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
     }
     wake.notify_one();
 }
+#endif
 
 std::vector<FittedLine> FittingQueue::TakeFinished() {
     std::lock_guard lock(mutex);
@@ -52,6 +51,7 @@ FittedLine FittingQueue::Fit(const FittingJob& job) const {
     return done;
 }
 
+#ifndef __EMSCRIPTEN__
 void FittingQueue::Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
@@ -67,5 +67,7 @@ void FittingQueue::Work(std::stop_token stop) {
         idle.notify_all();
     }
 }
+
+#endif
 
 }  // namespace ff
