@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/GameState.h"
 #include "catalogue/RecordedVoices.h"
 #include "platform/media/AudioCapture.h"
+#include "platform/media/AudioMix.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -75,8 +77,7 @@ void VoiceRecording::ShowVoiceCanvas() {
 }
 
 void VoiceRecording::HideVoiceCanvas() {
-    if (step == Step::kRecording)
-        if (AudioCapture* capture = Capture()) capture->Close();
+    if (step == Step::kRecording) StopCapture();
     step = Step::kIdle;
     ReadSwitch();
     if (voiceCanvas) voiceCanvas->SetActive(false);
@@ -122,6 +123,8 @@ void VoiceRecording::StartCapture() {
     }
     heard = MonoSound{{}, kCaptureRate};
     step = Step::kRecording;
+    // The microphone hears the parent, not the menu's music.
+    SetMix({false, Service<GameState>().soundOn});
     stepEnd = Time() + kRecordSeconds;
     ShowStatus("Recording...");
 }
@@ -135,8 +138,14 @@ void VoiceRecording::TakeSound() {
     ShowMeter();
 }
 
-void VoiceRecording::EndRecording() {
+void VoiceRecording::StopCapture() {
     if (AudioCapture* capture = Capture()) capture->Close();
+    const GameState& state = Service<GameState>();
+    SetMix({state.musicOn, state.soundOn});
+}
+
+void VoiceRecording::EndRecording() {
+    StopCapture();
     step = Step::kIdle;
     level = 0;
     ShowMeter();

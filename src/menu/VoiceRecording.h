@@ -55,6 +55,7 @@ class VoiceRecording final : public Behaviour {
     AudioCapture* Capture() const;
     void Choose(int offset);
     void StartCapture();
+    void StopCapture();
     void TakeSound();
     void EndRecording();
     void ShowLine();

@@ -198,7 +198,11 @@ class VoiceScreenTest : public ::testing::Test {
     // Records the line showing: the countdown, then the microphone's few seconds.
     static void RecordShownLine(test::TestGame& game) {
         test::TapNamed(game, "VoiceRecord");
-        game.Run(VoiceRecording::kCountdownSeconds + kRecordSeconds + 0.2);
+        game.Run(VoiceRecording::kCountdownSeconds + 1.0);
+        // The microphone hears the parent, not the menu's music.
+        EXPECT_FALSE(game.Get().Mix().music);
+        game.Run(kRecordSeconds);
+        EXPECT_TRUE(game.Get().Mix().music);
     }
     std::vector<nlohmann::json> Audio(double since) const {
         std::vector<nlohmann::json> found;
