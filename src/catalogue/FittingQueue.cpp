@@ -12,7 +12,7 @@ void FittingQueue::Push(FittingJob job) {
 }
 #else
 FittingQueue::FittingQueue(LineFitter fitter)
-    : fitter(std::move(fitter)), worker([this](std::stop_token stop) { Work(stop); }) {}
+    : fitter(std::move(fitter)), worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
 FittingQueue::~FittingQueue() {
     worker.request_stop();
@@ -52,7 +52,7 @@ FittedLine FittingQueue::Fit(const FittingJob& job) const {
 }
 
 #ifndef __EMSCRIPTEN__
-void FittingQueue::Work(std::stop_token stop) {
+void FittingQueue::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
         if (!wake.wait(lock, stop, [this] { return !jobs.empty(); })) break;

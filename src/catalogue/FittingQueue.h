@@ -48,7 +48,7 @@ class FittingQueue {
 
   private:
     FittedLine Fit(const FittingJob& job) const;
-    void Work(std::stop_token stop);
+    void Work(const std::stop_token& stop);
 
     LineFitter fitter;
     std::mutex mutex;

@@ -77,7 +77,7 @@ void RecordedVoices::LoadLine(VoiceLine line) {
     Sing(line, *recorded);
 }
 
-void RecordedVoices::Keep(VoiceLine line, MonoSound recorded) {
+void RecordedVoices::Keep(VoiceLine line, const MonoSound& recorded) {
     if (recorded.samples.empty() || recorded.rate <= 0) {
         log.Write("A recording of '" + std::string(VoiceLineWords(line)) +
                   "' heard nothing: it is not kept");
@@ -127,7 +127,7 @@ void RecordedVoices::DeleteAll() {
     for (VoiceLine line : kVoiceLines) Delete(line);
 }
 
-void RecordedVoices::TakeIn(FittedLine fitted) {
+void RecordedVoices::TakeIn(const FittedLine& fitted) {
     LineSlot& slot = Slot(fitted.line);
     if (fitted.generation != slot.generation) return;
     slot.singing = false;
@@ -146,7 +146,7 @@ void RecordedVoices::TakeIn(FittedLine fitted) {
 }
 
 void RecordedVoices::Collect() {
-    for (FittedLine& fitted : queue->TakeFinished()) TakeIn(std::move(fitted));
+    for (const FittedLine& fitted : queue->TakeFinished()) TakeIn(fitted);
 }
 
 void RecordedVoices::Finish() {
@@ -162,9 +162,9 @@ void RecordedVoices::ReadSwitch(const PreferenceStore& prefs) {
     on = stored == 1;
 }
 
-void RecordedVoices::SetSwitch(bool value, PreferenceStore& prefs) {
-    on = value;
-    prefs.SetInt(switchKey, value ? 1 : 0);
+void RecordedVoices::SetSwitch(bool switchOn, PreferenceStore& prefs) {
+    on = switchOn;
+    prefs.SetInt(switchKey, switchOn ? 1 : 0);
 }
 
 ClipRef RecordedVoices::InPlaceOf(const ClipRef& baked) const {

@@ -33,7 +33,7 @@ class RecordedVoices {
     void Load();
     // Keeps a new recording of `line` (the one before is replaced) and has it sung; the line
     // sung before, or the baked voice, is heard until the new one is ready.
-    void Keep(VoiceLine line, MonoSound recorded);
+    void Keep(VoiceLine line, const MonoSound& recorded);
     void Delete(VoiceLine line);
     void DeleteAll();
     // Takes in the lines sung since the last call; the frame thread calls it every frame.
@@ -50,7 +50,7 @@ class RecordedVoices {
 
     // The switch as stored; a value other than 0 or 1 is logged and read as off.
     void ReadSwitch(const PreferenceStore& prefs);
-    void SetSwitch(bool on, PreferenceStore& prefs);
+    void SetSwitch(bool switchOn, PreferenceStore& prefs);
     bool SwitchedOn() const { return on; }
 
     // Called after each change of the folder (the browser copies it into its lasting storage).
@@ -75,7 +75,7 @@ class RecordedVoices {
     std::filesystem::path SungFile(VoiceLine line) const;
     void LoadLine(VoiceLine line);
     void Sing(VoiceLine line, const MonoSound& recorded);
-    void TakeIn(FittedLine fitted);
+    void TakeIn(const FittedLine& fitted);
     void RemoveFiles(VoiceLine line);
 
     std::filesystem::path folder;

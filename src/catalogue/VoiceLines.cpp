@@ -42,6 +42,7 @@ std::size_t Index(VoiceLine line) {
 template <std::size_t N>
 std::vector<VoiceNote> InSeconds(const std::array<BeatNote, N>& notes, double higher) {
     std::vector<VoiceNote> out;
+    out.reserve(N);
     for (const BeatNote& n : notes)
         out.push_back({n.beat * kBeat, n.beats * kBeat, n.midi + higher});
     return out;

@@ -150,7 +150,7 @@ void VoiceRecording::EndRecording() {
     level = 0;
     ShowMeter();
     SetLabel(countdownLabel, "");
-    if (RecordedVoices* voices = Voices()) voices->Keep(chosen, std::move(heard));
+    if (RecordedVoices* voices = Voices()) voices->Keep(chosen, heard);
     heard = MonoSound{};
     ShowLine();
 }

@@ -180,7 +180,7 @@ TEST_F(RecordedVoicesTest, TheSwitchIsOffUnlessStoredAsOn) {
 
 class VoiceScreenTest : public ::testing::Test {
   protected:
-    static std::unique_ptr<test::TestGame> Menu(SessionOptions options) {
+    static std::unique_ptr<test::TestGame> Menu(const SessionOptions& options) {
         auto game = std::make_unique<test::TestGame>(options);
         EXPECT_TRUE(game->Start()) << game->startError;
         EXPECT_TRUE(game->RunUntilScene("menu"));
@@ -223,7 +223,7 @@ class VoiceScreenTest : public ::testing::Test {
     }
     std::filesystem::path SpokenLine() const {
         const auto text = dir.Path() / "line.txt";
-        const auto wav = dir.Path() / "spoken.wav";
+        auto wav = dir.Path() / "spoken.wav";
         std::ofstream(text) << "Daddy finger, daddy finger, where are you?\n";
         const std::string command = "text2wave -eval '(voice_cmu_us_slt_arctic_hts)' '" +
                                     text.string() + "' -o '" + wav.string() + "' 2>/dev/null";
