@@ -48,16 +48,20 @@ class FittingQueue {
 
   private:
     FittedLine Fit(const FittingJob& job) const;
-    void Work(const std::stop_token& stop);
 
     LineFitter fitter;
     std::mutex mutex;
-    std::condition_variable_any wake;
     std::condition_variable idle;
     std::deque<FittingJob> jobs;
     std::vector<FittedLine> finished;
-    int busy = 0;         // jobs taken and not yet finished
+    int busy = 0;  // jobs taken and not yet finished
+    // The browser build has no threads (nor std::jthread): there a line is sung as it is
+    // pushed, between frames.
+#ifndef __EMSCRIPTEN__
+    void Work(const std::stop_token& stop);
+    std::condition_variable_any wake;
     std::jthread worker;  // last: it stops and joins before the queue it reads goes
+#endif
 };
 
 }  // namespace ff
