@@ -6,7 +6,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
-#include "platform/scene/ServiceDirectory.h"
 
 namespace ff {
 
@@ -165,19 +164,6 @@ void RecordedVoices::ReadSwitch(const PreferenceStore& prefs) {
 void RecordedVoices::SetSwitch(bool switchOn, PreferenceStore& prefs) {
     on = switchOn;
     prefs.SetInt(switchKey, switchOn ? 1 : 0);
-}
-
-ClipRef RecordedVoices::InPlaceOf(const ClipRef& baked) const {
-    if (!on || !baked) return baked;
-    const std::optional<VoiceLine> line = LineOfBakedClip(baked->name);
-    if (!line) return baked;
-    const ClipRef& sung = Sung(*line);
-    return sung ? sung : baked;
-}
-
-ClipRef RecordedOrBaked(const ServiceDirectory& services, const ClipRef& baked) {
-    if (!services.Has<RecordedVoices>()) return baked;
-    return services.Get<RecordedVoices>().InPlaceOf(baked);
 }
 
 }  // namespace ff

@@ -18,7 +18,6 @@ namespace ff {
 
 class Log;
 class PreferenceStore;
-class ServiceDirectory;
 
 class RecordedVoices {
   public:
@@ -56,8 +55,6 @@ class RecordedVoices {
     // Called after each change of the folder (the browser copies it into its lasting storage).
     void OnSaved(std::function<void()> saved) { onSaved = std::move(saved); }
 
-    // What a scene plays for `baked`: the sung line it says, when switched on and sung.
-    ClipRef InPlaceOf(const ClipRef& baked) const;
     // The sung line to play for `line` in a song, or null for the baked voice.
     ClipRef SungIfOn(VoiceLine line) const { return on ? Sung(line) : nullptr; }
 
@@ -85,9 +82,5 @@ class RecordedVoices {
     std::function<void()> onSaved;
     std::unique_ptr<FittingQueue> queue;  // last: its worker ends before the slots go
 };
-
-// What a scene plays for `baked` where a session lends its recorded voices; the baked clip
-// where none are lent (a scene run on its own).
-ClipRef RecordedOrBaked(const ServiceDirectory& services, const ClipRef& baked);
 
 }  // namespace ff

@@ -9,7 +9,6 @@ namespace {
 constexpr double kBeat = 0.5;
 constexpr std::array<std::string_view, 6> kKeys{"where_dad", "where_mom",  "where_bro",
                                                 "where_sis", "where_baby", "answer"};
-constexpr std::array<std::string_view, 5> kMembers{"dad", "mom", "bro", "sis", "baby"};
 constexpr std::array<std::string_view, 6> kWords{"Daddy finger, daddy finger, where are you?",
                                                  "Mommy finger, mommy finger, where are you?",
                                                  "Brother finger, brother finger, where are you?",
@@ -55,17 +54,7 @@ std::string_view VoiceLineKey(VoiceLine line) {
 }
 
 VoiceLine QuestionOf(int member) {
-    return kVoiceLines[static_cast<std::size_t>(member) % kMembers.size()];
-}
-
-std::optional<VoiceLine> LineOfBakedClip(std::string_view clip) {
-    if (clip == "voice/answer") return VoiceLine::kAnswer;
-    for (std::size_t i = 0; i < kMembers.size(); ++i) {
-        const std::string member(kMembers[i]);
-        if (clip == "voice/line_" + member || clip == "voice/where_" + member)
-            return kVoiceLines[i];
-    }
-    return std::nullopt;
+    return kVoiceLines[static_cast<std::size_t>(member) % (kVoiceLines.size() - 1)];
 }
 
 std::string SungClipName(VoiceLine line) {

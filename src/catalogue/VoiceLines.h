@@ -27,8 +27,6 @@ struct VoiceNote {
 std::string_view VoiceLineKey(VoiceLine line);
 // The member's question (0 dad .. 4 baby), or the answer.
 VoiceLine QuestionOf(int member);
-// The line a baked clip ("voice/line_mom", "voice/where_mom", "voice/answer") says, if any.
-std::optional<VoiceLine> LineOfBakedClip(std::string_view clip);
 // The name of the sung clip made from a recording, as traces and the mix see it.
 std::string SungClipName(VoiceLine line);
 // The words, for the parent reading them out.

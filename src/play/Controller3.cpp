@@ -3,10 +3,10 @@
 #include <array>
 
 #include "behaviours/FingerWaving.h"
+#include "behaviours/RecordedVoice.h"
 #include "behaviours/Waving.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
-#include "catalogue/RecordedVoices.h"
 #include "platform/core/Random.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"

@@ -3,13 +3,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "behaviours/Animations.h"
+#include "behaviours/RecordedVoice.h"
 #include "behaviours/Waving.h"
 #include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
 #include "catalogue/DataTable.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
-#include "catalogue/RecordedVoices.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"

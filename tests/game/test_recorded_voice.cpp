@@ -12,10 +12,12 @@
 #include "ParentsRun.h"
 #include "ScratchDir.h"
 #include "TestGame.h"
+#include "behaviours/RecordedVoice.h"
 #include "catalogue/RecordedVoices.h"
 #include "menu/VoiceRecording.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/scene/ServiceDirectory.h"
 
 namespace ff {
 namespace {
@@ -39,10 +41,13 @@ struct CountingFitter {
     }
 };
 
-ClipRef Baked(const std::string& name) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    return clip;
+// The clip a scene plays for the baked clip `name`, with `voices` lent as a session lends them.
+std::string PlayedFor(RecordedVoices& voices, const std::string& name) {
+    auto baked = std::make_shared<AudioClip>();
+    baked->name = name;
+    ServiceDirectory services;
+    services.Add(voices);
+    return RecordedOrBaked(services, baked)->name;
 }
 
 class RecordedVoicesTest : public ::testing::Test {
@@ -91,11 +96,11 @@ TEST_F(RecordedVoicesTest, AKeptLineOutlivesARestartAndStandsInForBothBakedClips
     ASSERT_TRUE(voices->Sung(VoiceLine::kWhereMom));
     EXPECT_NEAR(voices->Sung(VoiceLine::kWhereMom)->Length(), kSungLineSeconds, 0.01);
     for (const char* clip : {"voice/line_mom", "voice/where_mom"})
-        EXPECT_EQ(voices->InPlaceOf(Baked(clip))->name, "voice/recorded/where_mom") << clip;
+        EXPECT_EQ(PlayedFor(*voices, clip), "voice/recorded/where_mom") << clip;
     for (const char* clip : {"voice/line_dad", "voice/answer", "sounds/click"})
-        EXPECT_EQ(voices->InPlaceOf(Baked(clip))->name, clip);
+        EXPECT_EQ(PlayedFor(*voices, clip), clip);
     voices->SetSwitch(false, prefs);
-    EXPECT_EQ(voices->InPlaceOf(Baked("voice/line_mom"))->name, "voice/line_mom");
+    EXPECT_EQ(PlayedFor(*voices, "voice/line_mom"), "voice/line_mom");
 }
 
 TEST_F(RecordedVoicesTest, ADamagedRecordingIsLoggedAndTheBakedVoiceSingsItsLine) {
@@ -114,7 +119,7 @@ TEST_F(RecordedVoicesTest, ADamagedRecordingIsLoggedAndTheBakedVoiceSingsItsLine
         auto voices = OpenSwitchedOn();
         voices->Finish();
         EXPECT_FALSE(voices->HasRecording(VoiceLine::kAnswer)) << what;
-        EXPECT_EQ(voices->InPlaceOf(Baked("voice/answer"))->name, "voice/answer") << what;
+        EXPECT_EQ(PlayedFor(*voices, "voice/answer"), "voice/answer") << what;
         EXPECT_TRUE(NewlyLogged("answer.wav cannot be read")) << what;
     }
     EXPECT_EQ(*fitter.calls, 0);
@@ -143,7 +148,7 @@ TEST_F(RecordedVoicesTest, DeletingOneLineLeavesTheOthersAndDeletingAllLeavesNon
     {
         auto voices = OpenSwitchedOn();
         EXPECT_FALSE(voices->HasRecording(VoiceLine::kWhereSis));
-        EXPECT_EQ(voices->InPlaceOf(Baked("voice/line_sis"))->name, "voice/line_sis");
+        EXPECT_EQ(PlayedFor(*voices, "voice/line_sis"), "voice/line_sis");
         EXPECT_TRUE(voices->Sung(VoiceLine::kWhereDad));
         EXPECT_TRUE(voices->Sung(VoiceLine::kAnswer));
         // A line still being sung when deleted never comes back.
