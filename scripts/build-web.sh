@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/site: the page, the program and the assets.
 # Installs what is missing, fetches Debian's sources of SDL2, its image, mixer and ttf
-# libraries, FreeType and Box2D, builds them once with emscripten into build-web/prefix,
+# libraries, FreeType, Box2D and Rubber Band, builds them once with emscripten into
+# build-web/prefix (a library added later is fetched and built on its own),
 # bakes the assets with a desktop build (build-web/native, or FF_NATIVE_BUILD's folder when
 # one is at hand) and builds the game with emscripten in build-web/game.
 set -euo pipefail
@@ -11,7 +12,7 @@ out=$root/build-web
 prefix=$out/prefix
 sources=$out/src
 libs=$out/libs
-jobs=$(nproc)
+jobs=${FF_JOBS:-$(nproc)}
 
 bash scripts/install-deps.sh --web
 # emscripten's tools are node scripts that look for their modules where Debian puts them,
@@ -39,9 +40,21 @@ RemoveSourceList() {
     fi
 }
 
+packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d rubberband)
+
+# The packages whose sources are not unpacked yet.
+MissingSources() {
+    local name
+    for name in "${packages[@]}"; do
+        find "$sources" -maxdepth 1 -type d -name "$name-[0-9]*" 2>/dev/null | grep -q . ||
+            echo "$name"
+    done
+}
+
 FetchSources() {
-    local packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d)
-    local suite
+    local missing suite
+    mapfile -t missing < <(MissingSources)
+    [[ ${#missing[@]} -gt 0 ]] || return 0
     suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
     mkdir -p "$sources"
     trap RemoveSourceList EXIT
@@ -49,10 +62,9 @@ FetchSources() {
         "$(DebianUri)" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg |
         "${sudo_cmd[@]}" tee "$source_list" >/dev/null
     "${sudo_cmd[@]}" apt-get update -q >/dev/null
-    (cd "$sources" && apt-get source -q "${packages[@]}" >/dev/null)
+    (cd "$sources" && apt-get source -q "${missing[@]}" >/dev/null)
     RemoveSourceList
     trap - EXIT
-    touch "$sources/.fetched"
 }
 
 # The one unpacked source folder of a Debian source package.
@@ -76,6 +88,17 @@ BuildLibrary() {
     cmake --install "$libs/$name" >>"$libs/$name.log"
 }
 
+# Rubber Band's one-file build: its own FFT and resampler, no threads, nothing else to link.
+BuildRubberBand() {
+    local dir
+    dir=$(SourceDir rubberband)
+    mkdir -p "$libs/rubberband" "$prefix/lib" "$prefix/include/rubberband"
+    em++ -O2 -std=c++14 -fexceptions -c "$dir/single/RubberBandSingle.cpp" \
+        -o "$libs/rubberband/RubberBandSingle.o" >"$libs/rubberband.log" 2>&1
+    emar rcs "$prefix/lib/librubberband.a" "$libs/rubberband/RubberBandSingle.o"
+    cp "$dir"/rubberband/*.h "$prefix/include/rubberband/"
+}
+
 BuildLibraries() {
     local start=$SECONDS
     rm -rf "$libs" "$prefix"
@@ -93,6 +116,7 @@ BuildLibraries() {
         -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
         -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
     BuildLibrary libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
+    BuildRubberBand
     echo "libraries built in $((SECONDS - start)) s"
     touch "$prefix/.built"
 }
@@ -107,8 +131,9 @@ CopyHeaderLibraries() {
     cp /usr/share/cmake/glm/glmConfig.cmake "$prefix/share/cmake/glm/"
 }
 
-[[ -f $sources/.fetched ]] || FetchSources
+FetchSources
 [[ -f $prefix/.built ]] || BuildLibraries
+[[ -f $prefix/lib/librubberband.a ]] || BuildRubberBand
 [[ -f $prefix/share/cmake/glm/glmConfig.cmake ]] || CopyHeaderLibraries
 
 # The baker is a desktop program; the browser gets what it bakes.

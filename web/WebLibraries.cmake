@@ -1,6 +1,6 @@
 # The libraries of the browser build, built by scripts/build-web.sh into its prefix (passed
-# as CMAKE_PREFIX_PATH): SDL2 with its image, mixer and ttf libraries, FreeType, Box2D, and
-# the header-only glm and nlohmann_json.
+# as CMAKE_PREFIX_PATH): SDL2 with its image, mixer and ttf libraries, FreeType, Box2D, Rubber
+# Band, and the header-only glm and nlohmann_json.
 
 # Exceptions are off by default in emscripten; the game reports bad files through them.
 add_compile_options(-fexceptions)
@@ -26,3 +26,10 @@ foreach(library SDL2::SDL2 SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2_tt
     add_library(${library} ALIAS ${library}-static)
   endif()
 endforeach()
+
+# Rubber Band is built from its one source file (scripts/build-web.sh), with no package file.
+find_library(FF_RUBBERBAND rubberband REQUIRED)
+find_path(FF_RUBBERBAND_INCLUDE rubberband/RubberBandStretcher.h REQUIRED)
+add_library(RubberBand::RubberBand STATIC IMPORTED)
+set_target_properties(RubberBand::RubberBand PROPERTIES IMPORTED_LOCATION ${FF_RUBBERBAND}
+                      INTERFACE_INCLUDE_DIRECTORIES ${FF_RUBBERBAND_INCLUDE})
