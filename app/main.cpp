@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Finger Family: a touch-screen game for toddlers"};
     ff::SessionOptions options;
     options.headless = false;
-    std::string size, date, prefs, scene, input, trace, assets;
+    std::string size, date, prefs, scene, input, trace, assets, microphone;
     std::vector<std::string> screenshots;
     double duration = -1;
     app.set_version_flag("--version", std::string(FF_VERSION), "print the version and exit");
@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
     app.add_option("--prefs", prefs,
                    "the preference file to use (default: "
                    "$XDG_CONFIG_HOME/fingerfamily/preferences.json)");
+    app.add_option("--microphone-file", microphone,
+                   "a mono WAV file heard where the microphone would be when a parent records "
+                   "(default: $FF_MICROPHONE_FILE, else the microphone; none --headless)");
     app.add_option("--scene", scene, "the scene to load in place of the menu (default: the menu)");
     app.add_option("--input", input,
                    "scripted touches: lines of \"T down|move|up X Y\" (default: none)")
@@ -228,6 +231,10 @@ int main(int argc, char** argv) {
     }
     if (!date.empty()) options.date = date;
     if (!prefs.empty()) options.prefs = prefs;
+    if (const char* fromEnvironment = std::getenv("FF_MICROPHONE_FILE");
+        microphone.empty() && fromEnvironment != nullptr)
+        microphone = fromEnvironment;
+    if (!microphone.empty()) options.microphoneFile = microphone;
     if (!scene.empty()) options.scene = scene;
     if (!input.empty()) options.input = input;
     if (!trace.empty()) options.trace = trace;

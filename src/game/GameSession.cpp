@@ -3,16 +3,22 @@
 #include <fstream>
 
 #include "catalogue/PlayTimeLimit.h"
+#include "catalogue/RecordedVoices.h"
 #include "catalogue/RunPreparation.h"
 #include "game/BackEndChoice.h"
 #include "game/GameBehaviours.h"
+#include "game/VoiceFitting.h"
 #include "menu/FallbackMenu.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
+#include "platform/media/FileCapture.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/Snapshot.h"
+#ifdef FF_HAVE_SDL
+#include "platform/sdl/SdlCapture.h"
+#endif
 
 namespace ff {
 
@@ -36,6 +42,7 @@ GameSession::~GameSession() {
     if (runtime) PlayTimeLimit::SaveCount(*runtime, state);
     // The runtime's objects go before the back ends they draw and play on.
     runtime.reset();
+    capture.reset();
     audio.reset();
     renderer.reset();
     host.reset();
@@ -77,6 +84,7 @@ bool GameSession::Start(std::string& error) {
         runtime->SetTrace(trace.get());
     }
     for (auto& line : early) runtime->GetLog().Write(line);
+    OpenVoices(prefsFile);
 
     if (options.date) {
         const auto date = ParseLocalDate(*options.date);
@@ -113,6 +121,24 @@ bool GameSession::Start(std::string& error) {
     return true;
 }
 
+void GameSession::OpenVoices(const std::filesystem::path& prefsFile) {
+    const std::filesystem::path folder =
+        prefsFile.empty() ? std::filesystem::path{} : RecordedVoices::FolderBeside(prefsFile);
+    voices = std::make_unique<RecordedVoices>(folder, ChooseLineFitter(), runtime->GetLog());
+    if (options.preferencesSaved) voices->OnSaved(options.preferencesSaved);
+    voices->ReadSwitch(*prefs);
+    voices->Load();
+    runtime->Services().Add(*voices);
+    if (options.microphoneFile) {
+        capture = std::make_unique<FileCapture>(*options.microphoneFile);
+    } else if (!options.headless) {
+#ifdef FF_HAVE_SDL
+        capture = std::make_unique<SdlCapture>();
+#endif
+    }
+    if (capture) runtime->Services().Add(*capture);
+}
+
 bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& error) {
     ChosenBackEnds chosen;
     const bool opened = ff::OpenBackEnds(options, chosen, notes, error);
@@ -135,6 +161,12 @@ void GameSession::FeedScript() {
 }
 
 void GameSession::FrameEnd() {
+    // Without a window the run follows the game clock alone: a line being sung is waited
+    // for, so every run hears it on the same frame.
+    if (options.headless)
+        voices->Finish();
+    else
+        voices->Collect();
     const Ticks now = ToWholeMicrosecond(runtime->Clock());
     while (snapshotNext < options.snapshots.size() &&
            TicksFromSeconds(options.snapshots[snapshotNext]) <= now) {

@@ -27,6 +27,8 @@ class Host;
 class Renderer;
 class AudioDevice;
 class MediaDecoder;
+class RecordedVoices;
+class AudioCapture;
 
 // A window's back ends made by the caller (tests: a fake window that presents at once).
 struct SessionBackEnds {
@@ -62,6 +64,8 @@ struct SessionOptions {
     std::optional<FrameClock> frameClock;
     // After each save of the preference file (the browser keeps it in its own storage).
     std::function<void()> preferencesSaved;
+    // A WAV file heard where the microphone would be (tests, the headless program).
+    std::optional<std::filesystem::path> microphoneFile;
 };
 
 class GameSession {
@@ -84,6 +88,8 @@ class GameSession {
     Runtime& GetRuntime() { return *runtime; }
     // The run's state, which its scenes share and no other session sees.
     GameState& State() { return state; }
+    // The parent's recorded lines (there once Start has run).
+    RecordedVoices& Voices() { return *voices; }
     void Queue(const ScriptedTouch& touch) { script.push_back(touch); }
 
   private:
@@ -97,6 +103,7 @@ class GameSession {
     // Holds the sound when the window loses the focus and lets it go on when it comes back.
     void FollowFocus();
     void WriteSnapshot();
+    void OpenVoices(const std::filesystem::path& prefsFile);
 
     SessionOptions options;
     BehaviourRegistry registry;
@@ -108,6 +115,8 @@ class GameSession {
     std::function<void(const std::string&)> logSink;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<Trace> trace;
+    std::unique_ptr<RecordedVoices> voices;
+    std::unique_ptr<AudioCapture> capture;
     std::unique_ptr<Runtime> runtime;
     std::vector<ScriptedTouch> script;
     size_t scriptNext = 0;

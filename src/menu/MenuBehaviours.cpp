@@ -9,6 +9,7 @@
 #include "menu/ParentsGate.h"
 #include "menu/QuitDialogue.h"
 #include "menu/ViewFit.h"
+#include "menu/VoiceRecording.h"
 
 namespace ff {
 
@@ -24,6 +25,7 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<HoldRing>();
     registry.Add<Goodnight>();
     registry.Add<Bedtime>();
+    registry.Add<VoiceRecording>();
 }
 
 }  // namespace ff

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "behaviours/FingerWaving.h"
+#include "behaviours/RecordedVoice.h"
 #include "behaviours/Waving.h"
 #include "catalogue/FamilyTexts.h"
 #include "catalogue/GameState.h"
@@ -135,7 +136,7 @@ void Controller3::InstantiateInitialPosition() {
     if (sprite) sprite->sprite = characterSprites[i];
     if (auto* source = member.Get<AudioSource>()) {
         source->clip = familyNamesAudio[i];
-        source->PlayOneShot(fingerWhereRU[i]);
+        source->PlayOneShot(RecordedOrBaked(GetRuntime().Services(), fingerWhereRU[i]));
     }
     RenewCollider(member);
     // Touchable at once, so a touch before it can be dragged makes it giggle.
@@ -167,7 +168,8 @@ void Controller3::AskAgain() {
     auto* drag = currentCharacter->Get<Draggable>();
     if (drag && (drag->IsSnapped() || drag->IsGliding())) return;
     const auto i = static_cast<std::size_t>(fingerIndex);
-    if (auto* source = currentCharacter->Get<AudioSource>()) source->PlayOneShot(fingerWhereRU[i]);
+    if (auto* source = currentCharacter->Get<AudioSource>())
+        source->PlayOneShot(RecordedOrBaked(GetRuntime().Services(), fingerWhereRU[i]));
     Invoke("AskAgain", kAskAgainEvery);
 }
 

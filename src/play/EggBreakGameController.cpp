@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "behaviours/Animations.h"
+#include "behaviours/RecordedVoice.h"
 #include "behaviours/Waving.h"
 #include "catalogue/CatalogueColumns.h"
 #include "catalogue/DAL.h"
@@ -196,7 +197,8 @@ void EggBreakGameController::AskAgainWhenDue(double now) {
     if (now - lastAsked < kAskAgainEvery) return;
     lastAsked = now;
     if (auto* speaker = voice.Get())
-        speaker->PlayOneShot(whereRUClips[static_cast<std::size_t>(j)]);
+        speaker->PlayOneShot(
+            RecordedOrBaked(GetRuntime().Services(), whereRUClips[static_cast<std::size_t>(j)]));
 }
 
 void EggBreakGameController::WobbleWhenDue(SceneObject& tip, double now) {
@@ -260,7 +262,8 @@ void EggBreakGameController::InstantiateInitialPosition() {
     objectsOrder.erase(objectsOrder.begin());
     const auto i = static_cast<std::size_t>(j);
     if (characterSprites[i]) currentSprite = characterSprites[i];
-    if (auto* speaker = voice.Get()) speaker->PlayOneShot(whereRUClips[i]);
+    if (auto* speaker = voice.Get())
+        speaker->PlayOneShot(RecordedOrBaked(GetRuntime().Services(), whereRUClips[i]));
     callOpen = true;
     calledAt = waitingSince = lastHint = lastAsked = Time();
     if (!goMain) {
@@ -337,7 +340,7 @@ Routine EggBreakGameController::OnlcickFingerRoutine() {
     // The question is a one-shot, so stopping means silencing every sound of the source.
     if (auto* speaker = voice.Get()) {
         if (speaker->IsPlaying()) speaker->StopAll();
-        speaker->PlayOneShot(hereIamClip);
+        speaker->PlayOneShot(RecordedOrBaked(GetRuntime().Services(), hereIamClip));
     }
     if (finger) {
         TweenSystem& tweens = Tweens();

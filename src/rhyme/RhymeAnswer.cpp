@@ -28,6 +28,7 @@ Routine RhymeControllerBase::HereIamAnimation() {
     const GameState& state = Service<GameState>();
     co_await WaitForSeconds{4.3};
     SetLyrics(2);
+    SingRecordedLine(kMemberCount);
     SetFingerZoomAnimation();
     if (fingerSet)
         Tweens().MoveTo(fingerSet, {state.leftX - 7.5f, fingerSet->Position().y, 0.0f},

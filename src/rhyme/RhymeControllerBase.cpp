@@ -75,6 +75,7 @@ void RhymeControllerBase::Fields(FieldBinder& binder) {
     binder.Bind("trigger", trigger);
     binder.Bind("fingerFamilySong", fingerFamilySong);
     binder.Bind("instrumentalClip", instrumentalClip);
+    binder.Bind("bandClip", bandClip, FieldBinder::Use::Optional);
     binder.Bind("lyricsGo", lyricsGo);
     binder.Bind("bg", bg);
     binder.Bind("christmasBgImage", christmasBgImage);

@@ -46,6 +46,7 @@ class RhymeControllerBase : public Behaviour {
     ObjectRef fingerSet;  // the holder of the member being called
     ClipRef fingerFamilySong;
     ClipRef instrumentalClip;
+    ClipRef bandClip;  // the song without its voice, under a parent's recorded lines
     ObjectRef lyricsGo;
     ObjectRef bg;
     std::vector<Sprite> christmasBgImage;
@@ -66,6 +67,9 @@ class RhymeControllerBase : public Behaviour {
     std::vector<Sprite> characterSprites;
     CatalogueRow currentRowSet;
     ObjectRef currentFingerOnHand;
+    // A parent's sung lines, the five questions and the answer, when the song sings them;
+    // empty for the baked voice.
+    std::vector<ClipRef> recordedLines;
 
     static constexpr const char* kTitle = "FINGER FAMILY";
     static constexpr const char* kAnswer = "HERE I AM, HERE I AM, HOW DO YOU DO?";
@@ -95,6 +99,11 @@ class RhymeControllerBase : public Behaviour {
     void MoveHandToLeft();
     void StartWavingHand();
     void ActivateTrigger();
+    // Takes the parent's sung lines for this song when all are there and switched on.
+    void ChooseRecordedLines();
+    // Sings the member's question (0 to 4) or, with kMemberCount, the answer, as the lyric
+    // shows it.
+    void SingRecordedLine(int line);
 
     // One member's answer.
     Routine HereIamAnimation();

@@ -37,8 +37,9 @@ void WaveFor(const ObjectRef& object, float seconds) {
 Routine RhymeControllerBase::PlaySong() {
     Camera* camera = World().MainCamera();
     bgAudioSource = camera ? camera->Object().Get<AudioSource>() : nullptr;
+    ChooseRecordedLines();
     if (auto* music = bgAudioSource.Get()) {
-        music->clip = fingerFamilySong;
+        music->clip = recordedLines.empty() ? fingerFamilySong : bandClip;
         music->Play();
     } else {
         co_return;
@@ -105,6 +106,7 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
 void RhymeControllerBase::PlayCharacter() {
     const GameState& state = Service<GameState>();
     SetLyrics(1);
+    SingRecordedLine(fingerIndex);
     if (!fingerSet) return;
     fingerSet->SetActive(true);
     const glm::vec3 target{state.leftX + correction, fingerSet->Position().y, 0.0f};

@@ -144,9 +144,10 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
     EXPECT_EQ(RunProgram({"--help"}), 0);
     const std::string help = ProgramOutput("--help");
     for (const char* option :
-         {"--help", "--version", "--headless", "--duration", "--seed", "--windowed", "--size",
-          "--renderer", "--mute", "--date", "--prefs", "--scene", "--input", "--screenshot",
-          "--snapshot", "--trace", "--debug-log", "--assets", "--dpi"})
+         {"--help",     "--version",   "--headless", "--duration",   "--seed",
+          "--windowed", "--size",      "--renderer", "--mute",       "--date",
+          "--prefs",    "--scene",     "--input",    "--screenshot", "--snapshot",
+          "--trace",    "--debug-log", "--assets",   "--dpi",        "--microphone-file"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Every option line but help's and version's says what happens without it: a default in
     // the text, or the value CLI11 shows after "=".
@@ -161,7 +162,7 @@ TEST(Program, HelpGivesEveryOptionWithItsDefault) {
                     std::regex_search(line, std::regex("=\\S")))
             << line;
     }
-    EXPECT_EQ(options, 19);
+    EXPECT_EQ(options, 20);
     EXPECT_NE(help.find("N=1"), std::string::npos) << help;
 }
 

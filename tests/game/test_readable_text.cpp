@@ -83,7 +83,13 @@ TEST(ReadableText, EveryParentsLabelIsLargeAndStandsOutAt1080p) {
     EXPECT_GE(ExpectReadableLabels(*menu, "ParentsGate"), 14);  // title, numbers, keys, hint
     test::PassParentsCheck(menu->Game());
     menu->Game().Run(0.5);
-    EXPECT_EQ(ExpectReadableLabels(*menu, "SettingsCanvas"), 20);
+    // The switches, their words, the play-time choices, the word lighting and "Record my voice".
+    EXPECT_EQ(ExpectReadableLabels(*menu, "SettingsCanvas"), 21);
+    // The recording screen: its title, switch, line, words, status and eight buttons.
+    test::TapNamed(menu->Game(), "VoiceOpen");
+    menu->Game().Run(0.5);
+    EXPECT_EQ(ExpectReadableLabels(*menu, "VoiceCanvas"), 13);
+    test::TapNamed(menu->Game(), "VoiceDone");
     test::TapNamed(menu->Game(), "SettingsDone");
     test::TapNamed(menu->Game(), "QuitButton", 2.1);
     test::PassParentsCheck(menu->Game());

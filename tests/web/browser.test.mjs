@@ -2,10 +2,12 @@
 // the loopback address: the loading screen and the menu, taps into a rhyme and a play scene,
 // a tap on the rhyme's member in the middle of his answer,
 // a member dragged onto its shadow by touch, a parents' choice that survives a reload, and a
-// start without the network once the offline worker has the game. Screenshots and figures
+// start without the network once the offline worker has the game, a line recorded through
+// a fake microphone that is sung back and kept across a reload. Screenshots and figures
 // go to build-web/web-test/.
 // Run: node --test tests/web/ (after scripts/build-web.sh; tests/web/run.sh does both parts).
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
@@ -35,14 +37,31 @@ function FolderBytes(dir) {
 
 const Sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// A parent's line spoken by festival, which the fake microphone plays in; none without festival.
+function SpokenLine() {
+  const text = join(out, 'spoken.txt');
+  const wav = join(out, 'spoken.wav');
+  writeFileSync(text, 'Daddy finger, daddy finger, where are you?\n');
+  const made = spawnSync('text2wave', ['-eval', '(voice_cmu_us_slt_arctic_hts)', text, '-o', wav]);
+  return made.status === 0 ? wav : null;
+}
+let spokenLine;
+
 before(async () => {
   mkdirSync(out, { recursive: true });
   server = await Serve(site);
+  spokenLine = SpokenLine();
+  // The microphone is a fake that plays the spoken line, granted without asking.
+  const microphone = spokenLine
+    ? ['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream',
+       `--use-file-for-fake-audio-capture=${spokenLine}`]
+    : [];
   browser = await puppeteer.launch({
     executablePath: process.env.FF_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // WebGL on the CPU: the test machine has no graphics card.
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+           ...microphone],
   });
 });
 
@@ -394,6 +413,47 @@ test("the parents' choice survives a reload", async () => {
   // With the music off the menu's song stays silent.
   const music = (await Trace(page)).filter((e) => e.clip === 'music/menu' && e.volume > 0);
   assert.deepEqual(music, [], 'the menu played its music after the reload');
+  await context.close();
+});
+
+test('a line recorded through the microphone behind the check is sung back and survives a reload', async (t) => {
+  if (!spokenLine) return t.skip("festival's text2wave or its voice is not installed");
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1280, 800);
+  const ready = (e) => e.object === 'VoiceStatus' && e.text === 'Recorded and ready to sing';
+  const OpenVoiceScreen = async () => {
+    await OpenSettings(page);
+    await Sleep(800);
+    await Touch(page, Centre(await Snapshot(page), 'VoiceOpen'));
+    await WaitForEvent(page, (e) => e.object === 'VoiceTitle' && e.text !== '', 10, 'the recording screen');
+    await Sleep(300);
+  };
+  await OpenGame(page);
+  await OpenVoiceScreen();
+  const saves = await page.evaluate(() => window.Module.ffStorage.saves);
+  await Touch(page, Centre(await Snapshot(page), 'VoiceRecord'));
+  await WaitForEvent(page, ready, 30, 'the recorded line sung');
+  await AssertDrawn(page, 'voice-1280x800.png');
+  await Touch(page, Centre(await Snapshot(page), 'VoicePlaySung'));
+  await WaitForEvent(page, (e) => e.clip === 'voice/recorded/where_dad', 10, 'the sung line played back');
+  await page.waitForFunction((n) => window.Module.ffStorage.saves > n, { timeout: 10000 }, saves);
+  const sungBytes = () =>
+    page.evaluate(() => {
+      try {
+        return window.Module.FS.stat('/prefs/voices/where_dad.sung.wav').size;
+      } catch {
+        return 0;
+      }
+    });
+  const bytes = await sungBytes();
+  assert.ok(bytes > 44, 'no sung line is stored');
+  figures.sungLineBytes = bytes;
+
+  await OpenGame(page);
+  await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu after the reload');
+  assert.equal(await sungBytes(), bytes, 'the sung line is gone after a reload');
+  await OpenVoiceScreen();
+  await WaitForEvent(page, ready, 10, 'the recorded line after the reload');
   await context.close();
 });
 

@@ -1,8 +1,8 @@
 // Baking the rhyme scenes' songs: the band on each sheet's beat grid, the lines sung over it
-// in a small room, the band ducked while the voice sings. Beside each song go its sung lines,
-// when each word of them starts and how long it is held, for the scene to light the words. On
-// request each song's dry voice and its notes are written beside it, so the singing can be
-// checked against the tune.
+// in a small room, the band ducked while the voice sings; and the band alone, under which a
+// parent's recorded lines are sung. Beside each song go its sung lines, when each word of them
+// starts and how long it is held, for the scene to light the words. On request each song's dry
+// voice and its notes are written beside it, so the singing can be checked against the tune.
 #include <fstream>
 #include <iostream>
 
@@ -102,6 +102,7 @@ void BakeSong(AssetLog& log, const SongSheet& sheet, const Tunes& tunes,
         log.SaveLyrics({{"lines", lines.lyrics}}, "song_" + sheet.scene);
     }
     log.SaveSound(MixSong(band, clips, sheet.seconds), "music/song_" + sheet.scene);
+    log.SaveSound(MixSong(band, {}, sheet.seconds), "music/band_" + sheet.scene);
 }
 
 }  // namespace
