@@ -21,6 +21,7 @@
 
 #include "RunQuietly.h"
 #include "ScratchDir.h"
+#include "SungVoice.h"
 #include "voice/LineNotes.h"
 #include "voice/SungLine.h"
 
@@ -85,37 +86,11 @@ Clip Said(const std::string& words, const test::ScratchDir& scratch) {
     return ReadWav(wav, scratch);
 }
 
-struct Frame {
-    double time, midi;
-};
-
-// aubio's voiced frames (MIDI note), each at the loudness centre of the samples it looked at.
-std::vector<Frame> TrackWithAubio(const Clip& clip, const test::ScratchDir& scratch) {
+// aubio's voiced frames of a sung line, at the line's rate and on a finer hop than the stems'.
+std::vector<test::PitchFrame> TrackWithAubio(const Clip& clip, const test::ScratchDir& scratch) {
     const std::string wav = scratch.File("sung.wav"), text = scratch.File("pitch.txt");
     WriteWav(wav, clip);
-    std::vector<Frame> frames;
-    if (test::RunWithOutput(
-            {"aubiopitch", "-i", wav, "-p", "yinfft", "-u", "midi", "-l", "0.3", "-s", "-50", "-H",
-             std::to_string(kHop), "-B", std::to_string(kWindow)},
-            text) != 0)
-        return frames;
-    const std::vector<float>& x = clip.samples;
-    std::vector<double> energy(x.size() + 1, 0.0), moment(x.size() + 1, 0.0);
-    for (size_t i = 0; i < x.size(); ++i) {
-        const double e = static_cast<double>(x[i]) * x[i];
-        energy[i + 1] = energy[i] + e;
-        moment[i + 1] = moment[i] + e * static_cast<double>(i);
-    }
-    std::ifstream in(text);
-    for (Frame f{}; in >> f.time >> f.midi;) {
-        if (f.midi <= 0) continue;
-        const auto hop = static_cast<size_t>(std::lround(f.time * clip.rate / kHop));
-        const size_t end = std::min(x.size(), (hop + 1) * kHop);
-        const size_t begin = end > kWindow ? end - kWindow : 0;
-        const double e = energy[end] - energy[begin];
-        if (e > 0) frames.push_back({(moment[end] - moment[begin]) / e / clip.rate, f.midi});
-    }
-    return frames;
+    return test::TrackWithAubio(wav, clip.samples, text, {clip.rate, kHop, kWindow});
 }
 
 double Median(std::vector<double> values) {
@@ -126,9 +101,9 @@ double Median(std::vector<double> values) {
 }
 
 // The note's pitch: the median of the frames inside it, near it.
-double MedianMidi(const std::vector<Frame>& frames, const LineNote& note) {
+double MedianMidi(const std::vector<test::PitchFrame>& frames, const LineNote& note) {
     std::vector<double> midi;
-    for (const Frame& f : frames)
+    for (const test::PitchFrame& f : frames)
         if (f.time >= note.start + kEdge && f.time < note.start + note.length - kEdge &&
             std::fabs(f.midi - note.midi) <= kVoiceRange)
             midi.push_back(f.midi);
@@ -138,14 +113,15 @@ double MedianMidi(const std::vector<Frame>& frames, const LineNote& note) {
 // Where this note's pitch is first heard after the note before: the first of five frames in a
 // row nearer this note than that one, near its start. A consonant or a breath between the
 // notes has no pitch and ends the note before early; it does not move this one's start.
-double Onset(const std::vector<Frame>& frames, const LineNote& before, const LineNote& note) {
+double Onset(const std::vector<test::PitchFrame>& frames, const LineNote& before,
+             const LineNote& note) {
     constexpr size_t kInARow = 5;
-    std::vector<Frame> near;
-    for (const Frame& f : frames)
+    std::vector<test::PitchFrame> near;
+    for (const test::PitchFrame& f : frames)
         if (f.time > note.start - 0.1 && f.time < note.start + 0.15 &&
             std::fabs(f.midi - note.midi) <= kVoiceRange)
             near.push_back(f);
-    auto nearer = [&](const Frame& f) {
+    auto nearer = [&](const test::PitchFrame& f) {
         return std::fabs(f.midi - note.midi) < std::fabs(f.midi - before.midi);
     };
     for (size_t i = 0; i + kInARow <= near.size(); ++i)
@@ -192,7 +168,7 @@ TEST_P(SpokenLine, IsSungOnItsNotesInTuneAndOnTime) {
     const Clip clip{sung.samples, sung.rate};
     EXPECT_NEAR(Loudness(clip), -18, 1.0) << "as loud as the baked voices";
 
-    const std::vector<Frame> frames = TrackWithAubio(clip, scratch);
+    const std::vector<test::PitchFrame> frames = TrackWithAubio(clip, scratch);
     ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
     for (size_t i = 0; i < heardNotes.size(); ++i) {
         const LineNote& n = heardNotes[i];

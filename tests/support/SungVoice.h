@@ -57,18 +57,28 @@ inline std::vector<float> ReadSamples(const std::filesystem::path& wav,
     return x;
 }
 
+// How aubio reads a clip: its rate, and the hop and window of its frames, in samples.
+struct AubioFraming {
+    int rate = kAubioRate;
+    int hop = kAubioHop;
+    int window = kAubioWindow;
+};
+
 // aubiopitch's voiced frames (MIDI note) of a clip of samples `x`, each placed at the loudness
-// centre of its window: aubio stamps a frame with its newest hop while its window reaches 2048
-// samples back, so by its stamp alone a word's first frames would fall in the note before. A
-// frame is voiced where aubio finds a period at its documented tolerance. Empty when aubio
-// cannot run.
+// centre of its window: aubio stamps a frame with its newest hop while its window reaches a
+// window's length back, so by its stamp alone a word's first frames would fall in the note
+// before. A frame is voiced where aubio finds a period at its documented tolerance. Empty when
+// aubio cannot run.
 inline std::vector<PitchFrame> TrackWithAubio(const std::filesystem::path& wav,
                                               const std::vector<float>& x,
-                                              const std::filesystem::path& text) {
+                                              const std::filesystem::path& text,
+                                              AubioFraming framing = {}) {
     std::vector<PitchFrame> frames;
+    const auto hopSize = static_cast<size_t>(framing.hop);
+    const auto windowSize = static_cast<size_t>(framing.window);
     if (x.empty() || RunWithOutput({"aubiopitch", "-i", wav.string(), "-p", "yinfft", "-u", "midi",
-                                    "-l", "0.3", "-s", "-50", "-H", std::to_string(kAubioHop), "-B",
-                                    std::to_string(kAubioWindow)},
+                                    "-l", "0.3", "-s", "-50", "-H", std::to_string(framing.hop),
+                                    "-B", std::to_string(framing.window)},
                                    text.string()) != 0)
         return frames;
     // Running sums of energy and of energy times position, for each window's centre.
@@ -81,12 +91,12 @@ inline std::vector<PitchFrame> TrackWithAubio(const std::filesystem::path& wav,
     std::ifstream in(text);
     for (PitchFrame f{}; in >> f.time >> f.midi;) {
         if (f.midi <= 0) continue;
-        const auto hop = static_cast<size_t>(std::lround(f.time * kAubioRate / kAubioHop));
-        const size_t end = std::min(x.size(), (hop + 1) * kAubioHop);
-        const size_t begin = end > kAubioWindow ? end - kAubioWindow : 0;
+        const auto hop = static_cast<size_t>(std::lround(f.time * framing.rate / framing.hop));
+        const size_t end = std::min(x.size(), (hop + 1) * hopSize);
+        const size_t begin = end > windowSize ? end - windowSize : 0;
         const double e = energy[end] - energy[begin];
         if (e <= 0) continue;
-        frames.push_back({(moment[end] - moment[begin]) / e / kAubioRate, f.midi});
+        frames.push_back({(moment[end] - moment[begin]) / e / framing.rate, f.midi});
     }
     return frames;
 }
