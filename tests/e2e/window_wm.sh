@@ -20,13 +20,22 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 trap 'for p in ${game:-} ${other:-} ${wm:-} ${xvfb:-}; do kill "$p" 2>/dev/null || true; done
 rm -rf "$work"' EXIT
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "openbox did not start"; exit 1; }
+# A loaded machine can be slow to bring openbox up, and an openbox that lost its first
+# connection ends: it is started again once, and its log shown if it never comes.
+StartWindowManager() {
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 150); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+if ! StartWindowManager; then
+  kill "$wm" 2>/dev/null || true
+  StartWindowManager || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
+fi
 xmessage -name other -geometry 320x120+20+20 "another program" &
 other=$!
 otherWindow=""
