@@ -132,7 +132,12 @@ TEST_F(RecordedVoicesTest, ADamagedRecordingIsLoggedAndTheBakedVoiceSingsItsLine
 }
 
 TEST_F(RecordedVoicesTest, ADamagedSungLineIsSungAgainFromItsRecording) {
-    Open()->Keep(VoiceLine::kWhereBaby, Tone(1.0));
+    {
+        // Its first singing is waited for, so the count below holds whatever the worker's pace.
+        auto first = Open();
+        first->Keep(VoiceLine::kWhereBaby, Tone(1.0));
+        first->Finish();
+    }
     std::ofstream(folder / "where_baby.sung.wav", std::ios::binary) << "RIFF";
     auto voices = Open();
     EXPECT_TRUE(voices->IsSinging(VoiceLine::kWhereBaby));
