@@ -3,7 +3,9 @@
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 work="$(mktemp -d)"
 trace="$work/trace.jsonl"
-trap 'kill "${game:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Only the processes this test started: `kill 0`, which an unset id used to become, signals the
+# whole process group, the test runner and everything it runs.
+trap 'for p in ${game:-} ${xvfb:-}; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 # Xvfb picks a free display itself and writes its number, so tests can run side by side.
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
