@@ -15,7 +15,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libglm-dev libpng-dev libcli11-dev libcurl4-openssl-dev
   # The baker: pictures (cairo, fonts), music (FluidSynth and a sound font), the sung and
-  # spoken voices (festival, Rubber Band), loudness and resampling.
+  # spoken voices (festival, Rubber Band), loudness and resampling. The game links Rubber
+  # Band too, to sing a parent's recordings.
   libcairo2-dev fonts-dejavu-core fonts-comic-neue
   libfluidsynth-dev timgm6mb-soundfont librubberband-dev libebur128-dev libsamplerate0-dev
   festival festvox-us-slt-hts
