@@ -2,15 +2,6 @@
 
 namespace ff {
 
-#ifdef __EMSCRIPTEN__
-FittingQueue::FittingQueue(LineFitter fitter) : fitter(std::move(fitter)) {}
-
-FittingQueue::~FittingQueue() = default;
-
-void FittingQueue::Push(FittingJob job) {
-    finished.push_back(Fit(job));
-}
-#else
 FittingQueue::FittingQueue(LineFitter fitter)
     : fitter(std::move(fitter)), worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
@@ -26,7 +17,6 @@ void FittingQueue::Push(FittingJob job) {
     }
     wake.notify_one();
 }
-#endif
 
 std::vector<FittedLine> FittingQueue::TakeFinished() {
     std::lock_guard lock(mutex);
@@ -51,7 +41,6 @@ FittedLine FittingQueue::Fit(const FittingJob& job) const {
     return done;
 }
 
-#ifndef __EMSCRIPTEN__
 void FittingQueue::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
@@ -67,7 +56,5 @@ void FittingQueue::Work(const std::stop_token& stop) {
         idle.notify_all();
     }
 }
-
-#endif
 
 }  // namespace ff

@@ -10,6 +10,7 @@ namespace ff {
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 MonoSound SingWithVoiceLibrary(const MonoSound& recorded, const std::vector<VoiceNote>& notes,
                                std::string& error) {
     std::vector<LineNote> onNotes;
@@ -19,11 +20,18 @@ MonoSound SingWithVoiceLibrary(const MonoSound& recorded, const std::vector<Voic
     error = sung.error;
     return {std::move(sung.samples), sung.rate};
 }
+#endif
 
 }  // namespace
 
 LineFitter ChooseLineFitter() {
+#ifdef __EMSCRIPTEN__
+    // The browser's queue sings in a worker of the site's, which carries the voice library
+    // itself (web/FittingWorker.cpp): the page's program goes without it.
+    return {};
+#else
     return SingWithVoiceLibrary;
+#endif
 }
 
 }  // namespace ff

@@ -3,7 +3,8 @@
 // a tap on the rhyme's member in the middle of his answer,
 // a member dragged onto its shadow by touch, a parents' choice that survives a reload, and a
 // start without the network once the offline worker has the game, a line recorded through
-// a fake microphone that is sung back and kept across a reload. Screenshots and figures
+// a fake microphone that is sung back, in the fitting worker while the frames go on, and
+// kept across a reload. Screenshots and figures
 // go to build-web/web-test/.
 // Run: node --test tests/web/ (after scripts/build-web.sh; tests/web/run.sh does both parts).
 import assert from 'node:assert/strict';
@@ -84,6 +85,12 @@ const kTrace = '/trace.jsonl';
 // What a tablet may fetch before the menu shows: the first package (2.8 MB) and the program,
 // which carries the voice library that sings a parent's recordings (Rubber Band, 0.3 MB).
 const kMenuBytes = 6.5 * 1000 * 1000;
+// The worker program that sings a parent's recordings (web/FittingWorker.cpp): part of the
+// site, fetched by the page only once a line is recorded.
+const kFittingWorker = ['fingerfamily-fit.js', 'fingerfamily-fit.wasm'];
+const IsFittingWorker = (address) => kFittingWorker.some((file) => address.endsWith('/' + file));
+// The longest a frame may wait while a line is sung: a child sees no stall.
+const kLongestFrameGapMs = 100;
 
 // Loads the game with the trace on and waits for its first frame.
 async function OpenGame(page, options = {}) {
@@ -220,6 +227,9 @@ test('a cold start shows the loading screen, then the menu, drawn and moving', a
       .reduce((sum, entry) => sum + entry.encodedBodySize, document.documentElement.outerHTML.length),
   );
   figures.siteBytes = FolderBytes(site);
+  figures.fittingWorkerBytes = kFittingWorker.reduce((sum, file) => sum + statSync(join(site, file)).size, 0);
+  const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+  assert.deepEqual(fetched.filter(IsFittingWorker), [], 'the fitting worker came with the menu');
   // The menu comes with the first package; the rest follows while the child plays.
   assert.ok(
     figures.bytesBeforeMenu <= kMenuBytes,
@@ -429,11 +439,43 @@ test('a line recorded through the microphone behind the check is sung back and s
     await WaitForEvent(page, (e) => e.object === 'VoiceTitle' && e.text !== '', 10, 'the recording screen');
     await Sleep(300);
   };
+  // The workers the page starts, and the moment of every frame from the recording's start
+  // until its line is sung.
+  await page.evaluateOnNewDocument(() => {
+    const Started = window.Worker;
+    window.ffWorkers = [];
+    window.Worker = class extends Started {
+      constructor(address, options) {
+        super(address, options);
+        window.ffWorkers.push(new URL(address, location.href).href);
+      }
+    };
+  });
+  const fittingWorkers = () => page.evaluate(() => window.ffWorkers.filter((a) => /fingerfamily-fit/.test(a)));
   await OpenGame(page);
   await OpenVoiceScreen();
+  assert.deepEqual(await fittingWorkers(), [], 'the fitting worker started before a line was recorded');
   const saves = await page.evaluate(() => window.Module.ffStorage.saves);
+  await page.evaluate(() => {
+    const times = (window.ffFrameTimes = []);
+    const counted = window.Module.onFrame;
+    window.Module.onFrame = () => {
+      times.push(performance.now());
+      counted();
+    };
+  });
   await Touch(page, Centre(await Snapshot(page), 'VoiceRecord'));
   await WaitForEvent(page, ready, 30, 'the recorded line sung');
+  const times = await page.evaluate(() => window.ffFrameTimes.splice(0));
+  figures.longestFrameGapWhileSingingMs = Math.round(
+    Math.max(...times.slice(1).map((t, k) => t - times[k])),
+  );
+  assert.ok(times.length > 10, `only ${times.length} frames while the line was recorded and sung`);
+  assert.ok(
+    figures.longestFrameGapWhileSingingMs < kLongestFrameGapMs,
+    `a frame waited ${figures.longestFrameGapWhileSingingMs} ms while the line was sung`,
+  );
+  assert.equal((await fittingWorkers()).length, 1, 'the line was not sung in the fitting worker');
   await AssertDrawn(page, 'voice-1280x800.png');
   await Touch(page, Centre(await Snapshot(page), 'VoicePlaySung'));
   await WaitForEvent(page, (e) => e.clip === 'voice/recorded/where_dad', 10, 'the sung line played back');
