@@ -17,8 +17,8 @@ constexpr const char* kWorkerScript = "fingerfamily-fit.js";
 // The function it exports (web/FittingWorker.cpp).
 constexpr const char* kWorkerFunction = "SingLine";
 
-FittingRequest RequestFor(const FittingJob& job, std::uint32_t tag) {
-    FittingRequest request{tag, job.recorded.rate, job.recorded.samples, {}};
+FittingRequest RequestFor(FittingJob job, std::uint32_t tag) {
+    FittingRequest request{tag, job.recorded.rate, std::move(job.recorded.samples), {}};
     for (const VoiceNote& note : VoiceLineNotes(job.line))
         request.notes.push_back({note.start, note.length, note.midi});
     return request;
@@ -28,7 +28,7 @@ FittingRequest RequestFor(const FittingJob& job, std::uint32_t tag) {
 
 // The browser's queue sings in its worker, which links the voice library itself: the fitter
 // the game hands in is for the desktop's thread.
-FittingQueue::FittingQueue(LineFitter /*fitter*/) {}
+FittingQueue::FittingQueue(LineFitter /*fitter*/) {}  // NOLINT(performance-unnecessary-value-param)
 
 FittingQueue::~FittingQueue() {
     // A worker destroyed calls back no more, so no answer reaches the queue once it is gone.
@@ -38,8 +38,8 @@ FittingQueue::~FittingQueue() {
 void FittingQueue::Push(FittingJob job) {
     if (!worker) worker = emscripten_create_worker(kWorkerScript);
     const std::uint32_t tag = nextTag++;
-    MessageBytes bytes = EncodeRequest(RequestFor(job, tag));
     sent.push_back({tag, job.line, job.generation});
+    MessageBytes bytes = EncodeRequest(RequestFor(std::move(job), tag));
     emscripten_call_worker(*worker, kWorkerFunction, reinterpret_cast<char*>(bytes.data()),
                            static_cast<int>(bytes.size()), &FittingQueue::Answered, this);
 }
