@@ -32,13 +32,17 @@ constexpr std::uint64_t kNoteBytes = 3 * 8;
 // Beyond the highest rate a microphone records at.
 constexpr int kMaxRate = 192000;
 
+// Fills a buffer made at its whole size once: a line's samples are a million bytes.
 class Writer {
   public:
-    explicit Writer(std::uint64_t size) { bytes.reserve(size); }
-    void Put(const Kind& kind) { bytes.insert(bytes.end(), kind.begin(), kind.end()); }
+    explicit Writer(std::uint64_t size) : bytes(size) {}
+    void Put(const Kind& kind) {
+        std::copy(kind.begin(), kind.end(), bytes.begin() + Offset());
+        at += kind.size();
+    }
     void PutU32(std::uint32_t value) {
         for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+            bytes[at++] = static_cast<std::uint8_t>(value >> shift);
     }
     void PutU64(std::uint64_t value) {
         PutU32(static_cast<std::uint32_t>(value));
@@ -47,11 +51,17 @@ class Writer {
     void PutI32(int value) { PutU32(static_cast<std::uint32_t>(value)); }
     void PutF32(float value) { PutU32(SameBits<std::uint32_t>(value)); }
     void PutF64(double value) { PutU64(SameBits<std::uint64_t>(value)); }
-    void PutText(const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+    void PutText(const std::string& text) {
+        std::copy(text.begin(), text.end(), bytes.begin() + Offset());
+        at += text.size();
+    }
     MessageBytes Take() { return std::move(bytes); }
 
   private:
+    std::ptrdiff_t Offset() const { return static_cast<std::ptrdiff_t>(at); }
+
     MessageBytes bytes;
+    std::size_t at = 0;
 };
 
 // Reads fields the caller has already checked the buffer holds.

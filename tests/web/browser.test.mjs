@@ -439,15 +439,20 @@ test('a line recorded through the microphone behind the check is sung back and s
     await WaitForEvent(page, (e) => e.object === 'VoiceTitle' && e.text !== '', 10, 'the recording screen');
     await Sleep(300);
   };
-  // The workers the page starts, and the moment of every frame from the recording's start
-  // until its line is sung.
+  // The workers the page starts and the moments it sends them work, and the moment of every
+  // frame from the recording's start until its line is sung.
   await page.evaluateOnNewDocument(() => {
     const Started = window.Worker;
     window.ffWorkers = [];
+    window.ffWorkerCalls = [];
     window.Worker = class extends Started {
       constructor(address, options) {
         super(address, options);
         window.ffWorkers.push(new URL(address, location.href).href);
+      }
+      postMessage(...message) {
+        window.ffWorkerCalls.push(performance.now());
+        super.postMessage(...message);
       }
     };
   });
@@ -466,11 +471,16 @@ test('a line recorded through the microphone behind the check is sung back and s
   });
   await Touch(page, Centre(await Snapshot(page), 'VoiceRecord'));
   await WaitForEvent(page, ready, 30, 'the recorded line sung');
-  const times = await page.evaluate(() => window.ffFrameTimes.splice(0));
+  const [times, calls] = await page.evaluate(() => [window.ffFrameTimes.splice(0), window.ffWorkerCalls]);
+  assert.equal(calls.length, 1, 'the line was not sent to the fitting worker once');
+  // From the end of the frame before the one that sent the line (whose whole work counts)
+  // until the sung line is on the screen.
+  const fitting = times.slice(Math.max(0, times.findLastIndex((t) => t < calls[0])));
+  figures.framesWhileSinging = fitting.length;
   figures.longestFrameGapWhileSingingMs = Math.round(
-    Math.max(...times.slice(1).map((t, k) => t - times[k])),
+    Math.max(...fitting.slice(1).map((t, k) => t - fitting[k])),
   );
-  assert.ok(times.length > 10, `only ${times.length} frames while the line was recorded and sung`);
+  assert.ok(fitting.length > 10, `only ${fitting.length} frames while the line was sung`);
   assert.ok(
     figures.longestFrameGapWhileSingingMs < kLongestFrameGapMs,
     `a frame waited ${figures.longestFrameGapWhileSingingMs} ms while the line was sung`,
