@@ -84,8 +84,12 @@ void RecordedVoices::LoadLine(VoiceLine line) {
         }
         // Heard as spoken until there are notes to sing it on.
         if (takes[take].notes.empty()) continue;
-        log.Write("Recorded voice " + file.string() + " is not usable (" + error +
-                  "): the line is sung again from its recording");
+        if (std::filesystem::exists(file, ec))
+            log.Write("Recorded voice " + file.string() + " is not usable (" + error +
+                      "): the line is sung again from its recording");
+        else
+            log.Write("Recorded voice " + file.string() +
+                      " is not sung yet: the line is sung from its recording");
         Sing(line, take, *recorded);
     }
 }
