@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "catalogue/FittingQueue.h"
 #include "catalogue/LineTunes.h"
@@ -78,7 +80,8 @@ class RecordedVoices {
     std::filesystem::path RecordingFile(VoiceLine line) const;
     std::filesystem::path SungFile(VoiceLine line, std::size_t take) const;
     void LoadLine(VoiceLine line);
-    // A new recording of the line: what was sung of the one before is dropped.
+    // A new recording of the line: the takes of the one before still being sung are dropped
+    // when they come back, and those sung stay heard until the new ones come.
     void StartLine(VoiceLine line, const MonoSound& recorded);
     void Sing(VoiceLine line, std::size_t take, const MonoSound& recorded);
     void TakeIn(const FittedLine& fitted);

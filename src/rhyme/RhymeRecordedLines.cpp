@@ -3,6 +3,10 @@
 // verse (the answer lifted with the children's verses). The song takes them only when every
 // line is there, so it never sings in two voices.
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "catalogue/RecordedVoices.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Runtime.h"
