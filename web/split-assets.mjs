@@ -93,6 +93,8 @@ const codeNames = kMenuCode
 
 const full = Closure([...SceneNames('start'), ...SceneNames('menu'), ...codeNames]);
 for (const scene of kFirstScenes) full.add(`scenes/${scene}.json`);
+// The tune sheet a parent's recorded lines are sung by: the game reads it as it starts.
+if (present.has('lyrics/tunes.json')) full.add('lyrics/tunes.json');
 // A set the menu shows comes whole, so start-up can list it at once.
 const setsShown = new Set([...full].map((f) => /^pictures\/sets\/([^/]+)\//.exec(f)?.[1]).filter(Boolean));
 for (const file of all)

@@ -31,12 +31,16 @@ void FittingQueue::WaitIdle() {
 }
 
 FittedLine FittingQueue::Fit(const FittingJob& job) const {
-    FittedLine done{job.line, job.generation, {}, {}};
+    FittedLine done{job.line, job.take, job.generation, {}, {}};
     if (!fitter) {
         done.error = "no way of singing recordings in this build";
         return done;
     }
-    done.sung = fitter(job.recorded, VoiceLineNotes(job.line), done.error);
+    if (job.notes.empty()) {
+        done.error = "no notes to sing it on";
+        return done;
+    }
+    done.sung = fitter(job.recorded, job.notes, done.error);
     if (done.sung.samples.empty() && done.error.empty()) done.error = "nothing was sung";
     return done;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -27,12 +28,15 @@ using LineFitter = std::function<MonoSound(
 
 struct FittingJob {
     VoiceLine line = VoiceLine::kAnswer;
-    int generation = 0;  // the recording's; a newer one makes the result stale
+    std::size_t take = 0;  // which of the line's sung copies (LineTunes)
+    int generation = 0;    // the recording's; a newer one makes the result stale
     MonoSound recorded;
+    std::vector<VoiceNote> notes;
 };
 
 struct FittedLine {
     VoiceLine line = VoiceLine::kAnswer;
+    std::size_t take = 0;
     int generation = 0;
     MonoSound sung;
     std::string error;
@@ -61,6 +65,7 @@ class FittingQueue {
     struct Sent {
         std::uint32_t tag = 0;
         VoiceLine line = VoiceLine::kAnswer;
+        std::size_t take = 0;
         int generation = 0;
     };
     static void Answered(char* data, int size, void* queue);

@@ -29,9 +29,11 @@ std::string RecordingName(VoiceLine line) {
 
 }  // namespace
 
-RecordedVoices::RecordedVoices(std::filesystem::path folder, LineFitter fitter, Log& log)
+RecordedVoices::RecordedVoices(std::filesystem::path folder, LineFitter fitter, Log& log,
+                               LineTunes tunes)
     : folder(std::move(folder)),
       log(log),
+      tunes(std::move(tunes)),
       queue(std::make_unique<FittingQueue>(std::move(fitter))) {}
 
 std::filesystem::path RecordedVoices::FolderBeside(const std::filesystem::path& preferencesFile) {
@@ -42,8 +44,15 @@ std::filesystem::path RecordedVoices::RecordingFile(VoiceLine line) const {
     return folder / (std::string(VoiceLineKey(line)) + ".wav");
 }
 
-std::filesystem::path RecordedVoices::SungFile(VoiceLine line) const {
-    return folder / (std::string(VoiceLineKey(line)) + ".sung.wav");
+std::filesystem::path RecordedVoices::SungFile(VoiceLine line, std::size_t take) const {
+    const std::string& name = tunes.Takes(line)[take].name;
+    return folder /
+           (std::string(VoiceLineKey(line)) + (name.empty() ? "" : "_" + name) + ".sung.wav");
+}
+
+ClipRef RecordedVoices::Sung(VoiceLine line, std::size_t take) const {
+    const LineSlot& slot = Slot(line);
+    return take < slot.sung.size() ? slot.sung[take] : nullptr;
 }
 
 void RecordedVoices::Load() {
@@ -64,16 +73,25 @@ void RecordedVoices::LoadLine(VoiceLine line) {
                   "): the game's own voice sings this line");
         return;
     }
+    StartLine(line, *recorded);
     LineSlot& slot = Slot(line);
-    slot.recorded = ToClip(*recorded, RecordingName(line));
-    std::optional<MonoSound> sung = ReadMonoWav(SungFile(line), error);
-    if (sung) {
-        slot.sung = ToClip(*sung, SungClipName(line));
-        return;
+    const std::vector<LineTake>& takes = tunes.Takes(line);
+    for (std::size_t take = 0; take < takes.size(); ++take) {
+        const std::filesystem::path file = SungFile(line, take);
+        if (std::optional<MonoSound> sung = ReadMonoWav(file, error)) {
+            slot.sung[take] = ToClip(*sung, SungClipName(line, takes[take].name));
+            continue;
+        }
+        // Heard as spoken until there are notes to sing it on.
+        if (takes[take].notes.empty()) continue;
+        if (std::filesystem::exists(file, ec))
+            log.Write("Recorded voice " + file.string() + " is not usable (" + error +
+                      "): the line is sung again from its recording");
+        else
+            log.Write("Recorded voice " + file.string() +
+                      " is not sung yet: the line is sung from its recording");
+        Sing(line, take, *recorded);
     }
-    log.Write("Recorded voice " + SungFile(line).string() + " is not usable (" + error +
-              "): the line is sung again from its recording");
-    Sing(line, *recorded);
 }
 
 void RecordedVoices::Keep(VoiceLine line, const MonoSound& recorded) {
@@ -82,25 +100,57 @@ void RecordedVoices::Keep(VoiceLine line, const MonoSound& recorded) {
                   "' heard nothing: it is not kept");
         return;
     }
-    LineSlot& slot = Slot(line);
-    slot.recorded = ToClip(recorded, RecordingName(line));
+    StartLine(line, recorded);
     if (!folder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        std::filesystem::remove(SungFile(line), ec);
+        RemoveSungFiles(line);
         if (auto problem = WriteMonoWav(RecordingFile(line), recorded))
             log.Write("Recording " + RecordingFile(line).string() + " cannot be saved (" +
                       *problem + "): it lasts until the game ends");
         else if (onSaved)
             onSaved();
     }
-    Sing(line, recorded);
+    const std::vector<LineTake>& takes = tunes.Takes(line);
+    for (std::size_t take = 0; take < takes.size(); ++take)
+        if (!takes[take].notes.empty()) Sing(line, take, recorded);
 }
 
-void RecordedVoices::Sing(VoiceLine line, const MonoSound& recorded) {
+void RecordedVoices::StartLine(VoiceLine line, const MonoSound& recorded) {
     LineSlot& slot = Slot(line);
-    slot.singing = true;
-    queue->Push({line, ++slot.generation, recorded});
+    slot.recorded = ToClip(recorded, RecordingName(line));
+    ++slot.generation;
+    slot.singing = 0;
+    slot.refusalLogged = false;
+    const std::vector<LineTake>& takes = tunes.Takes(line);
+    // What was sung of a recording before stays heard until its new takes come.
+    slot.sung.resize(takes.size());
+    // A take without notes (no tune sheet) is the recording itself; it is never saved, so it
+    // is sung once the sheet is back.
+    for (std::size_t take = 0; take < takes.size(); ++take)
+        if (takes[take].notes.empty())
+            slot.sung[take] = ToClip(recorded, SungClipName(line, takes[take].name));
+}
+
+void RecordedVoices::Sing(VoiceLine line, std::size_t take, const MonoSound& recorded) {
+    LineSlot& slot = Slot(line);
+    ++slot.singing;
+    queue->Push({line, take, slot.generation, recorded, tunes.Takes(line)[take].notes});
+}
+
+void RecordedVoices::RemoveSungFiles(VoiceLine line) {
+    // Every sung copy of the line, also those of takes an older tune sheet had.
+    const std::string key(VoiceLineKey(line));
+    std::error_code ec;
+    std::vector<std::filesystem::path> sung;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.ends_with(".sung.wav") &&
+            (name == key + ".sung.wav" || name.starts_with(key + "_")))
+            sung.push_back(it->path());
+    }
+    for (const std::filesystem::path& file : sung) std::filesystem::remove(file, ec);
 }
 
 void RecordedVoices::RemoveFiles(VoiceLine line) {
@@ -110,7 +160,7 @@ void RecordedVoices::RemoveFiles(VoiceLine line) {
     if (ec)
         log.Write("Recording " + RecordingFile(line).string() +
                   " cannot be deleted: " + ec.message());
-    std::filesystem::remove(SungFile(line), ec);
+    RemoveSungFiles(line);
     if (onSaved) onSaved();
 }
 
@@ -128,17 +178,22 @@ void RecordedVoices::DeleteAll() {
 
 void RecordedVoices::TakeIn(const FittedLine& fitted) {
     LineSlot& slot = Slot(fitted.line);
-    if (fitted.generation != slot.generation) return;
-    slot.singing = false;
+    if (fitted.generation != slot.generation || fitted.take >= slot.sung.size()) return;
+    --slot.singing;
     if (!fitted.error.empty() || fitted.sung.samples.empty()) {
-        log.Write("The recording of '" + std::string(VoiceLineWords(fitted.line)) +
-                  "' cannot be sung (" + fitted.error + "): the game's own voice sings it");
+        // Each take of one recording is refused for the same reason: said once.
+        if (!slot.refusalLogged)
+            log.Write("The recording of '" + std::string(VoiceLineWords(fitted.line)) +
+                      "' cannot be sung (" + fitted.error + "): the game's own voice sings it");
+        slot.refusalLogged = true;
         return;
     }
-    slot.sung = ToClip(fitted.sung, SungClipName(fitted.line));
+    const std::string& name = tunes.Takes(fitted.line)[fitted.take].name;
+    slot.sung[fitted.take] = ToClip(fitted.sung, SungClipName(fitted.line, name));
     if (folder.empty()) return;
-    if (auto problem = WriteMonoWav(SungFile(fitted.line), fitted.sung))
-        log.Write("Sung line " + SungFile(fitted.line).string() + " cannot be saved (" + *problem +
+    const std::filesystem::path file = SungFile(fitted.line, fitted.take);
+    if (auto problem = WriteMonoWav(file, fitted.sung))
+        log.Write("Sung line " + file.string() + " cannot be saved (" + *problem +
                   "): it is sung again at the next start");
     else if (onSaved)
         onSaved();

@@ -1,5 +1,5 @@
-// The lines a parent can record: each member's question and the one answer, the baked clips
-// each stands in for, and the notes each is sung on.
+// The lines a parent can record: each member's question and the one answer, and the baked
+// clips each stands in for.
 #pragma once
 
 #include <array>
@@ -27,15 +27,13 @@ struct VoiceNote {
 std::string_view VoiceLineKey(VoiceLine line);
 // The member's question (0 dad .. 4 baby), or the answer.
 VoiceLine QuestionOf(int member);
-// The name of the sung clip made from a recording, as traces and the mix see it.
-std::string SungClipName(VoiceLine line);
+// The name of the sung clip made from a recording, as traces and the mix see it; `take` names
+// one of the line's other sung copies (LineTunes), empty its first.
+std::string SungClipName(VoiceLine line, std::string_view take = {});
+// The member whose verse the tune sheet's cues name in their words: "daddy" .. "baby".
+std::string_view VoiceMemberWord(int member);
 // The words, for the parent reading them out.
 std::string_view VoiceLineWords(VoiceLine line);
-// The notes on the tune's beat (half a second): the question a little higher for the
-// children, as the songs sing it.
-std::vector<VoiceNote> VoiceLineNotes(VoiceLine line);
-// How long a line is sung: its notes' end.
-double SungLineSeconds(VoiceLine line);
 // How long a recording of a line may be.
 inline constexpr double kRecordSeconds = 5.0;
 

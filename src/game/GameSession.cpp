@@ -8,10 +8,12 @@
 #include "game/BackEndChoice.h"
 #include "game/GameBehaviours.h"
 #include "game/VoiceFitting.h"
+#include "game/VoiceTunes.h"
 #include "menu/FallbackMenu.h"
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
+#include "platform/media/AssetStore.h"
 #include "platform/media/FileCapture.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -124,7 +126,9 @@ bool GameSession::Start(std::string& error) {
 void GameSession::OpenVoices(const std::filesystem::path& prefsFile) {
     const std::filesystem::path folder =
         prefsFile.empty() ? std::filesystem::path{} : RecordedVoices::FolderBeside(prefsFile);
-    voices = std::make_unique<RecordedVoices>(folder, ChooseLineFitter(), runtime->GetLog());
+    voices = std::make_unique<RecordedVoices>(
+        folder, ChooseLineFitter(), runtime->GetLog(),
+        ReadLineTunes(TuneSheetFile(runtime->Assets().Root()), runtime->GetLog()));
     if (options.preferencesSaved) voices->OnSaved(options.preferencesSaved);
     voices->ReadSwitch(*prefs);
     voices->Load();

@@ -26,9 +26,10 @@ void SetOrder(const ObjectRef& object, int order) {
 
 Routine RhymeControllerBase::HereIamAnimation() {
     const GameState& state = Service<GameState>();
+    const int member = fingerIndex;
     co_await WaitForSeconds{4.3};
     SetLyrics(2);
-    SingRecordedLine(kMemberCount);
+    SingRecordedLine(VoiceLine::kAnswer, member);
     SetFingerZoomAnimation();
     if (fingerSet)
         Tweens().MoveTo(fingerSet, {state.leftX - 7.5f, fingerSet->Position().y, 0.0f},

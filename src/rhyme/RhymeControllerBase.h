@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/GameState.h"
+#include "catalogue/VoiceLines.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Picture.h"
 #include "platform/scene/Behaviour.h"
@@ -67,8 +68,8 @@ class RhymeControllerBase : public Behaviour {
     std::vector<Sprite> characterSprites;
     CatalogueRow currentRowSet;
     ObjectRef currentFingerOnHand;
-    // A parent's sung lines, the five questions and the answer, when the song sings them;
-    // empty for the baked voice.
+    // A parent's sung lines, the five questions and then the answer after each, when the song
+    // sings them; empty for the baked voice.
     std::vector<ClipRef> recordedLines;
 
     static constexpr const char* kTitle = "FINGER FAMILY";
@@ -101,9 +102,8 @@ class RhymeControllerBase : public Behaviour {
     void ActivateTrigger();
     // Takes the parent's sung lines for this song when all are there and switched on.
     void ChooseRecordedLines();
-    // Sings the member's question (0 to 4) or, with kMemberCount, the answer, as the lyric
-    // shows it.
-    void SingRecordedLine(int line);
+    // Sings the question or the answer of `member`'s verse (0 to 4) as the lyric shows it.
+    void SingRecordedLine(VoiceLine line, int member);
 
     // One member's answer.
     Routine HereIamAnimation();

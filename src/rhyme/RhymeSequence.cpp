@@ -106,7 +106,7 @@ Routine RhymeControllerBase::EnableFingerSetsPlay() {
 void RhymeControllerBase::PlayCharacter() {
     const GameState& state = Service<GameState>();
     SetLyrics(1);
-    SingRecordedLine(fingerIndex);
+    SingRecordedLine(QuestionOf(fingerIndex), fingerIndex);
     if (!fingerSet) return;
     fingerSet->SetActive(true);
     const glm::vec3 target{state.leftX + correction, fingerSet->Position().y, 0.0f};

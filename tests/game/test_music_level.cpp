@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SceneStart.h"
 #include "TestGame.h"
 #include "platform/scene/AudioSource.h"
 
@@ -62,11 +63,8 @@ glm::vec2 EmptySpot(Runtime& runtime) {
 constexpr float kDipStep = (1.0f - MusicLevel::kDip) / MusicLevel::kDipFall * kFrame * 1.05f;
 
 TEST(MusicLevel, TheMusicDipsUnderACallAndComesBackOnRamps) {
-    SessionOptions options;
-    options.scene = "eggBreakGame";
-    test::TestGame game(options);
-    ASSERT_TRUE(game.Start()) << game.startError;
-    ASSERT_TRUE(game.RunUntilScene("eggBreakGame"));
+    test::TestGame game(test::InScene("eggBreakGame"));
+    ASSERT_TRUE(test::StartedIn(game, "eggBreakGame"));
     game.Run(0.5);
     const AudioSource* music = Music(game.Get());
     ASSERT_TRUE(music);
@@ -83,11 +81,8 @@ TEST(MusicLevel, TheMusicDipsUnderACallAndComesBackOnRamps) {
 }
 
 TEST(MusicLevel, TheMusicRestsAfterTwoMinutesWithoutATouchAndComesBackOnOne) {
-    SessionOptions options;
-    options.scene = "menu";
-    test::TestGame game(options);
-    ASSERT_TRUE(game.Start()) << game.startError;
-    ASSERT_TRUE(game.RunUntilScene("menu"));
+    test::TestGame game(test::InScene("menu"));
+    ASSERT_TRUE(test::StartedIn(game, "menu"));
     Tap(game, EmptySpot(game.Get()));
     const double touched = game.Get().Time();
     game.Run(MusicLevel::kRestAfter - 1.0);
@@ -117,11 +112,8 @@ TEST(MusicLevel, TheMusicRestsAfterTwoMinutesWithoutATouchAndComesBackOnOne) {
 }
 
 TEST(MusicLevel, TheLullabyFadesAwayWithinThreeMinutesAndGoodnightStaysQuiet) {
-    SessionOptions options;
-    options.scene = "goodnight";
-    test::TestGame game(options);
-    ASSERT_TRUE(game.Start()) << game.startError;
-    ASSERT_TRUE(game.RunUntilScene("goodnight"));
+    test::TestGame game(test::InScene("goodnight"));
+    ASSERT_TRUE(test::StartedIn(game, "goodnight"));
     const double start = game.Get().Time();
     game.Run(1.0);
     const AudioSource* lullaby = Music(game.Get());

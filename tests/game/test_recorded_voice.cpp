@@ -15,10 +15,12 @@
 
 #include "ParentsRun.h"
 #include "ScratchDir.h"
+#include "SungVoice.h"
 #include "TestGame.h"
 #include "behaviours/RecordedVoice.h"
 #include "catalogue/RecordedVoices.h"
 #include "catalogue/VoiceLines.h"
+#include "game/VoiceTunes.h"
 #include "menu/VoiceRecording.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -68,7 +70,7 @@ class RecordedVoicesTest : public ::testing::Test {
         return found;
     }
     std::unique_ptr<RecordedVoices> Open() {
-        auto voices = std::make_unique<RecordedVoices>(folder, fitter.Fitter(), log);
+        auto voices = std::make_unique<RecordedVoices>(folder, fitter.Fitter(), log, tunes);
         voices->Load();
         return voices;
     }
@@ -82,6 +84,7 @@ class RecordedVoicesTest : public ::testing::Test {
     Log log;
     PreferenceStore prefs{{}, log};
     CountingFitter fitter;
+    LineTunes tunes = ReadLineTunes(TuneSheetFile(FF_ASSET_DIR), log);
     std::size_t seen = 0;
 };
 
@@ -99,8 +102,8 @@ TEST_F(RecordedVoicesTest, AKeptLineOutlivesARestartAndStandsInForBothBakedClips
     // Read back as sung: nothing sung again.
     EXPECT_EQ(*fitter.calls, 1);
     ASSERT_TRUE(voices->Sung(VoiceLine::kWhereMom));
-    EXPECT_NEAR(voices->Sung(VoiceLine::kWhereMom)->Length(), SungLineSeconds(VoiceLine::kWhereMom),
-                0.01);
+    EXPECT_NEAR(voices->Sung(VoiceLine::kWhereMom)->Length(),
+                SungSeconds(tunes.Takes(VoiceLine::kWhereMom).front()), 0.01);
     for (const char* clip : {"voice/line_mom", "voice/where_mom"})
         EXPECT_EQ(PlayedFor(*voices, clip), "voice/recorded/where_mom") << clip;
     for (const char* clip : {"voice/line_dad", "voice/answer", "sounds/click"})
@@ -171,6 +174,92 @@ TEST_F(RecordedVoicesTest, DeletingOneLineLeavesTheOthersAndDeletingAllLeavesNon
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     auto voices = Open();
     for (VoiceLine line : kVoiceLines) EXPECT_FALSE(voices->HasRecording(line));
+}
+
+// The answer is sung once for each set of notes the songs sing it on (lifted with the
+// children's verses, each rhyme at its own tempo): every copy kept beside the recording, read
+// back at a restart, sung again for a new recording and deleted with it.
+TEST_F(RecordedVoicesTest, EachTakeOfTheAnswerIsSungKeptRenewedAndDeletedWithIt) {
+    const std::vector<LineTake>& takes = tunes.Takes(VoiceLine::kAnswer);
+    std::ifstream sheetFile(TuneSheetFile(FF_ASSET_DIR));
+    const auto higher = nlohmann::json::parse(sheetFile).at("tunes").at("higher");
+    const LineTake& home = takes[tunes.TakeAt(VoiceLine::kAnswer, "rhyme", 0)];
+    for (int member = 0; member < 5; ++member) {
+        const std::string word(VoiceMemberWord(member));
+        const LineTake& take = takes[tunes.TakeAt(VoiceLine::kAnswer, "rhyme", member)];
+        EXPECT_EQ(take.notes.front().midi, home.notes.front().midi + higher.value(word, 0)) << word;
+    }
+    const auto fileOf = [&](const LineTake& take) {
+        return folder / ("answer" + (take.name.empty() ? "" : "_" + take.name) + ".sung.wav");
+    };
+    {
+        auto voices = Open();
+        voices->Keep(VoiceLine::kAnswer, Tone(2.0));
+        voices->Finish();
+        EXPECT_EQ(*fitter.calls, static_cast<int>(takes.size()));
+        for (std::size_t i = 0; i < takes.size(); ++i) {
+            ASSERT_TRUE(voices->Sung(VoiceLine::kAnswer, i)) << i;
+            EXPECT_NEAR(voices->Sung(VoiceLine::kAnswer, i)->Length(), SungSeconds(takes[i]), 0.01);
+            EXPECT_TRUE(std::filesystem::exists(fileOf(takes[i]))) << fileOf(takes[i]);
+        }
+    }
+    {
+        auto voices = Open();
+        EXPECT_EQ(*fitter.calls, static_cast<int>(takes.size())) << "read back, not sung again";
+        for (std::size_t i = 0; i < takes.size(); ++i) {
+            ASSERT_TRUE(voices->Sung(VoiceLine::kAnswer, i)) << i;
+            EXPECT_EQ(voices->Sung(VoiceLine::kAnswer, i)->name,
+                      SungClipName(VoiceLine::kAnswer, takes[i].name));
+        }
+        voices->Keep(VoiceLine::kAnswer, Tone(1.0));
+        voices->Finish();
+        EXPECT_EQ(*fitter.calls, 2 * static_cast<int>(takes.size())) << "a new recording";
+        voices->Delete(VoiceLine::kAnswer);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// Without a tune sheet to sing by, a recording is heard as the parent spoke it (their own
+// voice, off the tune) rather than not at all, and it is sung once the sheet is back.
+TEST_F(RecordedVoicesTest, WithoutAUsableTuneSheetARecordingIsHeardAsSpoken) {
+    std::ifstream sheetFile(TuneSheetFile(FF_ASSET_DIR));
+    nlohmann::json damaged = nlohmann::json::parse(sheetFile);
+    damaged["tunes"]["lines"][1]["notes"][0][2] = "H9";
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  // none: no file
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{"missing", std::nullopt, "tunes.json"}, Case{"text", "notes", "JSON"},
+          Case{"empty", "{}", "tunes"}, Case{"bad note", damaged.dump(), "H9"}}) {
+        const std::filesystem::path file = dir.Path() / c.what / "tunes.json";
+        if (c.text) {
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << *c.text;
+        }
+        EXPECT_TRUE(ReadLineTunes(file, log).Empty()) << c.what;
+        const auto& lines = log.Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(c.why), std::string::npos) << lines.back();
+        EXPECT_TRUE(NewlyLogged("heard as they were spoken, off the tune")) << c.what;
+    }
+    {
+        RecordedVoices voices(folder, fitter.Fitter(), log, LineTunes{});
+        voices.SetSwitch(true, prefs);
+        voices.Keep(VoiceLine::kAnswer, Tone(1.5));
+        voices.Finish();
+        EXPECT_EQ(*fitter.calls, 0);
+        ASSERT_TRUE(voices.Sung(VoiceLine::kAnswer));
+        EXPECT_NEAR(voices.Sung(VoiceLine::kAnswer)->Length(), 1.5, 0.01);
+        EXPECT_EQ(PlayedFor(voices, "voice/answer"), "voice/recorded/answer");
+        EXPECT_FALSE(std::filesystem::exists(folder / "answer.sung.wav"));
+    }
+    auto voices = Open();
+    voices->Finish();
+    EXPECT_EQ(*fitter.calls, static_cast<int>(tunes.Takes(VoiceLine::kAnswer).size()));
+    EXPECT_NEAR(voices->Sung(VoiceLine::kAnswer)->Length(),
+                SungSeconds(tunes.Takes(VoiceLine::kAnswer).front()), 0.01);
 }
 
 TEST_F(RecordedVoicesTest, TheSwitchIsOffUnlessStoredAsOn) {
@@ -300,7 +389,8 @@ TEST_F(VoiceScreenTest, ASpokenLineIsSungOnItsCuesAndHeardInPlaceOfTheBakedVoice
             peak = std::max(peak, std::abs(dad->samples[i] / 32768.0f));
         return peak;
     };
-    EXPECT_NEAR(dad->Length(), SungLineSeconds(VoiceLine::kWhereDad), 0.05);
+    EXPECT_NEAR(dad->Length(), SungSeconds(voices.Tunes().Takes(VoiceLine::kWhereDad).front()),
+                0.05);
     EXPECT_GT(loudAt(0.0, 0.15), 0.05f);
     EXPECT_GT(loudAt(3.6, 4.0), 0.01f);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "voices" / "where_dad.sung.wav"));
@@ -362,46 +452,52 @@ TEST_F(VoiceScreenTest, ASpokenLineIsSungOnItsCuesAndHeardInPlaceOfTheBakedVoice
 namespace ff {
 namespace {
 
-// The notes a recorded line is sung on are the baked rhyme's own, in its key and on its beats:
-// daddy's call and the answer after it, and each child's call lifted as the song lifts it.
-TEST(RecordedLineNotes, AreTheNotesTheBakedRhymeSings) {
-    std::ifstream in(std::filesystem::path(FF_SONG_STEMS) / "notes_rhyme.json");
-    ASSERT_TRUE(in) << "the baker wrote no notes for the rhyme";
-    const auto sung = nlohmann::json::parse(in);
-    // The sung notes from the first note of `word` after `after` on, as many as the line has.
-    const auto from = [&](const std::string& word, double after, std::size_t count) {
-        std::vector<VoiceNote> notes;
-        for (const auto& n : sung) {
-            const double start = n.at("start");
-            if (notes.empty() && (n.at("word") != word || start < after)) continue;
-            notes.push_back({start, n.at("seconds"), n.at("midi")});
-            if (notes.size() == count) break;
-        }
-        return notes;
-    };
+// The notes the game sings a recorded line on, read from the tune sheet it ships, are the
+// baked songs' own, in their keys and on their beats: each call in its verse and the answer
+// after each call, lifted as the song lifts it, in every rhyme at its own tempo.
+TEST(RecordedLineNotes, AreTheNotesTheBakedRhymesSing) {
+    Log log;
+    log.Capture(true);
+    const LineTunes tunes = ReadLineTunes(TuneSheetFile(FF_ASSET_DIR), log);
+    ASSERT_FALSE(tunes.Empty()) << log.Lines().back();
     const auto expectSame = [](const std::vector<VoiceNote>& ours,
-                               const std::vector<VoiceNote>& baked, const std::string& line) {
+                               const std::vector<test::SungNoteAt>& baked,
+                               const std::string& line) {
         ASSERT_EQ(ours.size(), baked.size()) << line;
         for (std::size_t i = 0; i < ours.size(); ++i) {
             EXPECT_NEAR(ours[i].start, baked[i].start - baked[0].start, 1e-3) << line << " " << i;
-            EXPECT_NEAR(ours[i].length, baked[i].length, 1e-3) << line << " " << i;
+            EXPECT_NEAR(ours[i].length, baked[i].seconds, 1e-3) << line << " " << i;
             EXPECT_EQ(ours[i].midi, baked[i].midi) << line << " " << i;
         }
     };
-    const std::vector<VoiceNote> daddy = VoiceLineNotes(VoiceLine::kWhereDad);
-    const auto bakedDaddy = from("daddy", 0, daddy.size());
-    expectSame(daddy, bakedDaddy, "daddy");
-    const std::vector<VoiceNote> answer = VoiceLineNotes(VoiceLine::kAnswer);
-    ASSERT_FALSE(bakedDaddy.empty());
-    expectSame(answer, from("here", 8.3, answer.size()), "the answer");
-    const std::vector<std::pair<VoiceLine, std::string>> children = {
-        {VoiceLine::kWhereMom, "mommy"},
-        {VoiceLine::kWhereBro, "brother"},
-        {VoiceLine::kWhereSis, "sister"},
-        {VoiceLine::kWhereBaby, "baby"}};
-    for (const auto& [line, word] : children) {
-        const std::vector<VoiceNote> ours = VoiceLineNotes(line);
-        expectSame(ours, from(word, 0, ours.size()), word);
+    const auto notesAt = [&](VoiceLine line, const std::string& sheet, int member) {
+        return tunes.Takes(line)[tunes.TakeAt(line, sheet, member)].notes;
+    };
+    for (const std::string sheet : {"rhyme", "rhymeFunkey", "rhymeEggBreak"}) {
+        const std::vector<test::SungNoteAt> sung = test::ReadSungNotes(
+            std::filesystem::path(FF_SONG_STEMS) / ("notes_" + sheet + ".json"));
+        ASSERT_FALSE(sung.empty()) << "the baker wrote no notes for " << sheet;
+        // The sung notes from the first note of `word` at `after` or later on, as many as
+        // `count`.
+        const auto from = [&](const std::string& word, double after, std::size_t count) {
+            std::vector<test::SungNoteAt> notes;
+            for (const test::SungNoteAt& n : sung) {
+                if (notes.empty() && (n.word != word || n.start < after)) continue;
+                notes.push_back(n);
+                if (notes.size() == count) break;
+            }
+            return notes;
+        };
+        for (int member = 0; member < 5; ++member) {
+            const std::string word(VoiceMemberWord(member));
+            const std::vector<VoiceNote> call = notesAt(QuestionOf(member), sheet, member);
+            const std::vector<test::SungNoteAt> bakedCall = from(word, 0, call.size());
+            expectSame(call, bakedCall, sheet + " " + word);
+            ASSERT_FALSE(bakedCall.empty());
+            const std::vector<VoiceNote> answer = notesAt(VoiceLine::kAnswer, sheet, member);
+            expectSame(answer, from("here", bakedCall[0].start, answer.size()),
+                       sheet + " the answer after " + word);
+        }
     }
 }
 

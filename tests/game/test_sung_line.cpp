@@ -1,8 +1,9 @@
 // A parent's recorded line sung on the rhyme's notes: a line festival says (the baker's voice)
 // comes out on its notes, each note's median pitch within 15 cents of the melody as aubio's
 // tracker hears it (not the fitting's own), each note starting on its time within two frames;
-// a recording without a voice, or too short, is refused in so many words; and the tune sheet
-// gives each line the notes and tempo the baked song sings it at.
+// a recording without a voice, or too short, is refused in so many words; the tune sheet
+// gives each line the notes and tempo the baked song sings it at; and a recorded answer is
+// sung in the rhymes at the pitch of each verse.
 #include <gtest/gtest.h>
 
 #include <ebur128.h>
@@ -22,6 +23,9 @@
 #include "RunQuietly.h"
 #include "ScratchDir.h"
 #include "SungVoice.h"
+#include "TestGame.h"
+#include "catalogue/RecordedVoices.h"
+#include "catalogue/VoiceLines.h"
 #include "voice/LineNotes.h"
 #include "voice/SungLine.h"
 
@@ -317,6 +321,75 @@ TEST(LineNotes, ALineTheSheetCannotSingSaysWhy) {
         const LineNotesResult notes = NotesOfLine(*c.songs, c.words, "daddy", c.sheet);
         EXPECT_TRUE(notes.notes.empty()) << c.words;
         EXPECT_NE(notes.error.find(c.why), std::string::npos) << notes.error;
+    }
+}
+
+// The clips of `prefix` the trace heard start, in order.
+std::vector<std::string> HeardClips(const std::filesystem::path& trace, const std::string& prefix,
+                                    double since) {
+    std::vector<std::string> clips;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || event.value("ev", "") != "audio" ||
+            event.value("t", 0.0) < since || event.value("mode", "") == "stop")
+            continue;
+        const std::string clip = event.value("clip", "");
+        if (clip.starts_with(prefix)) clips.push_back(clip);
+    }
+    return clips;
+}
+
+// A parent's recorded answer in the rhymes: after brother's, sister's and baby's calls it is
+// sung as high as the song lifts their verses, after daddy's at home pitch; each note's
+// median pitch within 15 cents of that verse's melody as aubio hears it.
+TEST(RecordedAnswer, IsSungAtThePitchOfEachVerse) {
+    const test::ScratchDir scratch;
+    const std::filesystem::path voices = std::filesystem::path(scratch.File("voices"));
+    std::filesystem::create_directories(voices);
+    for (VoiceLine line : kVoiceLines) {
+        const Clip said = Said(std::string(VoiceLineWords(line)), scratch);
+        ASSERT_FALSE(said.samples.empty()) << "festival or sox did not run";
+        WriteWav((voices / (std::string(VoiceLineKey(line)) + ".wav")).string(), said);
+    }
+    SessionOptions options;
+    options.prefs = scratch.File("preferences.json");
+    options.trace = scratch.File("trace.jsonl");
+    test::TestGame game(options);
+    ASSERT_TRUE(game.Start()) << game.startError;
+    ASSERT_TRUE(game.RunUntilScene("menu"));
+    RecordedVoices& recorded = game.Session().Voices();
+    recorded.Finish();
+    recorded.SetSwitch(true, game.Get().Prefs());
+    const nlohmann::json songs = Songs();
+    const std::string answer(VoiceLineWords(VoiceLine::kAnswer));
+    const std::vector<LineNote> home = NotesOfLine(songs, answer, "daddy").notes;
+    ASSERT_FALSE(home.empty());
+    for (const std::string sheet : {"rhyme", "rhymeFunkey"}) {
+        const double since = game.Get().Time();
+        game.Get().LoadScene(sheet);
+        game.Run(songs.at(sheet).at("length").get<double>() + 1.0);
+        const std::vector<std::string> heard =
+            HeardClips(scratch.File("trace.jsonl"), "voice/recorded/answer", since);
+        ASSERT_EQ(heard.size(), 5u) << sheet;
+        for (int member = 0; member < 5; ++member) {
+            const std::string word(VoiceMemberWord(member));
+            const std::size_t take = recorded.Tunes().TakeAt(VoiceLine::kAnswer, sheet, member);
+            const ClipRef sung = recorded.Sung(VoiceLine::kAnswer, take);
+            ASSERT_TRUE(sung);
+            EXPECT_EQ(heard[static_cast<std::size_t>(member)], sung->name) << sheet << " " << word;
+            const std::vector<LineNote> melody = NotesOfLine(songs, answer, word, sheet).notes;
+            ASSERT_EQ(melody.size(), home.size());
+            const int lift = songs.at("tunes").at("higher").value(word, 0);
+            EXPECT_EQ(melody.front().midi, home.front().midi + lift) << word;
+            Clip clip{{}, sung->sampleRate};
+            for (std::int16_t v : sung->samples) clip.samples.push_back(v / 32768.0f);
+            const std::vector<test::PitchFrame> frames = TrackWithAubio(clip, scratch);
+            ASSERT_FALSE(frames.empty()) << "aubiopitch did not run";
+            for (std::size_t i = 0; i < melody.size(); ++i)
+                EXPECT_NEAR(MedianMidi(frames, melody[i]), melody[i].midi, kCents / 100)
+                    << sheet << ", after " << word << "'s call: note " << i;
+        }
     }
 }
 

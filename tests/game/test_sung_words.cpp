@@ -13,6 +13,7 @@
 
 #include "DrawnFrames.h"
 #include "ParentsRun.h"
+#include "SceneStart.h"
 #include "ScratchDir.h"
 #include "SongPlan.h"
 #include "SongSheet.h"
@@ -90,8 +91,7 @@ TEST_P(SungWords, EachWordIsLitWithinAFrameOfItsNoteInTheTuneSheet) {
     options.trace = dir.Path() / "trace.jsonl";
     {
         test::TestGame game(options);
-        ASSERT_TRUE(game.Start()) << game.startError;
-        ASSERT_TRUE(game.RunUntilScene(scene));
+        ASSERT_TRUE(test::StartedIn(game, scene));
         game.Run(planned.back().t + 1.0);
         ASSERT_EQ(game.Get().ActiveSceneName(), scene);
     }
@@ -154,11 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Rhymes, SungWords, ::testing::ValuesIn(kRhymeScenes));
 // A lit word stands out from the letters' dark edge as the lyric letters do.
 TEST(SungWordsLook, TheLitColourStandsOutFromTheEdge) {
     for (const std::string& scene : kRhymeScenes) {
-        SessionOptions options;
-        options.scene = scene;
-        test::TestGame game(options);
-        ASSERT_TRUE(game.Start()) << game.startError;
-        ASSERT_TRUE(game.RunUntilScene(scene));
+        test::TestGame game(test::InScene(scene));
+        ASSERT_TRUE(test::StartedIn(game, scene));
         game.Run(kFrame);
         const auto& label = *game.Get().Find("Lyrics")->Get<TextLabel>();
         EXPECT_GE(test::ContrastRatio(label.litColor, label.outline), 7.0f) << scene;
@@ -227,8 +224,7 @@ TEST_P(WordLightingSwitch, TheStoredSwitchDecidesWhetherWordsLight) {
     options.prefs = file;
     options.scene = "rhyme";
     test::TestGame game(options);
-    ASSERT_TRUE(game.Start()) << game.startError;
-    ASSERT_TRUE(game.RunUntilScene("rhyme"));
+    ASSERT_TRUE(test::StartedIn(game, "rhyme"));
     EXPECT_EQ(game.State().wordLighting, c.lit);
     const auto& lines = game.Get().GetLog().Lines();
     EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
@@ -257,8 +253,7 @@ TEST(WordLightingSwitchWhileSung, TurningItOffAndOnTakesEffectAtOnce) {
     options.trace = dir.Path() / "trace.jsonl";
     {
         test::TestGame game(options);
-        ASSERT_TRUE(game.Start()) << game.startError;
-        ASSERT_TRUE(game.RunUntilScene("rhyme"));
+        ASSERT_TRUE(test::StartedIn(game, "rhyme"));
         auto& label = *game.Get().Find("Lyrics")->Get<TextLabel>();
         game.Run(9.0);  // "FINGER" of dad's call
         ASSERT_EQ(label.LitWord(), 1);
@@ -295,8 +290,7 @@ TEST(WordLightingSwitchStored, ItIsStoredAsAWholeNumberAndReadBackNextStart) {
         SessionOptions options;
         options.prefs = file;
         test::TestGame game(options);
-        ASSERT_TRUE(game.Start()) << game.startError;
-        ASSERT_TRUE(game.RunUntilScene("menu"));
+        ASSERT_TRUE(test::StartedIn(game, "menu"));
         test::TapNamed(game, "SettingsButton", 2.1);
         test::PassParentsCheck(game);
         EXPECT_EQ(game.Get().Find("wordLightingUI")->Get<CheckBox>()->isOn,
@@ -317,8 +311,7 @@ TEST(WordLightingSwitchStored, ItIsStoredAsAWholeNumberAndReadBackNextStart) {
     options.prefs = file;
     options.scene = "rhymeFunkey";
     test::TestGame again(options);
-    ASSERT_TRUE(again.Start()) << again.startError;
-    ASSERT_TRUE(again.RunUntilScene("rhymeFunkey"));
+    ASSERT_TRUE(test::StartedIn(again, "rhymeFunkey"));
     EXPECT_FALSE(again.State().wordLighting);
     again.Run(5.0);
     EXPECT_EQ(again.Get().Find("Lyrics")->Get<TextLabel>()->LitWord(), -1);

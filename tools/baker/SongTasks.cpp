@@ -3,6 +3,8 @@
 // parent's recorded lines are sung. Beside each song go its sung lines, when each word of them
 // starts and how long it is held, for the scene to light the words. On request each song's dry
 // voice and its notes are written beside it, so the singing can be checked against the tune.
+// The tunes and the cues go beside the lyrics too: the game sings a parent's recorded lines by
+// them.
 #include <fstream>
 #include <iostream>
 
@@ -105,6 +107,32 @@ void BakeSong(AssetLog& log, const SongSheet& sheet, const Tunes& tunes,
     log.SaveSound(MixSong(band, {}, sheet.seconds), "music/band_" + sheet.scene);
 }
 
+// The tune sheet the game sings a parent's recorded lines by (lyrics/tunes.json): each tune
+// line's words and notes, the verses' lifts, and the cues of each song as it was baked; null
+// when the file has no tunes.
+nlohmann::json GameTuneSheet(const std::filesystem::path& songSheets,
+                             const std::vector<SongSheet>& sheets) {
+    std::ifstream in(songSheets);
+    const nlohmann::json whole = nlohmann::json::parse(in, nullptr, false);
+    if (!whole.is_object() || !whole.contains(kTunesKey)) return nullptr;
+    const nlohmann::json& tunes = whole.at(kTunesKey);
+    if (!tunes.is_object()) return nullptr;
+    nlohmann::json lines = nlohmann::json::array();
+    for (const nlohmann::json& line : tunes.value("lines", nlohmann::json::array()))
+        if (line.is_object())
+            lines.push_back({{"words", line.value("words", "")},
+                             {"notes", line.value("notes", nlohmann::json::array())}});
+    nlohmann::json sheet = {{kTunesKey,
+                             {{"lines", std::move(lines)},
+                              {"higher", tunes.value("higher", nlohmann::json::object())}}}};
+    for (const SongSheet& song : sheets) {
+        nlohmann::json cues = nlohmann::json::array();
+        for (const SongCue& cue : song.cues) cues.push_back({cue.time, cue.text});
+        sheet[song.scene] = {{"length", song.seconds}, {"cues", std::move(cues)}};
+    }
+    return sheet;
+}
+
 }  // namespace
 
 TaskList SongTasks(const std::filesystem::path& songSheets, const std::filesystem::path& stems) {
@@ -119,6 +147,11 @@ TaskList SongTasks(const std::filesystem::path& songSheets, const std::filesyste
                      "have no voices\n";
     std::vector<SongSheet> sheets = ReadSongSheets(songSheets, std::cout);
     const Tunes tunes = sheets.empty() ? Tunes{} : ReadTunes(songSheets, std::cout);
+    if (nlohmann::json forGame = sheets.empty() ? nullptr : GameTuneSheet(songSheets, sheets);
+        !forGame.is_null())
+        t.push_back({"lyrics/tunes", [forGame = std::move(forGame)](AssetLog& log) {
+                         log.SaveLyrics(forGame, "tunes");
+                     }});
     for (SongSheet& sheet : sheets) {
         std::string name = "music/song_" + sheet.scene;
         t.push_back({name, [sheet = std::move(sheet), tunes, stems](AssetLog& log) {

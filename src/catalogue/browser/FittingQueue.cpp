@@ -19,7 +19,7 @@ constexpr const char* kWorkerFunction = "SingLine";
 
 FittingRequest RequestFor(FittingJob job, std::uint32_t tag) {
     FittingRequest request{tag, job.recorded.rate, std::move(job.recorded.samples), {}};
-    for (const VoiceNote& note : VoiceLineNotes(job.line))
+    for (const VoiceNote& note : job.notes)
         request.notes.push_back({note.start, note.length, note.midi});
     return request;
 }
@@ -38,7 +38,7 @@ FittingQueue::~FittingQueue() {
 void FittingQueue::Push(FittingJob job) {
     if (!worker) worker = emscripten_create_worker(kWorkerScript);
     const std::uint32_t tag = nextTag++;
-    sent.push_back({tag, job.line, job.generation});
+    sent.push_back({tag, job.line, job.take, job.generation});
     MessageBytes bytes = EncodeRequest(RequestFor(std::move(job), tag));
     emscripten_call_worker(*worker, kWorkerFunction, reinterpret_cast<char*>(bytes.data()),
                            static_cast<int>(bytes.size()), &FittingQueue::Answered, this);
@@ -57,7 +57,7 @@ void FittingQueue::TakeAnswer(std::span<const std::uint8_t> bytes) {
     }
     const Sent job = sent.front();
     sent.pop_front();
-    FittedLine done{job.line, job.generation, {}, {}};
+    FittedLine done{job.line, job.take, job.generation, {}, {}};
     std::string error;
     std::optional<FittingAnswer> answer = DecodeAnswer(bytes, error);
     if (!answer)
