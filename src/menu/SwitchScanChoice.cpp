@@ -4,7 +4,8 @@
 
 #include "catalogue/GameState.h"
 #include "catalogue/SwitchScanSetting.h"
-#include "platform/scene/FieldBinder.h"
+#include "platform/core/Color.h"
+#include "platform/scene/ObjectWorld.h"
 #include "platform/scene/Ui.h"
 
 namespace ff {
@@ -13,8 +14,22 @@ SwitchScanChoice::SwitchScanChoice() {
     DefineOperation("Next", [this] { Next(); });
 }
 
-void SwitchScanChoice::Fields(FieldBinder& binder) {
-    binder.Bind("label", label);
+namespace {
+
+constexpr int kLabelSize = 22;
+constexpr Color kLabelColor{0.1f, 0.06f, 0.2f, 1.0f};
+constexpr Color kLabelOutline{1.0f, 1.0f, 1.0f, 0.7f};
+
+}  // namespace
+
+void SwitchScanChoice::MakeLabel() {
+    label = World().CreateObject("SwitchScanChoiceLabel", &Object());
+    label->Add<UiElement>().stretch = true;
+    auto& text = label->Add<TextLabel>();
+    text.SetFontSize(kLabelSize);
+    text.SetAlignment(TextAlign::MiddleCenter);
+    text.color = kLabelColor;
+    text.outline = kLabelOutline;
 }
 
 std::string SwitchScanChoice::Words(std::int32_t ms) {
@@ -26,7 +41,7 @@ std::string SwitchScanChoice::Words(std::int32_t ms) {
 
 // The label follows the state, which start-up reads before the panel is ever shown.
 void SwitchScanChoice::Update() {
-    if (!label) return;
+    if (!label) MakeLabel();
     auto* text = label->Get<TextLabel>();
     const std::string words = Words(Service<GameState>().switchScanMs);
     if (text && text->Text() != words) text->SetText(words);

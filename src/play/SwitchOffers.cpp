@@ -147,8 +147,12 @@ std::vector<SwitchOffer> SwitchOffers(const ObjectWorld& world, const InputRouti
     const Camera* camera = world.MainCamera();
     if (!camera) return {};
     const std::vector<SceneObject*> active = ActiveObjects(world);
+    // Between members, while one walks in or the last glides home, the rest of the scene
+    // still answers.
     if (const auto members = MatchingMembers(active); !members.empty())
-        return MatchingOffers(active, members, routing, *camera, screen);
+        if (auto matching = MatchingOffers(active, members, routing, *camera, screen);
+            !matching.empty())
+            return matching;
     std::vector<SwitchOffer> offers =
         scene == "menu" ? MenuChoices(world, routing) : std::vector<SwitchOffer>{};
     std::vector<SwitchOffer> touchable;

@@ -1,7 +1,8 @@
 // What one-switch play offers the child in the scene as it is now, in the order the ring
 // goes round: in the matching scenes the members waiting for their shadows (or, with none
-// out, the eggs still whole); in the menu the scene choices, then the family; elsewhere
-// everything a touch answers, left to right, the member eggBreakGame calls first. Scene
+// out, the eggs still whole); in the menu the scene choices, then the family; elsewhere, and
+// in a matching scene with nothing to carry, everything a touch answers, left to right, the
+// egg of the member eggBreakGame calls first. Scene
 // buttons and the parents' doors are never offered: a child's switch cannot leave a scene
 // before its end nor open what stands behind the parents' check.
 #pragma once

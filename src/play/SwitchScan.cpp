@@ -48,15 +48,17 @@ void SwitchScan::Update() {
     if (liftAt) Touches().Queue({InputEvent::Kind::Up, Input::kOfferedPointer, *liftAt});
     liftAt.reset();
     const std::vector<SwitchOffer> offers = Offers();
+    // A press answers what the child saw in the ring, before it moves on.
+    if (GetInput().SwitchPressesThisFrame() > 0)
+        if (const SwitchOffer* offer = OfferOf(offers, offered)) Answer(*offer);
     if (!OfferOf(offers, offered)) {
-        // What was offered has gone (popped, carried home) or was never there: the first.
+        // What was offered has gone (popped, carried home), was answered or was never
+        // there: the ring starts from the first.
         offered = offers.empty() ? ObjectRef{} : offers.front().object;
         offeredAt = Time();
     } else if (Time() - offeredAt >= StepSeconds() - 1e-9) {
         MoveOn(offers);
     }
-    if (GetInput().SwitchPressesThisFrame() == 0) return;
-    if (const SwitchOffer* offer = OfferOf(offers, offered)) Answer(*offer);
 }
 
 void SwitchScan::MoveOn(const std::vector<SwitchOffer>& offers) {
