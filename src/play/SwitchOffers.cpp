@@ -132,11 +132,13 @@ void CalledFirst(const std::vector<SceneObject*>& active, std::vector<SwitchOffe
         const auto called = static_cast<std::size_t>(game->CalledMember());
         if (called >= game->fingerTips.size() || !game->fingerTips[called]) continue;
         const SceneObject* tip = game->fingerTips[called].get();
-        std::stable_partition(offers.begin(), offers.end(), [tip](const SwitchOffer& offer) {
-            for (const SceneObject* o = offer.object.get(); o; o = o->Parent())
-                if (o == tip) return true;
-            return false;
-        });
+        const auto rest =
+            std::stable_partition(offers.begin(), offers.end(), [tip](const SwitchOffer& offer) {
+                for (const SceneObject* o = offer.object.get(); o; o = o->Parent())
+                    if (o == tip) return true;
+                return false;
+            });
+        for (auto it = offers.begin(); it != rest; ++it) it->called = true;
     }
 }
 

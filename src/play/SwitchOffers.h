@@ -23,6 +23,7 @@ struct SwitchOffer {
     glm::vec2 tapAt{0.0f};  // where a touch meets it, in screen pixels
     glm::vec4 ring{0.0f};   // x, y, width, height in screen pixels: what the ring goes round
     bool glides = false;    // a matching member, which the switch glides onto its shadow
+    bool called = false;    // what the scene asks for now (eggBreakGame's called egg)
 };
 
 // The offers of the scene named `scene`, found in `world` as `routing` would touch it.

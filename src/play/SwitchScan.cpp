@@ -51,7 +51,12 @@ void SwitchScan::Update() {
     // A press answers what the child saw in the ring, before it moves on.
     if (GetInput().SwitchPressesThisFrame() > 0)
         if (const SwitchOffer* offer = OfferOf(offers, offered)) Answer(*offer);
-    if (!OfferOf(offers, offered)) {
+    if (!offers.empty() && offers.front().called && offers.front().object != called) {
+        // A new call: its answer comes round at once.
+        called = offers.front().object;
+        offered = called;
+        offeredAt = Time();
+    } else if (!OfferOf(offers, offered)) {
         // What was offered has gone (popped, carried home), was answered or was never
         // there: the ring starts from the first.
         offered = offers.empty() ? ObjectRef{} : offers.front().object;

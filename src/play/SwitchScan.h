@@ -40,6 +40,7 @@ class SwitchScan final : public Behaviour {
     Sprite ring;
     ClipRef tick;
     ObjectRef offered;
+    ObjectRef called;  // the last thing the scene asked for, offered first as it came
     double offeredAt = 0.0;
     int answered = 0;
     std::optional<glm::vec2> liftAt;  // where the touch made last frame lifts

@@ -167,8 +167,11 @@ void ExpectOrder(const OrderCase& c, const std::vector<SwitchOffer>& offers, Run
                 game->fingerTips[static_cast<std::size_t>(game->CalledMember())].get();
             ASSERT_GE(offers.size(), 5u);
             EXPECT_TRUE(Within(offers.front().object.get(), tip)) << offers.front().object->Name();
-            for (std::size_t i = 1; i < offers.size(); ++i)
+            EXPECT_TRUE(offers.front().called);
+            for (std::size_t i = 1; i < offers.size(); ++i) {
                 EXPECT_FALSE(Within(offers[i].object.get(), tip));
+                EXPECT_FALSE(offers[i].called);
+            }
             EXPECT_TRUE(LeftToRight(offers.begin() + 1, offers.end()));
             break;
         }
@@ -300,6 +303,31 @@ TEST(SwitchPlayTest, SwitchedOnInARunningSceneTheRingComesAndThePressGlidesTheMe
     run.PressSpace();
     run.Step();
     EXPECT_EQ(sparkles->Answered(), sparkled + 1);
+}
+
+TEST(SwitchPlayTest, EachCallOfEggBreakGameBringsTheRingToItsEggAndAPressAnswersIt) {
+    SwitchGame run("eggBreakGame");
+    auto* game = run.Get().Find("GameController")->Get<EggBreakGameController>();
+    ASSERT_TRUE(game);
+    for (int call = 0; call < 2; ++call) {
+        const double limit = run.Get().Time() + 30.0;
+        while (!game->AwaitingAnswer() && run.Get().Time() < limit) run.Step();
+        ASSERT_TRUE(game->AwaitingAnswer()) << call;
+        // The egg is offered as soon as a touch could reach it (the hand may still be away).
+        const auto calledOffered = [&run] {
+            const auto offers = run.Offers();
+            return !offers.empty() && offers.front().called;
+        };
+        while (!calledOffered() && run.Get().Time() < limit) run.Step();
+        ASSERT_TRUE(calledOffered()) << call;
+        run.Step();
+        const SceneObject* tip =
+            game->fingerTips[static_cast<std::size_t>(game->CalledMember())].get();
+        EXPECT_TRUE(Within(run.Scanner()->Offered().get(), tip)) << call;
+        run.PressSpace();
+        run.Run(0.2);
+        EXPECT_FALSE(game->AwaitingAnswer()) << call;
+    }
 }
 
 TEST(SwitchPlayTest, ATapOnNoControlIsTheSwitchAndTheSceneButtonsStillWork) {
