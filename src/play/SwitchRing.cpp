@@ -38,15 +38,15 @@ std::uint32_t SmoothPixel(int x, int y, float half) {
     // The colour of the samples covered, at their share of the pixel.
     const float white = weights[0] / covered;
     const auto channel = [white](std::uint32_t dark, std::uint32_t light) {
-        return static_cast<std::uint32_t>(static_cast<float>(dark) * (1.0f - white) +
-                                          static_cast<float>(light) * white + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(static_cast<float>(dark) * (1.0f - white) +
+                                                      static_cast<float>(light) * white));
     };
     const std::uint32_t r = channel(kDark & 0xFF, 0xFF);
     const std::uint32_t g = channel((kDark >> 8) & 0xFF, 0xFF);
     const std::uint32_t b = channel((kDark >> 16) & 0xFF, 0xFF);
     const float opaque = white + (1.0f - white) * static_cast<float>(kDark >> 24) / 255.0f;
     const auto a = static_cast<std::uint32_t>(
-        255.0f * opaque * covered / static_cast<float>(kSamples * kSamples) + 0.5f);
+        std::lround(255.0f * opaque * covered / static_cast<float>(kSamples * kSamples)));
     return r | g << 8 | b << 16 | a << 24;
 }
 
