@@ -248,11 +248,14 @@ TEST_P(SwitchToTheEnd, ASpaceBarPressedAtRandomMomentsTakesTheSceneToItsEndAndOn
     EXPECT_TRUE(run.Scanner());
 }
 
+// Left to itself, with the ring going round and no press, scene2 ends after 88 s, scene3
+// after 110, eggFallGame after 92 and eggBreakGame after 109; the menu never does. The
+// switch ends them well within these limits; the toy scenes end on their own clock.
 INSTANTIATE_TEST_SUITE_P(Scenes, SwitchToTheEnd,
-                         ::testing::Values(EndCase{"menu", 30.0}, EndCase{"scene2", 100.0},
-                                           EndCase{"scene3", 100.0}, EndCase{"eggFallGame", 100.0},
-                                           EndCase{"eggBreakGame", 100.0},
-                                           EndCase{"popPlay", 100.0}, EndCase{"peekaboo", 100.0}),
+                         ::testing::Values(EndCase{"menu", 10.0}, EndCase{"scene2", 60.0},
+                                           EndCase{"scene3", 90.0}, EndCase{"eggFallGame", 60.0},
+                                           EndCase{"eggBreakGame", 80.0}, EndCase{"popPlay", 40.0},
+                                           EndCase{"peekaboo", 50.0}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // ---- switched on and off while a scene runs ---------------------------------------------------
