@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
                    "(default: $FF_MICROPHONE_FILE, else the microphone; none --headless)");
     app.add_option("--scene", scene, "the scene to load in place of the menu (default: the menu)");
     app.add_option("--input", input,
-                   "scripted touches: lines of \"T down|move|up X Y\" (default: none)")
+                   "scripted touches and keys: lines of \"T down|move|up X Y\" or \"T key NAME\" "
+                   "(default: none)")
         ->check(CLI::Validator(
             [](const std::string& text) -> std::string {
                 try {

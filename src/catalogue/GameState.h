@@ -45,6 +45,8 @@ struct GameState {
     bool tapAssist = true;
     // The rhyme's words lit as they are sung.
     bool wordLighting = true;
+    // One-switch play: the step in milliseconds at which the offered thing moves on; 0 off.
+    std::int32_t switchScanMs = 0;
     std::int32_t playMinutes = 0;
     double playStart = 0.0;
     std::int32_t playDay = 0;

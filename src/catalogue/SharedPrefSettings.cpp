@@ -9,6 +9,7 @@
 
 #include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
+#include "catalogue/SwitchScanSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 
@@ -83,6 +84,7 @@ void SharedPrefSettings::GetParentsControls(GameState& state, const PreferenceSt
     state.soundOn = ReadSwitch(store, sound, log);
     state.tapAssist = ReadSwitch(store, tapAssist, log);
     state.wordLighting = ReadSwitch(store, wordLighting, log);
+    state.switchScanMs = SwitchScanSetting::Read(store, log);
     const std::int32_t minutes = store.GetInt(playMinutes, PlayTimeLimit::kNoLimit);
     if (PlayTimeLimit::IsChoice(minutes)) {
         state.playMinutes = minutes;
@@ -98,6 +100,7 @@ void SharedPrefSettings::SetParentsControls(const GameState& state, PreferenceSt
     StoreSwitch(store, sound, state.soundOn);
     StoreSwitch(store, tapAssist, state.tapAssist);
     StoreSwitch(store, wordLighting, state.wordLighting);
+    SwitchScanSetting::Store(state.switchScanMs, store);
     if (!KeepsStrangeValue(store, playMinutes, PlayTimeLimit::IsChoice, PlayTimeLimit::kNoLimit,
                            state.playMinutes))
         store.SetInt(playMinutes, state.playMinutes);

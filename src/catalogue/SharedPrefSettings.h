@@ -32,6 +32,8 @@ class SharedPrefSettings {
     inline static const std::string playMinutes = "PLAYMINUTES";
     inline static const std::string tapAssist = "TAP_ASSIST";
     inline static const std::string wordLighting = "WORD_LIGHTING";
+    // One-switch play's step in milliseconds, 0 for off (SwitchScanSetting).
+    inline static const std::string switchScan = "SWITCH_SCAN";
     // The day the play time was counted for (YYYYMMDD) and its seconds played.
     inline static const std::string playDay = "PLAYDAY";
     inline static const std::string playSeconds = "PLAYSECONDS";
@@ -44,8 +46,8 @@ class SharedPrefSettings {
     // keeps following the season; the store persists them on its next flush.
     static void SetSharedPrefs(const GameState& state, PreferenceStore& store);
 
-    // Music, sound, the tap assist, the word lighting and the play-time limit; a limit that is not
-    // one of the choices is logged and read as none.
+    // Music, sound, the tap assist, the word lighting, one-switch play and the play-time limit;
+    // a limit that is not one of the choices is logged and read as none.
     static void GetParentsControls(GameState& state, const PreferenceStore& store, Log& log);
     static void SetParentsControls(const GameState& state, PreferenceStore& store);
 

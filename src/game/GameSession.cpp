@@ -211,6 +211,7 @@ void GameSession::StepSeconds(double seconds) {
 
 void GameSession::StepTicks(Ticks length) {
     FeedScript();
+    oneSwitch.Follow(*runtime, state);
     // The frame at the end of which a screenshot is taken.
     if (renderer && ScreenshotDue(runtime->Clock() + length)) renderer->CaptureNextFrame();
     runtime->FrameTicks(length);

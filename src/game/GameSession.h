@@ -12,6 +12,7 @@
 
 #include "catalogue/GameState.h"
 #include "game/InputScript.h"
+#include "game/OneSwitchPlay.h"
 #include "platform/core/FramePacer.h"
 #include "platform/core/GameTime.h"
 #include "platform/core/Input.h"
@@ -123,6 +124,7 @@ class GameSession {
     size_t screenshotNext = 0;
     size_t snapshotNext = 0;
     FramePacer pacer;
+    OneSwitchPlay oneSwitch;
     bool away = false;  // the window has lost the focus: game time and sound stand still
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/FileRead.h"
+#include "platform/core/KeyNames.h"
 
 namespace ff {
 
@@ -24,15 +25,41 @@ InputEvent::Kind ParseKind(const std::string& word, bool& ok) {
     throw std::runtime_error(name + ":" + std::to_string(line) + ": " + what);
 }
 
+void CheckTime(double time, const std::string& name, int number) {
+    // A time that is not a finite number cannot be ordered.
+    if (!std::isfinite(time) || time < 0)
+        Fail(name, number, "times must be finite numbers, not negative");
+}
+
+ScriptedTouch ParseKeyLine(std::istringstream& words, double time, const std::string& name,
+                           int number) {
+    ScriptedTouch press{};
+    press.time = time;
+    press.event.kind = InputEvent::Kind::Key;
+    std::string key;
+    if (!(words >> key)) Fail(name, number, "expected \"T key NAME\"");
+    const auto code = KeyCodeNamed(key);
+    if (!code)
+        Fail(name, number,
+             "unknown key \"" + key +
+                 "\" (space, return, enter, tab, escape, a letter, a digit, "
+                 "f1 to f12, an arrow)");
+    press.event.key = *code;
+    return press;
+}
+
 ScriptedTouch ParseLine(const std::string& line, const std::string& name, int number) {
     std::istringstream words(line);
     ScriptedTouch touch{};
     std::string kind;
-    if (!(words >> touch.time >> kind >> touch.event.position.x >> touch.event.position.y))
+    if (!(words >> touch.time >> kind))
+        Fail(name, number, "expected \"T down|move|up X Y\" or \"T key NAME\"");
+    CheckTime(touch.time, name, number);
+    if (kind == "key") return ParseKeyLine(words, touch.time, name, number);
+    if (!(words >> touch.event.position.x >> touch.event.position.y))
         Fail(name, number, "expected \"T down|move|up X Y\"");
-    // A time or place that is not a finite number cannot be ordered or shown.
-    if (!std::isfinite(touch.time) || touch.time < 0 || !std::isfinite(touch.event.position.x) ||
-        !std::isfinite(touch.event.position.y))
+    // A place that is not a finite number cannot be shown.
+    if (!std::isfinite(touch.event.position.x) || !std::isfinite(touch.event.position.y))
         Fail(name, number, "times and places must be finite numbers, times not negative");
     bool ok = false;
     touch.event.kind = ParseKind(kind, ok);

@@ -1,6 +1,6 @@
 // Scripted touches for headless runs and tests: lines of "T down X Y",
 // "T move X Y" or "T up X Y" in game seconds and screen pixels, with an optional
-// fifth number naming the finger.
+// fifth number naming the finger, and key presses, "T key NAME" (KeyNames.h).
 #pragma once
 
 #include <filesystem>

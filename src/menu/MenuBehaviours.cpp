@@ -8,6 +8,7 @@
 #include "menu/MenuFamily.h"
 #include "menu/ParentsGate.h"
 #include "menu/QuitDialogue.h"
+#include "menu/SwitchScanChoice.h"
 #include "menu/ViewFit.h"
 #include "menu/VoiceRecording.h"
 
@@ -26,6 +27,7 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<Goodnight>();
     registry.Add<Bedtime>();
     registry.Add<VoiceRecording>();
+    registry.Add<SwitchScanChoice>();
 }
 
 }  // namespace ff

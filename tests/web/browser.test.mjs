@@ -427,6 +427,32 @@ test("the parents' choice survives a reload", async () => {
   await context.close();
 });
 
+test('one-switch play chosen in the settings: the ring ticks round the menu and the space bar starts a scene', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await NewPage(context, 1024, 768);
+  await OpenGame(page);
+  await OpenSettings(page);
+  await WaitForEvent(page, (e) => e.clip === 'click', 10, 'the settings opening');
+  await Sleep(500);
+  const panel = await Snapshot(page);
+  await Touch(page, Centre(panel, 'SwitchScanChoice'));
+  await Sleep(300);
+  await Touch(page, Centre(panel, 'SettingsDone'));
+  await WaitForEvent(page, (e) => e.ev === 'audio' && e.object === 'SwitchScan', 10, 'the ring moving on');
+  assert.equal((await StoredPreferences(page))?.SWITCH_SCAN, 3000, 'the choice is not saved');
+  const before = (await Trace(page)).length;
+  await page.keyboard.press('Space');
+  const since = async () => (await Trace(page)).slice(before);
+  let scene;
+  for (let waited = 0; waited < 100 && !scene; ++waited) {
+    scene = (await since()).find((e) => e.ev === 'scene' && e.name !== 'menu');
+    if (!scene) await Sleep(100);
+  }
+  assert.ok(scene, 'the space bar answered nothing in the menu');
+  figures.oneSwitchSceneFromTheMenu = scene.name;
+  await context.close();
+});
+
 test('a line recorded through the microphone behind the check is sung back and survives a reload', async (t) => {
   if (!spokenLine) return t.skip("festival's text2wave or its voice is not installed");
   const context = await browser.createBrowserContext();

@@ -4,10 +4,18 @@
 
 namespace ff {
 
-void Input::ApplyKey(double now) {
-    if (lastKeyAnswer && now - *lastKeyAnswer < kKeyAnswerGap - 1e-9) return;
+bool Input::TakeAnswerGap(double now) {
+    if (lastKeyAnswer && now - *lastKeyAnswer < kKeyAnswerGap - 1e-9) return false;
     lastKeyAnswer = now;
-    ++keyPresses;
+    return true;
+}
+
+void Input::ApplyKey(double now) {
+    if (TakeAnswerGap(now)) ++keyPresses;
+}
+
+void Input::ApplySwitchPress(double now) {
+    if (TakeAnswerGap(now)) ++switchPresses;
 }
 
 void Input::Apply(const InputEvent& event, double now) {

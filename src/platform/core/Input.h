@@ -16,6 +16,7 @@ struct InputEvent {
     Kind kind = Kind::Down;
     int pointer = 0;           // finger id; the mouse is pointer 0
     glm::vec2 position{0.0f};  // screen pixels, origin top left
+    int key = 0;               // of a key press, its code (KeyNames.h); 0 when not known
 };
 
 enum class DeviceFamily { Phone, Desktop };
@@ -23,6 +24,9 @@ enum class DeviceFamily { Phone, Desktop };
 class Input {
   public:
     static constexpr double kKeyAnswerGap = 0.25;  // seconds: at most four answers a second
+    // The finger of the touches one-switch play makes on the thing it offers: they reach
+    // the scene as a child's own touch would, and are never taken for the switch.
+    static constexpr int kOfferedPointer = 1 << 20;
 
     struct Pointer {
         int id = 0;
@@ -42,6 +46,9 @@ class Input {
     // Key presses to answer this frame. Presses that come closer together than
     // kKeyAnswerGap are not answered, so a mashed keyboard stays pleasant.
     int KeyPressesThisFrame() const { return keyPresses; }
+    // In one-switch play, the presses of the switch to answer this frame (a key, or a tap
+    // on no control), kept apart by kKeyAnswerGap as keys are; no key press is counted then.
+    int SwitchPressesThisFrame() const { return switchPresses; }
     // Where a pointer last went down or moved, if one has since the game started.
     const std::optional<glm::vec2>& LastTouch() const { return lastTouch; }
     DeviceFamily Family() const { return family; }
@@ -49,20 +56,25 @@ class Input {
 
     // Runtime side: applies one event of this frame.
     void Apply(const InputEvent& event, double now);
+    // Runtime side: one press of the switch in one-switch play.
+    void ApplySwitchPress(double now);
     // Whether the finger is down now.
     bool IsDown(int pointer) const;
     void BeginFrame() {
         newTouches.clear();
         keyPresses = 0;
+        switchPresses = 0;
     }
 
   private:
     void ApplyKey(double now);
+    bool TakeAnswerGap(double now);
 
     std::vector<Pointer> pointers;
     std::vector<Pointer> newTouches;
     glm::vec2 mouse{0.0f};
     int keyPresses = 0;
+    int switchPresses = 0;
     std::optional<double> lastKeyAnswer;
     std::optional<glm::vec2> lastTouch;
     DeviceFamily family = DeviceFamily::Desktop;

@@ -37,12 +37,14 @@ struct AudioMix;
 struct Collision;
 struct Picture;
 
-// A picture drawn over the whole screen in a frame's overlay pass; a lower
-// depth draws in front.
+// A picture drawn over the whole screen, or over a part of it, in a frame's overlay
+// pass; a lower depth draws in front.
 struct OverlayDraw {
     const Picture* picture = nullptr;
     float alpha = 1.0f;
     int depth = 0;
+    // The part covered: x, y, width and height in screen pixels; no width, the whole screen.
+    glm::vec4 area{0.0f};
 };
 
 class Behaviour : public Component, private ScheduleOwner {

@@ -249,8 +249,12 @@ std::vector<DrawItem> BuildDrawList(const Runtime& runtime,
         DrawItem item;
         item.picture = overlay.picture;
         item.tint = {1, 1, 1, overlay.alpha};
-        item.corners = {glm::vec2{0, 0}, glm::vec2{screen.x, 0}, screen, glm::vec2{0, screen.y}};
-        item.bounds = {0, 0, screen.x, screen.y};
+        const glm::vec4 area =
+            overlay.area.z > 0.0f ? overlay.area : glm::vec4{0.0f, 0.0f, screen.x, screen.y};
+        const glm::vec2 lo{area.x, area.y};
+        const glm::vec2 hi = lo + glm::vec2{area.z, area.w};
+        item.corners = {lo, glm::vec2{hi.x, lo.y}, hi, glm::vec2{lo.x, hi.y}};
+        item.bounds = {lo.x, lo.y, area.z, area.w};
         items.push_back(item);
     }
     return items;

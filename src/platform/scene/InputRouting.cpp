@@ -43,6 +43,7 @@ void InputRouting::Process() {
     auto events = std::move(queued);
     queued.clear();
     for (auto& event : events) {
+        if (switchPlay && TakenBySwitch(event)) continue;
         // A finger that comes down again was released where the platform lost
         // the release: its earlier press ends there first.
         if (event.kind == InputEvent::Kind::Down && input.IsDown(event.pointer))
@@ -63,6 +64,37 @@ void InputRouting::Process() {
     }
     DropForgottenTouches();
     UpdateHolds();
+}
+
+void InputRouting::SetSwitchPlay(bool on) {
+    switchPlay = on;
+    if (!on) switchFingers.clear();
+}
+
+// A finger taken for the switch stays the switch's until it lifts: its moves drag nothing.
+bool InputRouting::TakenBySwitch(const InputEvent& event) {
+    const auto finger = std::find(switchFingers.begin(), switchFingers.end(), event.pointer);
+    switch (event.kind) {
+        case InputEvent::Kind::Key:
+            input.ApplySwitchPress(scheduler.Time());
+            return true;
+        case InputEvent::Kind::Down:
+            // A finger down again lost its release: it is a new press all the same.
+            if (finger == switchFingers.end()) {
+                if (event.pointer == Input::kOfferedPointer || ControlUnder(event.position))
+                    return false;
+                switchFingers.push_back(event.pointer);
+            }
+            input.ApplySwitchPress(scheduler.Time());
+            return true;
+        case InputEvent::Kind::Move:
+            return finger != switchFingers.end();
+        case InputEvent::Kind::Up:
+            if (finger == switchFingers.end()) return false;
+            switchFingers.erase(finger);
+            return true;
+    }
+    return false;
 }
 
 void InputRouting::Release(const InputEvent& up) {

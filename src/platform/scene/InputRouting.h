@@ -35,6 +35,16 @@ class InputRouting {
     void Queue(const InputEvent& event) { queued.push_back(event); }
     // The frame's input pass: the queued events in order, then forgotten touches and holds.
     void Process();
+    // One-switch play: while on, a key press or a touch that meets no control is a press of
+    // the switch (Input::SwitchPressesThisFrame), and that touch reaches nothing else; the
+    // touches made for the switch (Input::kOfferedPointer) and those on controls go as ever.
+    void SetSwitchPlay(bool on);
+    bool SwitchPlay() const { return switchPlay; }
+    // The control a press at the screen point would work, if any.
+    ObjectRef ControlUnder(glm::vec2 screen) const {
+        bool blocked = false;
+        return ControlAt(screen, blocked);
+    }
 
     // The front-most world object whose collider holds the screen point, as a
     // press there would find it: none when an interface control or picture covers it.
@@ -58,6 +68,8 @@ class InputRouting {
         bool fired = false;
     };
 
+    // Whether one-switch play takes the event as (or as part of) a press of the switch.
+    bool TakenBySwitch(const InputEvent& event);
     void PressAt(int pointer, glm::vec2 screen);
     void Release(const InputEvent& up);
     void ReleasePointer(int pointer, glm::vec2 screen);
@@ -76,6 +88,8 @@ class InputRouting {
     std::vector<InputEvent> queued;
     std::vector<bool> newTouchesMet;  // beside the input's NewTouches()
     std::vector<std::unique_ptr<Press>> presses;
+    bool switchPlay = false;
+    std::vector<int> switchFingers;  // down as presses of the switch
 };
 
 }  // namespace ff

@@ -111,6 +111,7 @@ std::vector<InputEvent> SdlHost::PollEvents(bool& quit) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) {
             InputEvent key;
             key.kind = InputEvent::Kind::Key;
+            key.key = static_cast<int>(event.key.keysym.sym);
             events.push_back(key);
         }
         if (auto mapped = pointers.Map(event, output, window)) {
