@@ -44,7 +44,12 @@ const present = new Set(all);
 
 // The file an asset name found in a scene, a template or the code stands for.
 function AssetFile(name) {
-  for (const file of [`pictures/${name}.png`, `sounds/${name}.wav`, `templates/${name}.json`])
+  for (const file of [
+    `pictures/${name}.png`,
+    `sounds/${name}.ogg`,
+    `sounds/${name}.wav`,
+    `templates/${name}.json`,
+  ])
     if (present.has(file)) return file;
   return null;
 }

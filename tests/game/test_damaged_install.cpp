@@ -189,26 +189,40 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
          [](DamagedAssets& a) { a.Remove("pictures/ui/home_button.png"); }, "menu",
          "ui/home_button.png"},
         {"click a header only",
-         [header](DamagedAssets& a) { a.Replace("sounds/click.wav", header); }, "menu",
-         "click.wav"},
+         [header](DamagedAssets& a) { a.Replace("sounds/click.ogg", header); }, "menu",
+         "click.ogg"},
         {"a member's call cut short",
          [](DamagedAssets& a) {
-             a.Replace("sounds/voice/finger_dad.wav", FirstHalfOf("sounds/voice/finger_dad.wav"));
+             a.Replace("sounds/voice/finger_dad.ogg", FirstHalfOf("sounds/voice/finger_dad.ogg"));
          },
          "menu", ""},
-        {"a play sound missing", [](DamagedAssets& a) { a.Remove("sounds/play/flower_pop.wav"); },
-         "menu", "play/flower_pop.wav"},
-        {"the music missing", [](DamagedAssets& a) { a.Remove("sounds/music/menu.wav"); }, "menu",
-         "music/menu.wav"},
+        {"a play sound missing", [](DamagedAssets& a) { a.Remove("sounds/play/flower_pop.ogg"); },
+         "menu", "play/flower_pop.ogg"},
+        {"the music missing", [](DamagedAssets& a) { a.Remove("sounds/music/menu.ogg"); }, "menu",
+         "music/menu.ogg"},
+        // An Ogg stream cut short or overwritten plays the pages that are whole, as a WAV
+        // file cut short plays what it holds.
+        {"the music's Ogg pages cut off after the first half",
+         [](DamagedAssets& a) {
+             a.Replace("sounds/music/menu.ogg", FirstHalfOf("sounds/music/menu.ogg"));
+         },
+         "menu", ""},
+        {"the music's Ogg pages overwritten after its first",
+         [](DamagedAssets& a) {
+             std::string bytes = FirstHalfOf("sounds/music/menu.ogg");
+             std::fill(bytes.begin() + 8192, bytes.end(), '\x5a');
+             a.Replace("sounds/music/menu.ogg", bytes);
+         },
+         "menu", ""},
         {"the music cut short after its header",
-         [header](DamagedAssets& a) { a.Replace("sounds/music/menu.wav", header); }, "menu",
-         "music/menu.wav"},
+         [header](DamagedAssets& a) { a.Replace("sounds/music/menu.ogg", header); }, "menu",
+         "music/menu.ogg"},
         {"menu music a link to a device",
          [](DamagedAssets& a) {
-             a.Remove("sounds/music/menu.wav");
-             fs::create_symlink("/dev/null", a.Root() / "sounds/music/menu.wav");
+             a.Remove("sounds/music/menu.ogg");
+             fs::create_symlink("/dev/null", a.Root() / "sounds/music/menu.ogg");
          },
-         "menu", "menu.wav"},
+         "menu", "menu.ogg"},
     };
 #ifndef FF_HAVE_SDL
     GTEST_SKIP() << "a drawn frame reads the pictures: it needs the SDL back end";

@@ -15,6 +15,7 @@ const types = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.wav': 'audio/wav',
+  '.ogg': 'audio/ogg',
   '.css': 'text/css; charset=utf-8',
 };
 

@@ -6,9 +6,18 @@
 #include <fstream>
 
 #include "Loudness.h"
+#include "OggFile.h"
 #include "Synth.h"
 
 namespace ff::baker {
+
+namespace {
+
+constexpr std::size_t kWavHeaderBytes = 44;
+// The loudness written for a silent clip, whose measure has no floor.
+constexpr double kSilence = -70.0;
+
+}  // namespace
 
 void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
     canvas.WritePng(root_ / "pictures" / (name + ".png"));
@@ -22,11 +31,24 @@ void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
 
 void AssetLog::SaveSoundAtOwnRate(const Sound& sound, const std::string& name) {
     // Every clip passes here, so each is brought to its kind's loudness whoever made it.
-    Sound even = sound.rate <= kSampleRate ? sound : Resample(sound, kSampleRate);
-    NormaliseLoudness(even, TargetLoudness(KindOf(name)));
-    WriteWav(root_ / "sounds" / (name + ".wav"), even);
+    const double target = TargetLoudness(KindOf(name));
+    const EvenClip encoded =
+        EncodeOggEven(sound.rate <= kSampleRate ? sound : Resample(sound, kSampleRate), target);
+    const Sound& even = encoded.pcm;
+    const std::string& ogg = encoded.ogg;
+    // A click of a few milliseconds is smaller as PCM than Vorbis's headers alone.
+    const bool compressed = ogg.size() < kWavHeaderBytes + even.samples.size() * 2;
+    const std::string file = "sounds/" + name + (compressed ? ".ogg" : ".wav");
+    std::filesystem::create_directories((root_ / file).parent_path());
+    // An earlier bake's file of the other format would stand beside it in the install.
+    std::filesystem::remove(root_ / ("sounds/" + name + (compressed ? ".wav" : ".ogg")));
+    if (compressed)
+        std::ofstream(root_ / file, std::ios::binary) << ogg;
+    else
+        WriteWav(root_ / file, even);
+    const double loudness = std::max(MeasureLoudness(even).integrated, kSilence);
     std::lock_guard lock(mutex_);
-    sounds_.push_back({name, sound.Seconds()});
+    sounds_.push_back({name, file, sound.Seconds(), loudness});
 }
 
 void AssetLog::SavePictureJson(const nlohmann::json& data, const std::string& relative) {
@@ -67,8 +89,9 @@ void AssetLog::WriteManifest() const {
     doc["sounds"] = nlohmann::json::array();
     for (const auto& s : sounds)
         doc["sounds"].push_back({{"name", s.name},
-                                 {"file", "sounds/" + s.name + ".wav"},
-                                 {"seconds", std::round(s.seconds * 1000.0) / 1000.0}});
+                                 {"file", s.file},
+                                 {"seconds", std::round(s.seconds * 1000.0) / 1000.0},
+                                 {"loudness", std::round(s.loudness * 100.0) / 100.0}});
     doc["layouts"] = nlohmann::json::array();
     for (const auto& l : layouts) doc["layouts"].push_back("pictures/" + l);
     doc["lyrics"] = lyrics;

@@ -15,6 +15,17 @@ bool SafeAssetName(const std::string& name) {
     return true;
 }
 
+// The clip "name" is shipped as Ogg Vorbis, or as WAV where that is smaller; a file that
+// is neither names the Ogg one, which the game mostly looks for.
+std::filesystem::path SoundFile(const std::filesystem::path& root, const std::string& name) {
+    const auto base = root / "sounds" / name;
+    std::error_code ec;
+    auto wav = std::filesystem::path(base).concat(".wav");
+    auto ogg = std::filesystem::path(base).concat(".ogg");
+    if (!std::filesystem::exists(ogg, ec) && std::filesystem::exists(wav, ec)) return wav;
+    return ogg;
+}
+
 }  // namespace
 
 AssetStore::AssetStore(std::filesystem::path root, Log& log,
@@ -58,7 +69,7 @@ ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
         error = "bad sound name \"" + name + "\"";
         return nullptr;
     }
-    auto file = root / "sounds" / (name + ".wav");
+    auto file = SoundFile(root, name);
     if (!decoder) {
         error = "cannot load sound " + file.string() + ": no sound decoder";
         return nullptr;

@@ -236,7 +236,7 @@ TEST_F(RuntimeTest, AMissingPictureSoundOrTemplateIsLeftOutAndTheSceneLoads) {
     };
     EXPECT_EQ(mentions("nowhere/none.png"), 1);  // once, though two objects ask
     EXPECT_EQ(mentions("cut.png"), 1);
-    EXPECT_EQ(mentions("nowhere/silence.wav"), 1);
+    EXPECT_EQ(mentions("nowhere/silence.ogg"), 1);  // the format clips are shipped in
     test.Run(0.1);
     EXPECT_TRUE(std::count(journal.begin(), journal.end(), "Start k"));
 }
