@@ -1,6 +1,6 @@
 # The libraries of the browser build, built by scripts/build-web.sh into its prefix (passed
 # as CMAKE_PREFIX_PATH): SDL2 with its image, mixer and ttf libraries, FreeType, Box2D, Rubber
-# Band, libogg and libvorbis, and the header-only glm and nlohmann_json.
+# Band, libogg, libvorbis and libwebp, and the header-only glm and nlohmann_json.
 
 # Exceptions are off by default in emscripten; the game reports bad files through them.
 add_compile_options(-fexceptions)
@@ -43,3 +43,10 @@ add_library(Vorbis::vorbisfile INTERFACE IMPORTED)
 set_target_properties(Vorbis::vorbisfile PROPERTIES
                       INTERFACE_LINK_LIBRARIES "${FF_VORBISFILE};${FF_VORBIS};${FF_OGG}"
                       INTERFACE_INCLUDE_DIRECTORIES ${FF_VORBIS_INCLUDE})
+
+# The pictures' WebP reader.
+find_library(FF_WEBP webp REQUIRED)
+find_path(FF_WEBP_INCLUDE webp/decode.h REQUIRED)
+add_library(WebP::webp INTERFACE IMPORTED)
+set_target_properties(WebP::webp PROPERTIES INTERFACE_LINK_LIBRARIES ${FF_WEBP}
+                      INTERFACE_INCLUDE_DIRECTORIES ${FF_WEBP_INCLUDE})

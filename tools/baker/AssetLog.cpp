@@ -8,6 +8,7 @@
 #include "Loudness.h"
 #include "OggFile.h"
 #include "Synth.h"
+#include "WebpFile.h"
 
 namespace ff::baker {
 
@@ -20,9 +21,23 @@ constexpr double kSilence = -70.0;
 }  // namespace
 
 void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
-    canvas.WritePng(root_ / "pictures" / (name + ".png"));
+    const auto png = root_ / "pictures" / (name + ".png");
+    const auto webp = root_ / "pictures" / (name + ".webp");
+    canvas.WritePng(png);
+    // The smaller of the two is shipped; an earlier bake's other file is not left beside it.
+    // The program's icons stay PNG: the desktop and the page take them as they are.
+    const bool icon = name.rfind("icons/", 0) == 0;
+    const std::string lossless = icon ? std::string() : LosslessWebpOf(png);
+    const bool smaller = !lossless.empty() && lossless.size() < std::filesystem::file_size(png);
+    if (smaller) {
+        std::ofstream(webp, std::ios::binary) << lossless;
+        std::filesystem::remove(png);
+    } else {
+        std::filesystem::remove(webp);
+    }
     std::lock_guard lock(mutex_);
-    pictures_.push_back({name, canvas.Width(), canvas.Height()});
+    pictures_.push_back(
+        {name, "pictures/" + name + (smaller ? ".webp" : ".png"), canvas.Width(), canvas.Height()});
 }
 
 void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
@@ -82,10 +97,8 @@ void AssetLog::WriteManifest() const {
     nlohmann::json doc;
     doc["pictures"] = nlohmann::json::array();
     for (const auto& p : pictures)
-        doc["pictures"].push_back({{"name", p.name},
-                                   {"file", "pictures/" + p.name + ".png"},
-                                   {"width", p.width},
-                                   {"height", p.height}});
+        doc["pictures"].push_back(
+            {{"name", p.name}, {"file", p.file}, {"width", p.width}, {"height", p.height}});
     doc["sounds"] = nlohmann::json::array();
     for (const auto& s : sounds)
         doc["sounds"].push_back({{"name", s.name},

@@ -20,7 +20,8 @@ class AssetLog {
 
     const std::filesystem::path& Root() const { return root_; }
 
-    // name like "sets/bear/dad" goes to pictures/sets/bear/dad.png
+    // name like "sets/bear/dad" goes to pictures/sets/bear/dad.webp, or .png where that is
+    // smaller
     void SavePicture(const Canvas& canvas, const std::string& name);
     // name like "voice/name_dad" goes to sounds/voice/name_dad.ogg, at the game's sample rate
     // and its kind's loudness (see Loudness.h); a clip too short to gain by Vorbis stays .wav
@@ -42,6 +43,7 @@ class AssetLog {
   private:
     struct PictureEntry {
         std::string name;
+        std::string file;  // under the output folder
         int width, height;
     };
     struct SoundEntry {

@@ -9,6 +9,7 @@
 #include "platform/headless/WavReader.h"
 #include "platform/media/MediaFiles.h"
 #include "platform/media/OggReader.h"
+#include "platform/media/WebpReader.h"
 
 namespace ff {
 
@@ -38,6 +39,7 @@ struct PngImage {
 
 bool FileDecoder::DecodePicture(const std::string& file, Picture& picture,
                                 std::string& error) const {
+    if (IsWebpFile(file)) return DecodeWebpFile(file, picture, error);
     PngImage png;
     png.image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png.image, file.c_str())) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/FileRead.h"
 #include "platform/media/OggReader.h"
+#include "platform/media/WebpReader.h"
 #include "platform/sdl/AudioConvert.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/sdl/PngFitted.h"
@@ -113,6 +114,8 @@ bool DecodeOggClip(const std::string& file, AudioClip& clip, std::string& error)
 
 bool SdlDecoder::DecodePicture(const std::string& file, Picture& picture,
                                std::string& error) const {
+    // libwebp reads WebP alike for every back end, whatever SDL_image was built with.
+    if (IsWebpFile(file)) return DecodeWebpFile(file, picture, error);
     SurfacePtr loaded{IMG_Load(file.c_str())};
     if (!loaded) {
         error = Failure("picture", file);
