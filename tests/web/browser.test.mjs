@@ -81,9 +81,10 @@ async function NewPage(context, width, height) {
 }
 
 const kTrace = '/trace.jsonl';
-// What a tablet may fetch before the menu shows: the first package (2.8 MB) and the program,
-// which carries the voice library that sings a parent's recordings (Rubber Band, 0.3 MB).
-const kMenuBytes = 6.5 * 1000 * 1000;
+// What a tablet may fetch before the menu shows: the first package (1.0 MB, its sounds Ogg
+// Vorbis and its pictures lossless WebP) and the program (3.6 MB), which carries the voice
+// library that sings a parent's recordings (Rubber Band, 0.3 MB).
+const kMenuBytes = 5 * 1000 * 1000;
 
 // Loads the game with the trace on and waits for its first frame.
 async function OpenGame(page, options = {}) {
