@@ -83,6 +83,7 @@ TEST(Loudness, EveryCompressedClipKeepsItsLoudnessAndLength) {
     ASSERT_TRUE(in);
     const auto manifest = nlohmann::json::parse(in);
     double worst = 0;
+    std::string worstClip;
     int compressed = 0;
     for (const auto& sound : manifest.at("sounds")) {
         const std::string name = sound.at("name"), file = sound.at("file");
@@ -92,12 +93,15 @@ TEST(Loudness, EveryCompressedClipKeepsItsLoudnessAndLength) {
         compressed += file.ends_with(".ogg") ? 1 : 0;
         const double difference = Measure(*clip).integrated - sound.at("loudness").get<double>();
         EXPECT_LE(std::fabs(difference), kEncodingTolerance) << name;
-        worst = std::max(worst, std::fabs(difference));
+        if (std::fabs(difference) > worst) {
+            worst = std::fabs(difference);
+            worstClip = name;
+        }
         EXPECT_NEAR(clip->Length(), sound.at("seconds").get<double>(), 0.0006) << name;
     }
     // Only the shortest clicks could be smaller as WAV; the bulk of the sound is Vorbis.
     EXPECT_GE(compressed * 10, static_cast<int>(manifest.at("sounds").size()) * 9);
-    std::cout << "worst loudness change by encoding: " << worst << " LU\n";
+    std::cout << "worst loudness change by encoding: " << worst << " LU (" << worstClip << ")\n";
 }
 
 // The music of every scene as the child hears it (its clip at the volume the
