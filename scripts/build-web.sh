@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser version into build-web/site: the page, the program and the assets.
 # Installs what is missing, fetches Debian's sources of SDL2, its image, mixer and ttf
-# libraries, FreeType, Box2D and Rubber Band, builds them once with emscripten into
+# libraries, FreeType, Box2D, Rubber Band, Ogg Vorbis and WebP, builds them once with emscripten into
 # build-web/prefix (a library added later is fetched and built on its own),
 # bakes the assets with a desktop build (build-web/native, or FF_NATIVE_BUILD's folder when
 # one is at hand) and builds the game with emscripten in build-web/game.
@@ -40,7 +40,8 @@ RemoveSourceList() {
     fi
 }
 
-packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d rubberband)
+packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d rubberband libogg libvorbis
+    libwebp)
 
 # The packages whose sources are not unpacked yet.
 MissingSources() {
@@ -99,6 +100,24 @@ BuildRubberBand() {
     cp "$dir"/rubberband/*.h "$prefix/include/rubberband/"
 }
 
+# The Ogg Vorbis reader the game decodes its clips with (libvorbisfile), on libogg. CMake's
+# type-size check cannot read emscripten's output, so libogg is told wasm32's sizes.
+BuildVorbis() {
+    BuildLibrary libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF \
+        -DHAVE_INT16_SIZE=TRUE -DINT16_SIZE=2 -DHAVE_UINT16_SIZE=TRUE -DUINT16_SIZE=2 \
+        -DHAVE_INT32_SIZE=TRUE -DINT32_SIZE=4 -DHAVE_UINT32_SIZE=TRUE -DUINT32_SIZE=4 \
+        -DHAVE_INT64_SIZE=TRUE -DINT64_SIZE=8
+    BuildLibrary libvorbis -DINSTALL_CMAKE_PACKAGE_MODULE=OFF
+}
+
+# The lossless WebP decoder the game reads most pictures with; none of its programs.
+BuildWebp() {
+    BuildLibrary libwebp -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+        -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+        -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+        -DWEBP_BUILD_EXTRAS=OFF -DWEBP_ENABLE_SIMD=OFF
+}
+
 BuildLibraries() {
     local start=$SECONDS
     rm -rf "$libs" "$prefix"
@@ -117,6 +136,8 @@ BuildLibraries() {
         -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON
     BuildLibrary libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
     BuildRubberBand
+    BuildVorbis
+    BuildWebp
     echo "libraries built in $((SECONDS - start)) s"
     touch "$prefix/.built"
 }
@@ -134,6 +155,8 @@ CopyHeaderLibraries() {
 FetchSources
 [[ -f $prefix/.built ]] || BuildLibraries
 [[ -f $prefix/lib/librubberband.a ]] || BuildRubberBand
+[[ -f $prefix/lib/libvorbisfile.a ]] || BuildVorbis
+[[ -f $prefix/lib/libwebp.a ]] || BuildWebp
 [[ -f $prefix/share/cmake/glm/glmConfig.cmake ]] || CopyHeaderLibraries
 
 # The baker is a desktop program; the browser gets what it bakes.

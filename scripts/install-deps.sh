@@ -14,6 +14,9 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev nlohmann-json3-dev libglm-dev libpng-dev libcli11-dev libcurl4-openssl-dev
+  # The clips are shipped as Ogg Vorbis and most pictures as lossless WebP: the baker
+  # encodes them, the game decodes them.
+  libvorbis-dev libwebp-dev
   # The baker: pictures (cairo, fonts), music (FluidSynth and a sound font), the sung and
   # spoken voices (festival, Rubber Band), loudness and resampling. The game links Rubber
   # Band too, to sing a parent's recordings.

@@ -17,4 +17,13 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFF_BUILD_TESTS=OFF -D
 cmake --build "$build" -j"$(nproc)"
 (cd "$build" && cpack -G DEB)
 lintian --fail-on error,warning "$build"/fingerfamily_*.deb
-ls "$build"/fingerfamily_*.deb
+# A parent downloads the package whole: it stays within 15 MB.
+limit=$((15 * 1000 * 1000))
+for deb in "$build"/fingerfamily_*.deb; do
+  size=$(stat -c %s "$deb")
+  ((size <= limit)) || {
+    echo "$deb is $size bytes, more than the $limit a package may take" >&2
+    exit 1
+  }
+done
+ls -l "$build"/fingerfamily_*.deb

@@ -1,6 +1,6 @@
 # The libraries of the browser build, built by scripts/build-web.sh into its prefix (passed
 # as CMAKE_PREFIX_PATH): SDL2 with its image, mixer and ttf libraries, FreeType, Box2D, Rubber
-# Band, and the header-only glm and nlohmann_json.
+# Band, libogg, libvorbis and libwebp, and the header-only glm and nlohmann_json.
 
 # Exceptions are off by default in emscripten; the game reports bad files through them.
 add_compile_options(-fexceptions)
@@ -33,3 +33,20 @@ find_path(FF_RUBBERBAND_INCLUDE rubberband/RubberBandStretcher.h REQUIRED)
 add_library(RubberBand::RubberBand STATIC IMPORTED)
 set_target_properties(RubberBand::RubberBand PROPERTIES IMPORTED_LOCATION ${FF_RUBBERBAND}
                       INTERFACE_INCLUDE_DIRECTORIES ${FF_RUBBERBAND_INCLUDE})
+
+# The clips' Ogg Vorbis reader, on libvorbis and libogg, static as the rest.
+find_library(FF_VORBISFILE vorbisfile REQUIRED)
+find_library(FF_VORBIS vorbis REQUIRED)
+find_library(FF_OGG ogg REQUIRED)
+find_path(FF_VORBIS_INCLUDE vorbis/vorbisfile.h REQUIRED)
+add_library(Vorbis::vorbisfile INTERFACE IMPORTED)
+set_target_properties(Vorbis::vorbisfile PROPERTIES
+                      INTERFACE_LINK_LIBRARIES "${FF_VORBISFILE};${FF_VORBIS};${FF_OGG}"
+                      INTERFACE_INCLUDE_DIRECTORIES ${FF_VORBIS_INCLUDE})
+
+# The pictures' WebP reader.
+find_library(FF_WEBP webp REQUIRED)
+find_path(FF_WEBP_INCLUDE webp/decode.h REQUIRED)
+add_library(WebP::webp INTERFACE IMPORTED)
+set_target_properties(WebP::webp PROPERTIES INTERFACE_LINK_LIBRARIES ${FF_WEBP}
+                      INTERFACE_INCLUDE_DIRECTORIES ${FF_WEBP_INCLUDE})

@@ -4,8 +4,9 @@
 // The first holds the start-up and menu scenes, every picture, sound and template they or
 // the code run before the menu and on it names (templates followed through, a name ending in "_" standing for the
 // pictures it begins), and the whole of any character set
-// the menu shows. Of the other set pictures start-up lists it holds only the PNG header,
-// from which the catalogue takes their sizes; the rest's copy replaces it when it comes.
+// the menu shows. Of the other set pictures start-up lists it holds only the file's header
+// (PNG or WebP), from which the catalogue takes their sizes; the rest's copy replaces it
+// when it comes.
 // Usage: node split-assets.mjs ASSETS SOURCES FIRST_DIR LATER_LIST LATER_DATA
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
@@ -17,8 +18,10 @@ if (!laterData) {
 }
 const kFirstScenes = ['start', 'InitializingScene', 'menu'];
 const kMountPoint = '/assets';
-// Signature and IHDR chunk: all the asset store reads of a picture until it is drawn.
+// All the asset store reads of a picture until it is drawn: a PNG's signature and IHDR
+// chunk, a WebP's RIFF header and first chunk's header.
 const kPngHeaderBytes = 33;
+const kWebpHeaderBytes = 30;
 
 function FilesUnder(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
@@ -44,7 +47,13 @@ const present = new Set(all);
 
 // The file an asset name found in a scene, a template or the code stands for.
 function AssetFile(name) {
-  for (const file of [`pictures/${name}.png`, `sounds/${name}.wav`, `templates/${name}.json`])
+  for (const file of [
+    `pictures/${name}.webp`,
+    `pictures/${name}.png`,
+    `sounds/${name}.ogg`,
+    `sounds/${name}.wav`,
+    `templates/${name}.json`,
+  ])
     if (present.has(file)) return file;
   return null;
 }
@@ -78,8 +87,10 @@ function SceneNames(scene) {
   const names = [...Strings(JSON.parse(readFileSync(join(assets, `scenes/${scene}.json`), 'utf8')))];
   const frames = names
     .filter((name) => name.endsWith('_'))
-    .flatMap((prefix) => all.filter((f) => f.startsWith(`pictures/${prefix}`) && f.endsWith('.png')))
-    .map((file) => file.slice('pictures/'.length, -'.png'.length));
+    .flatMap((prefix) =>
+      all.filter((f) => f.startsWith(`pictures/${prefix}`) && /\.(png|webp)$/.test(f)),
+    )
+    .map((file) => file.slice('pictures/'.length).replace(/\.(png|webp)$/, ''));
   return [...names, ...frames];
 }
 
@@ -100,7 +111,7 @@ const setsShown = new Set([...full].map((f) => /^pictures\/sets\/([^/]+)\//.exec
 for (const file of all)
   if (setsShown.has(/^pictures\/sets\/([^/]+)\//.exec(file)?.[1])) full.add(file);
 const headers = [...Closure(SceneNames('InitializingScene'))].filter(
-  (f) => f.endsWith('.png') && !full.has(f),
+  (f) => /\.(png|webp)$/.test(f) && !full.has(f),
 );
 
 rmSync(firstDir, { recursive: true, force: true });
@@ -115,13 +126,21 @@ for (const file of full) {
   Place(file);
   firstBytes += readFileSync(join(assets, file)).length;
 }
+// The header's length, or 0 when the file does not start as a PNG or a WebP does.
+function HeaderBytes(picture) {
+  if (picture.toString('latin1', 12, 16) === 'IHDR') return kPngHeaderBytes;
+  const riff = picture.toString('latin1', 0, 4) === 'RIFF';
+  if (riff && picture.toString('latin1', 8, 12) === 'WEBP') return kWebpHeaderBytes;
+  return 0;
+}
 for (const file of headers) {
-  const png = readFileSync(join(assets, file));
-  if (png.length < kPngHeaderBytes || png.toString('latin1', 12, 16) !== 'IHDR') {
-    console.error(`${file} is not a PNG that starts with its header`);
+  const picture = readFileSync(join(assets, file));
+  const bytes = HeaderBytes(picture);
+  if (!bytes || picture.length < bytes) {
+    console.error(`${file} is not a PNG or a WebP that starts with its header`);
     process.exit(1);
   }
-  Place(file, png.subarray(0, kPngHeaderBytes));
+  Place(file, picture.subarray(0, bytes));
 }
 
 // The rest, one after the other in one data file, and where each lies.

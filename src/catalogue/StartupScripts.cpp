@@ -55,9 +55,8 @@ std::vector<Sprite> InitializingScript::ListedPictures(const CharacterSetInfo& s
 }
 
 bool SetArrived(const AssetStore& assets, const SceneLoading& scenes, const CharacterSetInfo& set) {
-    const auto& root = assets.Root();
     for (const auto& name : PictureListNames(set.familyName))
-        if (!scenes.FileArrived(root / "pictures" / (name + ".png"))) return false;
+        if (!scenes.FileArrived(assets.PicturePath(name))) return false;
     return true;
 }
 

@@ -35,7 +35,7 @@ TEST(BakerSongs, ADamagedCueSheetSkipsItsSongsAndTheBakeStillSucceeds) {
         std::ofstream(dir.Path() / "songs.json") << text;
         EXPECT_EQ(Bake(dir.Path() / "out", dir.Path() / "songs.json"), 0) << text;
         EXPECT_FALSE(
-            std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav"))
+            std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.ogg"))
             << text;
         EXPECT_FALSE(std::filesystem::exists(dir.Path() / "escape.wav")) << text;
     }
@@ -50,7 +50,7 @@ TEST(BakerSongs, AGoodSheetBakesASongAsLongAsItSays) {
     ASSERT_EQ(Bake(dir.Path() / "out", dir.Path() / "songs.json"), 0);
     std::string error;
     auto song = LoadClip(FileDecoder(),
-                         (dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav").string(),
+                         (dir.Path() / "out" / "sounds" / "music" / "song_rhyme.ogg").string(),
                          "song", error);
     ASSERT_TRUE(song) << error;
     EXPECT_NEAR(song->Length(), 3.0, 0.05);

@@ -74,6 +74,36 @@ TEST(Loudness, EveryClipIsAtItsKindsLoudnessAndUnderTheCeiling) {
     }
 }
 
+// The clips are shipped compressed (Ogg Vorbis): each decodes, as the game decodes it, to
+// within half a LU of the loudness the baker measured on its samples before encoding, and
+// as many samples as the clip's length, so nothing a child hears or waits for moves.
+TEST(Loudness, EveryCompressedClipKeepsItsLoudnessAndLength) {
+    constexpr double kEncodingTolerance = 0.5;  // LU
+    std::ifstream in(std::string(FF_ASSET_DIR) + "/manifest.json");
+    ASSERT_TRUE(in);
+    const auto manifest = nlohmann::json::parse(in);
+    double worst = 0;
+    std::string worstClip;
+    int compressed = 0;
+    for (const auto& sound : manifest.at("sounds")) {
+        const std::string name = sound.at("name"), file = sound.at("file");
+        std::string error;
+        auto clip = LoadClip(FileDecoder(), std::string(FF_ASSET_DIR) + "/" + file, name, error);
+        ASSERT_TRUE(clip) << error;
+        compressed += file.ends_with(".ogg") ? 1 : 0;
+        const double difference = Measure(*clip).integrated - sound.at("loudness").get<double>();
+        EXPECT_LE(std::fabs(difference), kEncodingTolerance) << name;
+        if (std::fabs(difference) > worst) {
+            worst = std::fabs(difference);
+            worstClip = name;
+        }
+        EXPECT_NEAR(clip->Length(), sound.at("seconds").get<double>(), 0.0006) << name;
+    }
+    // Only the shortest clicks could be smaller as WAV; the bulk of the sound is Vorbis.
+    EXPECT_GE(compressed * 10, static_cast<int>(manifest.at("sounds").size()) * 9);
+    std::cout << "worst loudness change by encoding: " << worst << " LU (" << worstClip << ")\n";
+}
+
 // The music of every scene as the child hears it (its clip at the volume the
 // scene plays it) sits within 2 dB of the menu's, so moving between scenes
 // never jumps in loudness.

@@ -57,6 +57,21 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
     return bytes;
 }
 
+// The RIFF header and lossless chunk header of a WebP of the given size, and nothing after.
+std::string WebpHeader(std::uint32_t width, std::uint32_t height) {
+    auto little = [](std::string& bytes, std::uint32_t v) {
+        for (int shift : {0, 8, 16, 24}) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+    };
+    std::string bytes = "RIFF";
+    little(bytes, 4 + 8 + 5);
+    bytes += "WEBPVP8L";
+    little(bytes, 5);
+    bytes.push_back('\x2f');
+    // 14 bits each of width and height less one, then the alpha bit and a zero version.
+    little(bytes, ((width - 1) & 0x3fff) | (((height - 1) & 0x3fff) << 14) | (1u << 28));
+    return bytes;
+}
+
 // The first half of a built file, as a copy stopped part way leaves it.
 std::string FirstHalfOf(const std::string& file) {
     std::ifstream in(fs::path(FF_ASSET_DIR) / file, std::ios::binary);
@@ -165,50 +180,72 @@ TEST(DamagedInstall, StartUpStillReachesAMenuThatPlays) {
         {"a play scene missing", [](DamagedAssets& a) { a.Remove("scenes/scene2.json"); }, "menu",
          ""},
         {"menu background missing",
-         [](DamagedAssets& a) { a.Remove("pictures/menu/background.png"); }, "menu",
-         "menu/background.png"},
+         [](DamagedAssets& a) { a.Remove("pictures/menu/background.webp"); }, "menu",
+         "menu/background.webp"},
         {"a set's picture missing",
-         [](DamagedAssets& a) { a.Remove("pictures/sets/ICset5/dad.png"); }, "menu",
-         "sets/ICset5/dad.png"},
+         [](DamagedAssets& a) { a.Remove("pictures/sets/ICset5/dad.webp"); }, "menu",
+         "sets/ICset5/dad.webp"},
         {"the title cut short after its header",
          [](DamagedAssets& a) {
-             a.Replace("pictures/menu/title.png", PngHeader(660, 162) + "\x00\x01");
+             a.Replace("pictures/menu/title.webp", PngHeader(660, 162) + "\x00\x01");
          },
-         "menu", "menu/title.png"},
+         "menu", "menu/title.webp"},
         {"the background claiming 16384 x 16384 pixels",
          [](DamagedAssets& a) {
-             a.Replace("pictures/menu/background.png", PngHeader(16384, 16384));
+             a.Replace("pictures/menu/background.webp", PngHeader(16384, 16384));
          },
          "menu", "larger than 8192 pixels"},
+        {"the background a WebP claiming 16384 x 16384 pixels",
+         [](DamagedAssets& a) {
+             a.Replace("pictures/menu/background.webp", WebpHeader(16384, 16384));
+         },
+         "menu", "larger than 8192 pixels"},
+        {"the title a WebP header only",
+         [](DamagedAssets& a) { a.Replace("pictures/menu/title.webp", WebpHeader(660, 162)); },
+         "menu", "menu/title.webp"},
         {"the play scenes' hand cut short",
          [](DamagedAssets& a) {
-             a.Replace("pictures/play/hand.png", FirstHalfOf("pictures/play/hand.png"));
+             a.Replace("pictures/play/hand.webp", FirstHalfOf("pictures/play/hand.webp"));
          },
-         "menu", "play/hand.png"},
+         "menu", "play/hand.webp"},
         {"the play scenes' home button missing",
-         [](DamagedAssets& a) { a.Remove("pictures/ui/home_button.png"); }, "menu",
-         "ui/home_button.png"},
+         [](DamagedAssets& a) { a.Remove("pictures/ui/home_button.webp"); }, "menu",
+         "ui/home_button.webp"},
         {"click a header only",
-         [header](DamagedAssets& a) { a.Replace("sounds/click.wav", header); }, "menu",
-         "click.wav"},
+         [header](DamagedAssets& a) { a.Replace("sounds/click.ogg", header); }, "menu",
+         "click.ogg"},
         {"a member's call cut short",
          [](DamagedAssets& a) {
-             a.Replace("sounds/voice/finger_dad.wav", FirstHalfOf("sounds/voice/finger_dad.wav"));
+             a.Replace("sounds/voice/finger_dad.ogg", FirstHalfOf("sounds/voice/finger_dad.ogg"));
          },
          "menu", ""},
-        {"a play sound missing", [](DamagedAssets& a) { a.Remove("sounds/play/flower_pop.wav"); },
-         "menu", "play/flower_pop.wav"},
-        {"the music missing", [](DamagedAssets& a) { a.Remove("sounds/music/menu.wav"); }, "menu",
-         "music/menu.wav"},
+        {"a play sound missing", [](DamagedAssets& a) { a.Remove("sounds/play/flower_pop.ogg"); },
+         "menu", "play/flower_pop.ogg"},
+        {"the music missing", [](DamagedAssets& a) { a.Remove("sounds/music/menu.ogg"); }, "menu",
+         "music/menu.ogg"},
+        // An Ogg stream cut short or overwritten plays the pages that are whole, as a WAV
+        // file cut short plays what it holds.
+        {"the music's Ogg pages cut off after the first half",
+         [](DamagedAssets& a) {
+             a.Replace("sounds/music/menu.ogg", FirstHalfOf("sounds/music/menu.ogg"));
+         },
+         "menu", ""},
+        {"the music's Ogg pages overwritten after its first",
+         [](DamagedAssets& a) {
+             std::string bytes = FirstHalfOf("sounds/music/menu.ogg");
+             std::fill(bytes.begin() + 8192, bytes.end(), '\x5a');
+             a.Replace("sounds/music/menu.ogg", bytes);
+         },
+         "menu", ""},
         {"the music cut short after its header",
-         [header](DamagedAssets& a) { a.Replace("sounds/music/menu.wav", header); }, "menu",
-         "music/menu.wav"},
+         [header](DamagedAssets& a) { a.Replace("sounds/music/menu.ogg", header); }, "menu",
+         "music/menu.ogg"},
         {"menu music a link to a device",
          [](DamagedAssets& a) {
-             a.Remove("sounds/music/menu.wav");
-             fs::create_symlink("/dev/null", a.Root() / "sounds/music/menu.wav");
+             a.Remove("sounds/music/menu.ogg");
+             fs::create_symlink("/dev/null", a.Root() / "sounds/music/menu.ogg");
          },
-         "menu", "menu.wav"},
+         "menu", "menu.ogg"},
     };
 #ifndef FF_HAVE_SDL
     GTEST_SKIP() << "a drawn frame reads the pictures: it needs the SDL back end";

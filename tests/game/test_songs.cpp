@@ -81,7 +81,7 @@ TEST_P(SongTunes, ADamagedTuneIsNamedAndTheSongIsStillBaked) {
     EXPECT_NE(said.find(c.named), std::string::npos) << said;
     EXPECT_NE(said.find("spoken, not sung"), std::string::npos) << said;
     EXPECT_TRUE(
-        std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.wav"));
+        std::filesystem::exists(dir.Path() / "out" / "sounds" / "music" / "song_rhyme.ogg"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

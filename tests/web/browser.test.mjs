@@ -82,9 +82,10 @@ async function NewPage(context, width, height) {
 }
 
 const kTrace = '/trace.jsonl';
-// What a tablet may fetch before the menu shows: the first package (2.8 MB) and the program
-// (the voice library that sings a parent's recordings is in the fitting worker, fetched later).
-const kMenuBytes = 6.5 * 1000 * 1000;
+// What a tablet may fetch before the menu shows: the first package (1.0 MB, its sounds Ogg
+// Vorbis and its pictures lossless WebP) and the program (3.3 MB; the voice library that sings
+// a parent's recordings is in the fitting worker, fetched later).
+const kMenuBytes = 5 * 1000 * 1000;
 // The worker program that sings a parent's recordings (web/FittingWorker.cpp): part of the
 // site, fetched by the page only once a line is recorded.
 const kFittingWorker = ['fingerfamily-fit.js', 'fingerfamily-fit.wasm'];

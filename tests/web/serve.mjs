@@ -14,7 +14,9 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webp': 'image/webp',
   '.wav': 'audio/wav',
+  '.ogg': 'audio/ogg',
   '.css': 'text/css; charset=utf-8',
 };
 

@@ -6,14 +6,38 @@
 #include <fstream>
 
 #include "Loudness.h"
+#include "OggFile.h"
 #include "Synth.h"
+#include "WebpFile.h"
 
 namespace ff::baker {
 
+namespace {
+
+constexpr std::size_t kWavHeaderBytes = 44;
+// The loudness written for a silent clip, whose measure has no floor.
+constexpr double kSilence = -70.0;
+
+}  // namespace
+
 void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
-    canvas.WritePng(root_ / "pictures" / (name + ".png"));
+    const auto png = root_ / "pictures" / (name + ".png");
+    const auto webp = root_ / "pictures" / (name + ".webp");
+    canvas.WritePng(png);
+    // The smaller of the two is shipped; an earlier bake's other file is not left beside it.
+    // The program's icons stay PNG: the desktop and the page take them as they are.
+    const bool icon = name.rfind("icons/", 0) == 0;
+    const std::string lossless = icon ? std::string() : LosslessWebpOf(png);
+    const bool smaller = !lossless.empty() && lossless.size() < std::filesystem::file_size(png);
+    if (smaller) {
+        std::ofstream(webp, std::ios::binary) << lossless;
+        std::filesystem::remove(png);
+    } else {
+        std::filesystem::remove(webp);
+    }
     std::lock_guard lock(mutex_);
-    pictures_.push_back({name, canvas.Width(), canvas.Height()});
+    pictures_.push_back(
+        {name, "pictures/" + name + (smaller ? ".webp" : ".png"), canvas.Width(), canvas.Height()});
 }
 
 void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
@@ -22,11 +46,24 @@ void AssetLog::SaveSound(const Sound& sound, const std::string& name) {
 
 void AssetLog::SaveSoundAtOwnRate(const Sound& sound, const std::string& name) {
     // Every clip passes here, so each is brought to its kind's loudness whoever made it.
-    Sound even = sound.rate <= kSampleRate ? sound : Resample(sound, kSampleRate);
-    NormaliseLoudness(even, TargetLoudness(KindOf(name)));
-    WriteWav(root_ / "sounds" / (name + ".wav"), even);
+    const double target = TargetLoudness(KindOf(name));
+    const EvenClip encoded =
+        EncodeOggEven(sound.rate <= kSampleRate ? sound : Resample(sound, kSampleRate), target);
+    const Sound& even = encoded.pcm;
+    const std::string& ogg = encoded.ogg;
+    // A click of a few milliseconds is smaller as PCM than Vorbis's headers alone.
+    const bool compressed = ogg.size() < kWavHeaderBytes + even.samples.size() * 2;
+    const std::string file = "sounds/" + name + (compressed ? ".ogg" : ".wav");
+    std::filesystem::create_directories((root_ / file).parent_path());
+    // An earlier bake's file of the other format would stand beside it in the install.
+    std::filesystem::remove(root_ / ("sounds/" + name + (compressed ? ".wav" : ".ogg")));
+    if (compressed)
+        std::ofstream(root_ / file, std::ios::binary) << ogg;
+    else
+        WriteWav(root_ / file, even);
+    const double loudness = std::max(MeasureLoudness(even).integrated, kSilence);
     std::lock_guard lock(mutex_);
-    sounds_.push_back({name, sound.Seconds()});
+    sounds_.push_back({name, file, sound.Seconds(), loudness});
 }
 
 void AssetLog::SavePictureJson(const nlohmann::json& data, const std::string& relative) {
@@ -60,15 +97,14 @@ void AssetLog::WriteManifest() const {
     nlohmann::json doc;
     doc["pictures"] = nlohmann::json::array();
     for (const auto& p : pictures)
-        doc["pictures"].push_back({{"name", p.name},
-                                   {"file", "pictures/" + p.name + ".png"},
-                                   {"width", p.width},
-                                   {"height", p.height}});
+        doc["pictures"].push_back(
+            {{"name", p.name}, {"file", p.file}, {"width", p.width}, {"height", p.height}});
     doc["sounds"] = nlohmann::json::array();
     for (const auto& s : sounds)
         doc["sounds"].push_back({{"name", s.name},
-                                 {"file", "sounds/" + s.name + ".wav"},
-                                 {"seconds", std::round(s.seconds * 1000.0) / 1000.0}});
+                                 {"file", s.file},
+                                 {"seconds", std::round(s.seconds * 1000.0) / 1000.0},
+                                 {"loudness", std::round(s.loudness * 100.0) / 100.0}});
     doc["layouts"] = nlohmann::json::array();
     for (const auto& l : layouts) doc["layouts"].push_back("pictures/" + l);
     doc["lyrics"] = lyrics;

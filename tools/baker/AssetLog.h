@@ -20,10 +20,11 @@ class AssetLog {
 
     const std::filesystem::path& Root() const { return root_; }
 
-    // name like "sets/bear/dad" goes to pictures/sets/bear/dad.png
+    // name like "sets/bear/dad" goes to pictures/sets/bear/dad.webp, or .png where that is
+    // smaller
     void SavePicture(const Canvas& canvas, const std::string& name);
-    // name like "voice/name_dad" goes to sounds/voice/name_dad.wav, at the game's sample rate
-    // and its kind's loudness (see Loudness.h)
+    // name like "voice/name_dad" goes to sounds/voice/name_dad.ogg, at the game's sample rate
+    // and its kind's loudness (see Loudness.h); a clip too short to gain by Vorbis stays .wav
     void SaveSound(const Sound& sound, const std::string& name);
     // The same at the sound's own rate where it is below the common one: a clip that must be
     // small to fetch; the game brings every clip to one rate as it loads it.
@@ -42,11 +43,14 @@ class AssetLog {
   private:
     struct PictureEntry {
         std::string name;
+        std::string file;  // under the output folder
         int width, height;
     };
     struct SoundEntry {
         std::string name;
+        std::string file;  // under the output folder
         double seconds;
+        double loudness;  // LUFS of the samples before encoding, which the decoded file keeps
     };
     std::filesystem::path root_;
     mutable std::mutex mutex_;

@@ -11,6 +11,7 @@
 #include "CharacterSets.h"
 #include "Figure.h"
 #include "Shapes.h"
+#include "WebpFile.h"
 
 namespace ff::baker {
 
@@ -42,11 +43,11 @@ void WriteContactSheet(const std::filesystem::path& bakedRoot, const std::filesy
         cairo_show_text(cr, label.c_str());
         for (int m = 0; m < 6; ++m) {
             std::string member = m < 5 ? kMemberFiles[static_cast<size_t>(m)] : "dad_shadow";
-            auto png = bakedRoot / "pictures" / "sets" / set.name / (member + ".png");
-            cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+            auto picture = bakedRoot / "pictures" / "sets" / set.name / member;
+            cairo_surface_t* img = ReadBakedPicture(picture);
             if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
                 cairo_surface_destroy(img);
-                throw std::runtime_error("missing " + png.string());
+                throw std::runtime_error("missing " + picture.string());
             }
             SavedState keep(cr);
             cairo_translate(cr, x0 + m * kCell, y0 + kLabel);
@@ -85,8 +86,7 @@ void WritePictureSheet(const std::filesystem::path& bakedRoot, const std::filesy
     for (size_t k = 0; k < names.size(); ++k) {
         double x0 = static_cast<double>(k % columns) * cell;
         double y0 = static_cast<double>(k / columns) * (cell + kLabel);
-        auto png = bakedRoot / "pictures" / (names[k] + ".png");
-        cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+        cairo_surface_t* img = ReadBakedPicture(bakedRoot / "pictures" / names[k]);
         int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
         double scale = std::min(1.0, (cell - 10.0) / std::max(w, h));
         {

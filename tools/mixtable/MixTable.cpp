@@ -87,7 +87,10 @@ class ClipLoudnesses {
         auto found = known.find(name);
         if (found != known.end()) return found->second;
         std::string error;
-        auto clip = LoadClip(FileDecoder(), assets / "sounds" / (name + ".wav"), name, error);
+        // Clips are baked as Ogg Vorbis, or as WAV where that is smaller.
+        auto file = assets / "sounds" / (name + ".ogg");
+        if (!std::filesystem::exists(file)) file.replace_extension(".wav");
+        auto clip = LoadClip(FileDecoder(), file, name, error);
         const double lufs = clip ? ClipLoudness(*clip) : -HUGE_VAL;
         return known.emplace(name, lufs).first->second;
     }

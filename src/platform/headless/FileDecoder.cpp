@@ -8,13 +8,27 @@
 #include "platform/core/FileRead.h"
 #include "platform/headless/WavReader.h"
 #include "platform/media/MediaFiles.h"
+#include "platform/media/OggReader.h"
+#include "platform/media/WebpReader.h"
 
 namespace ff {
 
 namespace {
 
 // A clip is at most ten minutes of 16-bit stereo at 48 kHz.
-constexpr std::size_t kMaxSoundBytes = 10u * 60u * 48000u * 4u + 4096u;
+constexpr std::size_t kMaxSoundFrames = 10u * 60u * 48000u;
+constexpr std::size_t kMaxSoundBytes = kMaxSoundFrames * 4u + 4096u;
+
+// The samples of a WAV or an Ogg Vorbis file, told apart by their first bytes.
+bool ReadSound(const std::string& bytes, WavSamples& wav, std::string& error) {
+    if (!LooksLikeOgg(bytes)) return ReadWav(bytes, wav, error);
+    OggSamples ogg;
+    if (!ReadOgg(bytes, ogg, error, kMaxSoundFrames)) return false;
+    wav.rate = ogg.rate;
+    wav.channels = ogg.channels;
+    wav.samples = std::move(ogg.samples);
+    return true;
+}
 
 struct PngImage {
     png_image image{};
@@ -25,6 +39,7 @@ struct PngImage {
 
 bool FileDecoder::DecodePicture(const std::string& file, Picture& picture,
                                 std::string& error) const {
+    if (IsWebpFile(file)) return DecodeWebpFile(file, picture, error);
     PngImage png;
     png.image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png.image, file.c_str())) {
@@ -55,7 +70,7 @@ bool FileDecoder::DecodeClip(const std::string& file, AudioClip& clip, std::stri
         return false;
     }
     WavSamples wav;
-    if (!ReadWav(*bytes, wav, readError)) {
+    if (!ReadSound(*bytes, wav, readError)) {
         error = "cannot load sound " + file + ": " + readError;
         return false;
     }

@@ -1,4 +1,5 @@
-// Picture and sound files read without SDL: PNG through libpng and WAV (PCM) by hand,
+// Picture and sound files read without SDL: PNG through libpng, WebP through libwebp, Ogg
+// Vorbis through libvorbisfile and WAV (PCM) by hand,
 // so a game without a window still has its pictures' sizes, shapes and pixels.
 #pragma once
 

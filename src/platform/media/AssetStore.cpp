@@ -15,6 +15,18 @@ bool SafeAssetName(const std::string& name) {
     return true;
 }
 
+// The file of an asset shipped in the smaller of two formats: the first where it is there,
+// else the second where that is, else (neither there) the first, which the game mostly
+// looks for and a missing asset is reported by.
+std::filesystem::path EitherFile(const std::filesystem::path& base, const char* usual,
+                                 const char* other) {
+    std::error_code ec;
+    auto first = std::filesystem::path(base).concat(usual);
+    auto second = std::filesystem::path(base).concat(other);
+    if (!std::filesystem::exists(first, ec) && std::filesystem::exists(second, ec)) return second;
+    return first;
+}
+
 }  // namespace
 
 AssetStore::AssetStore(std::filesystem::path root, Log& log,
@@ -34,7 +46,7 @@ Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
         error = "bad picture name \"" + name + "\"";
         return nullptr;
     }
-    auto file = root / "pictures" / (name + ".png");
+    auto file = PicturePath(name);
     if (!decoder) {
         error = "cannot load picture " + file.string() + ": no picture decoder";
         return nullptr;
@@ -58,7 +70,7 @@ ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
         error = "bad sound name \"" + name + "\"";
         return nullptr;
     }
-    auto file = root / "sounds" / (name + ".wav");
+    auto file = EitherFile(root / "sounds" / name, ".ogg", ".wav");
     if (!decoder) {
         error = "cannot load sound " + file.string() + ": no sound decoder";
         return nullptr;
@@ -81,8 +93,7 @@ void AssetStore::Preload(const std::vector<std::string>& names, std::size_t larg
     for (const auto& name : names) {
         if (!SafeAssetName(name)) continue;
         std::error_code ec;
-        if (!pictures.count(name) &&
-            !std::filesystem::is_regular_file(root / "pictures" / (name + ".png"), ec))
+        if (!pictures.count(name) && !std::filesystem::is_regular_file(PicturePath(name), ec))
             continue;
         std::string ignored;
         Sprite picture = GetPicture(name, ignored);
@@ -144,6 +155,10 @@ ClipRef AssetStore::ClipOrNothing(const std::string& name) {
 void AssetStore::ReportOnce(const std::string& key, const std::string& error) {
     if (!reported.insert(key).second) return;
     log.Write("Missing asset, left out: " + error);
+}
+
+std::filesystem::path AssetStore::PicturePath(const std::string& name) const {
+    return EitherFile(root / "pictures" / name, ".webp", ".png");
 }
 
 std::filesystem::path AssetStore::ScenePath(const std::string& scene) const {

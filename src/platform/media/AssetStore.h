@@ -30,7 +30,8 @@ class AssetStore {
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
 
-    // The picture "name" (pictures/<name>.png); empty with `error` set when missing.
+    // The picture "name" (pictures/<name>.webp, or .png where that was smaller); empty with
+    // `error` set when missing.
     Sprite GetPicture(const std::string& name, std::string& error);
     ClipRef GetClip(const std::string& name, std::string& error);
     // The same, for scenes: a picture or sound that cannot be had is written to
@@ -59,6 +60,8 @@ class AssetStore {
     void WaitForPreloads();
     // Pictures asked for and not yet taken.
     std::size_t PendingPreloads();
+    // The file the picture "name" is read from, or would be were it there.
+    std::filesystem::path PicturePath(const std::string& name) const;
     std::filesystem::path ScenePath(const std::string& scene) const;
     std::filesystem::path TemplatePath(const std::string& name) const;
 

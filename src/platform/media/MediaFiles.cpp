@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <string_view>
+
+#include "platform/media/WebpReader.h"
 
 namespace ff {
 
@@ -9,11 +12,20 @@ namespace {
 
 enum class PngHeader { Read, Unreadable, TooLarge };
 
-// The size of a PNG from its header (the IHDR chunk comes first), without decoding it.
+// The size of a PNG from its header (the IHDR chunk comes first), or of a WebP from its
+// first chunk's, without decoding it.
 PngHeader PngSize(const std::string& file, int& width, int& height) {
     std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return PngHeader::Unreadable;
+    char bytes[kWebpHeaderBytes] = {};
+    in.read(bytes, sizeof bytes);
+    const std::string_view start(bytes, static_cast<std::size_t>(in.gcount()));
+    if (LooksLikeWebp(start)) {
+        if (!WebpSize(start, width, height)) return PngHeader::Unreadable;
+        return width > kMaxPictureSide || height > kMaxPictureSide ? PngHeader::TooLarge
+                                                                   : PngHeader::Read;
+    }
+    if (start.size() < 24) return PngHeader::Unreadable;
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes);
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (std::memcmp(header, kSignature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
         return PngHeader::Unreadable;

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "platform/core/FileRead.h"
+#include "platform/media/OggReader.h"
+#include "platform/media/WebpReader.h"
 #include "platform/sdl/AudioConvert.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/sdl/PngFitted.h"
@@ -76,10 +79,43 @@ bool ConvertToClip(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, 
     return true;
 }
 
+// A clip is at most ten minutes of 16-bit stereo at 48 kHz.
+constexpr std::size_t kMaxOggFrames = 10u * 60u * 48000u;
+constexpr std::size_t kMaxOggBytes = kMaxOggFrames * 4u;
+
+bool StartsAsOgg(const std::string& file) {
+    std::string ignored;  // a file that cannot be read is reported by the WAV reader
+    bool cut = false;
+    const auto start = ReadTextFileStart(file, ignored, 4, cut);
+    return start && LooksLikeOgg(*start);
+}
+
+bool DecodeOggClip(const std::string& file, AudioClip& clip, std::string& error) {
+    std::string readError;
+    const auto bytes = ReadTextFile(file, readError, kMaxOggBytes);
+    OggSamples ogg;
+    if (!bytes || !ReadOgg(*bytes, ogg, readError, kMaxOggFrames)) {
+        error = "cannot load sound " + file + ": " + readError;
+        return false;
+    }
+    SDL_AudioSpec spec{};
+    spec.format = AUDIO_S16SYS;
+    spec.channels = static_cast<Uint8>(ogg.channels);
+    spec.freq = ogg.rate;
+    const auto length = static_cast<Uint32>(ogg.samples.size() * sizeof(std::int16_t));
+    if (!ConvertToClip(spec, reinterpret_cast<const Uint8*>(ogg.samples.data()), length, clip)) {
+        error = Failure("sound", file);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SdlDecoder::DecodePicture(const std::string& file, Picture& picture,
                                std::string& error) const {
+    // libwebp reads WebP alike for every back end, whatever SDL_image was built with.
+    if (IsWebpFile(file)) return DecodeWebpFile(file, picture, error);
     SurfacePtr loaded{IMG_Load(file.c_str())};
     if (!loaded) {
         error = Failure("picture", file);
@@ -101,6 +137,7 @@ bool SdlDecoder::DecodePicture(const std::string& file, Picture& picture,
 }
 
 bool SdlDecoder::DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const {
+    if (StartsAsOgg(file)) return DecodeOggClip(file, clip, error);
     SDL_AudioSpec spec{};
     Uint8* raw = nullptr;
     Uint32 length = 0;

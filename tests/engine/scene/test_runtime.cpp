@@ -234,9 +234,10 @@ TEST_F(RuntimeTest, AMissingPictureSoundOrTemplateIsLeftOutAndTheSceneLoads) {
             return line.find(file) != std::string::npos;
         });
     };
-    EXPECT_EQ(mentions("nowhere/none.png"), 1);  // once, though two objects ask
+    // Once, though two objects ask, by the name of the format pictures are shipped in.
+    EXPECT_EQ(mentions("nowhere/none.webp"), 1);
     EXPECT_EQ(mentions("cut.png"), 1);
-    EXPECT_EQ(mentions("nowhere/silence.wav"), 1);
+    EXPECT_EQ(mentions("nowhere/silence.ogg"), 1);  // the format clips are shipped in
     test.Run(0.1);
     EXPECT_TRUE(std::count(journal.begin(), journal.end(), "Start k"));
 }
