@@ -170,14 +170,28 @@ bool RasterDriver::Present(std::string& problem) {
             problem = std::string("the window's surface cannot be drawn on: ") + SDL_GetError();
         }
         drawing.clear();
+        raster.Forget();
         return false;
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    raster.Draw(
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        raster.Forget();
+        return false;
+    }
+    // A window resized, uncovered or drawn by someone else shows what it shows: all of
+    // the frame is drawn and shown again.
+    if (canvas->WindowChanges() != drawnWindowChanges) raster.Forget();
+    const std::vector<PixelRect> changed = raster.DrawChanges(
         {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window);
+    drawnWindowChanges = canvas->WindowChanges();
+    // What the frame drew stays until the next is drawn: it is what that one is told from.
+    drawnLast = std::move(drawing);
     drawing.clear();
+    if (changed.empty()) return true;
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& rect : changed)
+        rects.push_back({rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
     return true;
 }
 

@@ -52,8 +52,11 @@ class RasterDriver : public DrawDriver {
     std::shared_ptr<SdlCanvas> canvas;
     SoftRaster raster;
     TextPainter painter;
-    // What this frame draws, kept until it is drawn whatever the caches let go meanwhile.
+    // What this frame draws, kept until it is drawn whatever the caches let go meanwhile,
+    // and what the frame before drew, until this one is told from it.
     std::vector<DriverImagePtr> drawing;
+    std::vector<DriverImagePtr> drawnLast;
+    int drawnWindowChanges = -1;
     bool reportedSurface = false;
 };
 
