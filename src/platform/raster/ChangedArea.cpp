@@ -9,10 +9,11 @@ namespace {
 
 // Beyond these many changes the changes are one rectangle holding them all.
 constexpr std::size_t kMostChanges = 64;
-constexpr std::size_t kMostRects = 8;
+constexpr std::size_t kMostRects = 16;
 // Two rectangles are drawn as one when that draws no more than this many pixels
-// they do not hold, or a quarter of those they do.
-constexpr long kSlackPixels = 32 * 32;
+// they do not hold: about what drawing one more rectangle costs. A share of their
+// own area instead would let a large one swallow its neighbours one by one.
+constexpr long kSlackPixels = 64 * 64;
 // Changes over three quarters of the frame: the whole frame is drawn again.
 constexpr long kMostOfFrameQuarters = 3;
 // How far ahead an unchanged command is looked for in the frame before.
@@ -28,7 +29,7 @@ long Waste(const PixelRect& a, const PixelRect& b) {
 }
 
 bool WorthMerging(const PixelRect& a, const PixelRect& b) {
-    return Waste(a, b) <= std::max(kSlackPixels, (a.Area() + b.Area()) / 4);
+    return Waste(a, b) <= kSlackPixels;
 }
 
 // Merges the first pair worth merging (or, with `anyPair`, the pair wasting least);

@@ -142,6 +142,40 @@ void SampleRowWide(const RasterImage& image, std::uint32_t* out, int count, std:
         out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel)));
     }
 }
+
+// SampleRowWide untinted and unblended for a row one texel a pixel across and none down:
+// every pixel mixes the same two rows of texels, with the same share of its right-hand
+// neighbour, so two pixels are mixed at a time, in the same steps.
+void SampleRowAcross(const RasterImage& image, std::uint32_t* out, int count, std::int32_t u,
+                     std::int32_t v) {
+    const int w = image.width;
+    const std::uint32_t* top =
+        image.pixels.data() + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16);
+    const std::uint32_t* bottom = top + w;
+    const __m128i zero = _mm_setzero_si128();
+    const auto fx = static_cast<short>((static_cast<std::uint32_t>(u) >> 8) & 0xFFu);
+    const auto fy = static_cast<short>((static_cast<std::uint32_t>(v) >> 8) & 0xFFu);
+    const __m128i down = _mm_set1_epi16(fy), up = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i right = _mm_set1_epi16(fx), left = _mm_set1_epi16(static_cast<short>(256 - fx));
+    const auto load = [&](const std::uint32_t* at) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+    };
+    // Texels i and i + 1 of both rows mixed down.
+    const auto column = [&](int i) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top + i), up),
+                                            _mm_mullo_epi16(load(bottom + i), down)),
+                              8);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const __m128i pixels = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(column(i), left), _mm_mullo_epi16(column(i + 1), right)),
+            8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(pixels, pixels));
+    }
+    if (i < count)
+        SampleRowWide<false, false>(image, out + i, count - i, u + 0x10000 * i, v, 0x10000, 0, {});
+}
 #endif
 
 // Narrows [first, end) to the pixels i at which a texel coordinate, `at` + i * `per`,
@@ -201,13 +235,16 @@ bool Holds(const glm::ivec4& outer, const PixelRect& inner) {
     return outer.x <= inner.x0 && outer.y <= inner.y0 && outer.z >= inner.x1 && outer.w >= inner.y1;
 }
 
+// `shortcuts`: rows one texel a pixel across mixed two pixels at a time.
 template <bool kClamped>
-void SampleRowAs(bool tinted, bool blend, const RasterImage& image, std::uint32_t* out, int count,
-                 std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
-                 const std::array<std::uint16_t, 4>& tint, int alphaShift) {
+void SampleRowAs(bool shortcuts, bool tinted, bool blend, const RasterImage& image,
+                 std::uint32_t* out, int count, std::int32_t u, std::int32_t v, std::int32_t du,
+                 std::int32_t dv, const std::array<std::uint16_t, 4>& tint, int alphaShift) {
 #ifdef __SSE2__
     if (!kClamped && alphaShift == 24) {
-        if (tinted && blend)
+        if (shortcuts && !tinted && !blend && du == 0x10000 && dv == 0)
+            SampleRowAcross(image, out, count, u, v);
+        else if (tinted && blend)
             SampleRowWide<true, true>(image, out, count, u, v, du, dv, tint);
         else if (tinted)
             SampleRowWide<true, false>(image, out, count, u, v, du, dv, tint);
@@ -450,8 +487,8 @@ void SoftRaster::DrawRows(const RasterTarget& target, const Command& command,
             a = std::max(a, from);
             b = std::min(b, to);
             if (a >= b) return;
-            SampleRowAs<decltype(clamped)::value>(command.tinted, command.blend, image, out + a,
-                                                  b - a, u + du * a, v + dv * a, du, dv,
+            SampleRowAs<decltype(clamped)::value>(shortcuts, command.tinted, command.blend, image,
+                                                  out + a, b - a, u + du * a, v + dv * a, du, dv,
                                                   command.tint, alphaShift);
         };
         sample(std::true_type{}, 0, middle);

@@ -47,6 +47,7 @@ struct Pictures {
         images.push_back(Noise(random, 16, 16, false));
         images.push_back(Noise(random, 12, 20, false));
         images.push_back(Noise(random, 10, 10, true));
+        images.push_back(Noise(random, kSize.x, kSize.y * 4 / 3, true));
     }
     std::vector<RasterImage> images;
 };
@@ -206,12 +207,17 @@ TEST(ChangedDrawing, AFrameInOtherPixelsOrAfterForgetIsDrawnWhole) {
     EXPECT_EQ(other, DrawnWhole(pictures, FirstFrame()));
 }
 
-// Opaque pictures at their own size on whole pixels are copied, and covered clears and
-// pictures left out: the pixels are those of sampling everything.
+// Opaque pictures at their own size on whole pixels are copied, those one texel a pixel
+// across mixed two pixels at a time, and covered clears and pictures left out: the
+// pixels are those of sampling everything, a pixel at a time.
 TEST(ChangedDrawing, CopiedAndCoveredPicturesShowWhatSamplingShows) {
     const Pictures pictures;
     const std::vector<std::vector<Sprite>> frames{
         FirstFrame(),
+        // Squeezed down and a little off whole pixels, as a picture made to cover the
+        // screen is drawn on one of another shape.
+        {{4, Box({-0.0001f, 0}, glm::vec2(kSize)), Color{}},
+         {4, Box({10.3f, 7.6f}, {50, 40}), Color{}}},
         {{0, Box({-5, 3}, glm::vec2(kSize)), Color{}},
          {3, Box({90, 60}, {10, 10}), Color{}},
          {3, Box({-4, -6}, {10, 10}), Color{}},
@@ -246,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MergingRects,
     ::testing::Values(
         MergeCase{"none", {}, {}},
-        MergeCase{"overlapping", {{0, 0, 100, 100}, {50, 50, 150, 150}}, {{0, 0, 150, 150}}},
+        MergeCase{"overlapping", {{0, 0, 100, 100}, {20, 20, 120, 120}}, {{0, 0, 120, 120}}},
+        MergeCase{"overlapping little",
+                  {{0, 0, 100, 100}, {50, 50, 150, 150}},
+                  {{0, 0, 100, 100}, {50, 50, 150, 150}}},
         MergeCase{"near", {{0, 0, 100, 100}, {104, 0, 200, 100}}, {{0, 0, 200, 100}}},
         MergeCase{"far apart",
                   {{0, 0, 100, 100}, {500, 500, 600, 600}},
