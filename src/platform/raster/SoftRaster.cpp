@@ -267,8 +267,16 @@ void SampleRowAs(bool shortcuts, bool tinted, bool blend, const RasterImage& ima
 
 }  // namespace
 
-SoftRaster::SoftRaster(int threads, PixelLayout layout)
-    : layout(layout), workers(std::max(threads, 1)) {}
+SoftRaster::SoftRaster(int threads, PixelLayout layout) : layout(layout) {
+    workers.emplace(std::max(threads, 1));
+}
+
+void SoftRaster::SetThreads(int threads) {
+    threads = std::max(threads, 1);
+    if (threads == workers->Threads()) return;
+    workers.reset();  // its threads end before the new ones start
+    workers.emplace(threads);
+}
 
 void SoftRaster::Begin(glm::ivec2 size, Color clear) {
     commands.clear();
@@ -405,7 +413,7 @@ void SoftRaster::DrawRegions(const RasterTarget& target, const std::vector<Pixel
     if (regions.empty()) return;
     const int rows = std::min(target.height, frameSize.y);
     const int bands = (rows + kBandRows - 1) / kBandRows;
-    workers.Run(bands, [&](int band) { DrawBand(target, regions, band); });
+    workers->Run(bands, [&](int band) { DrawBand(target, regions, band); });
 }
 
 void SoftRaster::DrawBand(const RasterTarget& target, const std::vector<PixelRect>& regions,

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -53,7 +54,9 @@ class SoftRaster {
     void SetShortcuts(bool on) { shortcuts = on; }
 
     PixelLayout Layout() const { return layout; }
-    int Threads() const { return workers.Threads(); }
+    int Threads() const { return workers->Threads(); }
+    // Later frames are drawn on `threads` threads, the caller's included.
+    void SetThreads(int threads);
     std::size_t Recorded() const { return commands.size(); }
 
   private:
@@ -72,7 +75,7 @@ class SoftRaster {
     void DrawRows(const RasterTarget& target, const Command& command, const PixelRect& piece) const;
 
     PixelLayout layout;
-    BandWorkers workers;
+    std::optional<BandWorkers> workers;
     std::vector<Command> commands;
     std::uint32_t clearColor = 0;
     glm::ivec2 frameSize{0};
