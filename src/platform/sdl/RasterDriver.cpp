@@ -197,6 +197,7 @@ bool RasterDriver::Present(std::string& problem) {
     drawing.clear();
     if (changed.empty()) return true;
     std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
     for (const PixelRect& rect : changed)
         rects.push_back({rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0});
     SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
