@@ -113,10 +113,15 @@ void SampleRowWide(const RasterImage& image, std::uint32_t* out, int count, std:
                        static_cast<short>(tint[2]), static_cast<short>(tint[3]), 0, 0, 0, 0);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         const std::uint32_t* top = texels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16);
-        const __m128i upper =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
-        const __m128i lower =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + w)), zero);
+        const __m128i upperTexels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
+        const __m128i lowerTexels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + w));
+        // Four texels with nothing in them mix to nothing, which leaves the pixel as it is.
+        if constexpr (kBlend) {
+            const __m128i both = _mm_or_si128(upperTexels, lowerTexels);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) continue;
+        }
+        const __m128i upper = _mm_unpacklo_epi8(upperTexels, zero);
+        const __m128i lower = _mm_unpacklo_epi8(lowerTexels, zero);
         const auto fx = static_cast<short>((static_cast<std::uint32_t>(u) >> 8) & 0xFFu);
         const auto fy = static_cast<short>((static_cast<std::uint32_t>(v) >> 8) & 0xFFu);
         const __m128i down = _mm_set1_epi16(fy);
