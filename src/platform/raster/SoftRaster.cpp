@@ -416,9 +416,35 @@ void SoftRaster::DrawRegions(const RasterTarget& target, const std::vector<Pixel
     lastTarget = target;
     lastValid = true;
     if (regions.empty()) return;
+    PrepareBase();
     const int rows = std::min(target.height, frameSize.y);
     const int bands = (rows + kBandRows - 1) / kBandRows;
     workers->Run(bands, [&](int band) { DrawBand(target, regions, band); });
+}
+
+void SoftRaster::PrepareBase() {
+    const PixelRect frame{0, 0, frameSize.x, frameSize.y};
+    baseIndex = commands.size();
+    for (std::size_t i = commands.size(); shortcuts && i > 0; --i)
+        if (Holds(commands[i - 1].cover, frame)) {
+            // A fill is as quick to draw as to copy.
+            if (commands[i - 1].image) baseIndex = i - 1;
+            break;
+        }
+    if (baseIndex == commands.size()) {
+        base = {};
+        return;
+    }
+    const Command& command = commands[baseIndex];
+    if (!base.empty() && baseSize == frameSize && baseCommand == command) return;
+    baseCommand = command;
+    baseSize = frameSize;
+    base.assign(static_cast<std::size_t>(frameSize.x) * frameSize.y, 0);
+    const RasterTarget into{base.data(), frameSize.x, frameSize.y, frameSize.x};
+    workers->Run((frameSize.y + kBandRows - 1) / kBandRows, [&](int band) {
+        DrawRows(into, command,
+                 Intersection(frame, {0, band * kBandRows, frameSize.x, (band + 1) * kBandRows}));
+    });
 }
 
 void SoftRaster::DrawBand(const RasterTarget& target, const std::vector<PixelRect>& regions,
@@ -435,7 +461,13 @@ void SoftRaster::DrawPiece(const RasterTarget& target, const PixelRect& piece) c
     // The last command to paint over the whole piece hides all before it, the clear too.
     std::size_t first = commands.size();
     while (shortcuts && first > 0 && !Holds(commands[first - 1].cover, piece)) --first;
-    if (shortcuts && first > 0) {
+    if (shortcuts && first > 0 && first - 1 == baseIndex) {
+        const int width = piece.x1 - piece.x0;
+        for (int y = piece.y0; y < piece.y1; ++y)
+            std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + piece.x0,
+                        base.data() + static_cast<std::ptrdiff_t>(y) * frameSize.x + piece.x0,
+                        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    } else if (shortcuts && first > 0) {
         --first;
     } else {
         first = 0;

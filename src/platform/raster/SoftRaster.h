@@ -39,8 +39,8 @@ class SoftRaster {
     // Corners in pixels: the image's top left, top right, bottom right and bottom left.
     void Picture(const RasterImage& image, const std::array<glm::vec2, 4>& corners, Color tint);
     void Rect(glm::vec2 topLeft, glm::vec2 size, Color color);
-    // Draws what was recorded since Begin, all of it. The images drawn must live until it
-    // returns.
+    // Draws what was recorded since Begin, all of it. The images drawn, and those of the
+    // frame drawn before, must live until it returns.
     void Draw(const RasterTarget& target);
     // Draws what was recorded since Begin where it differs from the frame drawn last into
     // the same target, whose pixels still hold that frame, and returns where it drew:
@@ -72,6 +72,7 @@ class SoftRaster {
     void DrawBand(const RasterTarget& target, const std::vector<PixelRect>& regions,
                   int band) const;
     void DrawPiece(const RasterTarget& target, const PixelRect& piece) const;
+    void PrepareBase();
     void DrawRows(const RasterTarget& target, const Command& command, const PixelRect& piece) const;
 
     PixelLayout layout;
@@ -82,6 +83,12 @@ class SoftRaster {
     glm::ivec2 clipOrigin{0};
     glm::ivec2 clipEnd{0};
     bool shortcuts = true;
+    // The last picture that covers the whole frame, drawn alone into `base` once and
+    // copied from there wherever it shows, while it stays the same.
+    std::size_t baseIndex = 0;  // in `commands`; none when past their end
+    std::vector<std::uint32_t> base;
+    Command baseCommand;
+    glm::ivec2 baseSize{0};
     // The frame drawn last, and where.
     std::vector<Command> lastCommands;
     std::uint32_t lastClear = 0;

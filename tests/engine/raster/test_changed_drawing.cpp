@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      return sprites;
                                  },
                                  {59, 29, 71, 41}},
+                      ChangeCase{"the background recoloured: all of it",
+                                 [] {
+                                     auto sprites = FirstFrame();
+                                     sprites[0].tint = Color{0.8f, 1, 0.9f, 1};
+                                     return sprites;
+                                 },
+                                 {0, 0, kSize.x, kSize.y}},
                       ChangeCase{"the background moved: all of it",
                                  [] {
                                      auto sprites = FirstFrame();
