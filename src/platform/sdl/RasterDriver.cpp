@@ -179,8 +179,8 @@ bool RasterDriver::Present(std::string& problem) {
         raster.Forget();
         return false;
     }
-    // A window resized, uncovered or drawn by someone else shows what it shows: all of
-    // the frame is drawn and shown again.
+    // A window resized or uncovered since may not show the frame drawn last: all of this
+    // one is drawn and shown.
     if (canvas->WindowChanges() != drawnWindowChanges) raster.Forget();
     const auto start = std::chrono::steady_clock::now();
     const std::vector<PixelRect> changed = raster.DrawChanges(
