@@ -214,6 +214,23 @@ TEST(ChangedDrawing, AFrameInOtherPixelsOrAfterForgetIsDrawnWhole) {
     EXPECT_EQ(other, DrawnWhole(pictures, FirstFrame()));
 }
 
+// Over many frames, with the background drawn once and copied: a picture moving every
+// other frame, one recoloured and one moved at last show as whole drawings show them.
+TEST(ChangedDrawing, ALongRunOfFramesShowsWhatWholeDrawingsShow) {
+    const Pictures pictures;
+    SoftRaster raster(2);
+    std::vector<std::uint32_t> pixels(kSize.x * kSize.y, kPoison);
+    for (int frame = 0; frame < 100; ++frame) {
+        auto sprites = FirstFrame();
+        sprites[2].corners = Box({20.0f + static_cast<float>(frame / 2 % 5), 14}, {12, 20});
+        if (frame >= 70) sprites[3].tint = Color{1, 0.5f, 1, 1};
+        if (frame >= 85) sprites[1].corners = Box({30, 30}, {24, 24});
+        Record(raster, pictures, sprites);
+        raster.DrawChanges({pixels.data(), kSize.x, kSize.y, kSize.x});
+        ASSERT_EQ(pixels, DrawnWhole(pictures, sprites)) << "frame " << frame;
+    }
+}
+
 // Opaque pictures at their own size on whole pixels are copied, those one texel a pixel
 // across mixed two pixels at a time, and covered clears and pictures left out: the
 // pixels are those of sampling everything, a pixel at a time.
