@@ -1,6 +1,6 @@
 // A preloaded library (LD_PRELOAD) that notes when a program presents a frame
 // through SDL, for measuring launch times from outside: after each
-// SDL_RenderPresent or SDL_UpdateWindowSurface (a window drawn without an SDL
+// SDL_RenderPresent or SDL_UpdateWindowSurface(Rects) (a window drawn without an SDL
 // renderer) it appends the time (CLOCK_REALTIME, seconds) to the file
 // named by FF_PRESENT_LOG. With FF_PRESENT_WAIT_FILE and FF_PRESENT_WAIT_TEXT
 // set, it notes only presents made once that file (a trace) holds that text,
@@ -18,6 +18,7 @@
 
 struct SDL_Renderer;
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace {
 
@@ -58,6 +59,14 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
     using Update = int (*)(SDL_Window*);
     auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface"));
     const int result = real ? real(window) : -1;
+    NotePresent();
+    return result;
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+    auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+    const int result = real ? real(window, rects, count) : -1;
     NotePresent();
     return result;
 }

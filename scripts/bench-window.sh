@@ -6,12 +6,16 @@
 #   - CPU per second over 10 s of the game idle on its menu and of the trivial program;
 #   - launch time from exec to the first presented frame of the menu (and of the
 #     trivial program's first frame);
-#   - peak memory of the game in a 1920x1080 window in each scene.
+#   - peak memory of the game in a 1920x1080 window in each scene;
+#   - CPU a frame of the rhyme, scene2 and popPlay in a 1920x1080 window drawn by the
+#     game's own rasterizer, against the trivial program's in the same window.
 # A measuring tool run by hand, not by CI; it installs what it needs (install-deps.sh --bench).
 #
 #   scripts/bench-window.sh [--rounds N] [--build DIR] [--no-build] [--scene-seconds S] [--out FILE]
+#                           [--frames-only]
 #
-# It builds the programs it runs in DIR (default build-bench) unless --no-build is given.
+# It builds the programs it runs in DIR (default build-bench) unless --no-build is given;
+# --frames-only measures the CPU a frame alone.
 #
 # How each figure is taken:
 #   - W0/W1: each program times its own 3600 frames of 1/60 s of game time and prints
@@ -29,6 +33,10 @@
 #     this and with a fresh preference file, as a new user's first launch.
 #   - Scene memory: GNU time's maximum resident size of the whole run of
 #     `fingerfamily --scene NAME --duration S` in a 1920x1080 window.
+#   - CPU a frame: the program's user + system time (all threads, /proc/PID/stat) between
+#     3 s and 11 s after its start, divided by the presents the probe noted meanwhile;
+#     the game runs muted (`--scene NAME --mute`), so that the figure is the frame's.
+#     Each round prints its figures with the load average they were taken under.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,6 +45,7 @@ rounds=3
 scene_seconds=8
 out=
 rebuild=1
+frames_only=0
 while (($#)); do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
@@ -44,7 +53,8 @@ while (($#)); do
     --no-build) rebuild=0; shift ;;
     --scene-seconds) scene_seconds=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --frames-only) frames_only=1; shift ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) echo "bench-window.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -224,6 +234,52 @@ run_trivial_memory() {  # round
   note "peak MiB 1920x1080: trivial program" trivial "$1" "$(tail -1 "$work/time.out" | awk '{ printf "%.1f", $1 / 1024 }')"
 }
 
+# Milliseconds of CPU (all threads) a presented frame between 3 s and 11 s after the start.
+run_frame_cpu() {  # command...
+  local presents=$work/frame-presents.log
+  rm -f "$presents"
+  DISPLAY=$display_large FF_PRESENT_LOG=$presents LD_PRELOAD=$probe "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  local t0=$EPOCHREALTIME c0 t1 c1
+  c0=$(cpu_ticks "$pid")
+  sleep 8
+  t1=$EPOCHREALTIME
+  c1=$(cpu_ticks "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  python3 - "$presents" "$t0" "$t1" "$c0" "$c1" "$(getconf CLK_TCK)" <<'EOF'
+import sys
+try:
+    presents = [float(line) for line in open(sys.argv[1]) if line.strip()]
+except FileNotFoundError:
+    presents = []
+t0, t1, c0, c1, hz = map(float, sys.argv[2:7])
+frames = sum(t0 <= t < t1 for t in presents)
+print(f"{1000 * (c1 - c0) / hz / frames:.3f}" if frames else "nan", f"{frames / (t1 - t0):.1f}")
+EOF
+}
+
+# The trivial program, then each scene, one after the other; the round's line says how loaded
+# the machine was.
+frame_scenes=(rhyme scene2 popPlay)
+run_frame_round() {  # round
+  local figures line trivial_ms ms rate scene
+  line="round $1, load average $(cut -d' ' -f1-3 /proc/loadavg): CPU a frame:"
+  figures=$(run_frame_cpu "$trivial" --width 1920 --height 1080 --seconds 14)
+  read -r trivial_ms rate <<<"$figures"
+  line+=" trivial $trivial_ms ms ($rate frames/s)"
+  for scene in "${frame_scenes[@]}"; do
+    figures=$(run_frame_cpu "$game" --windowed --size 1920x1080 --assets "$assets" \
+      --prefs "$work/prefs-frames.json" --scene "$scene" --mute --duration 14)
+    read -r ms rate <<<"$figures"
+    note "CPU ms/frame 1920x1080: $scene" ours "$1" "$ms"
+    note "CPU ms/frame 1920x1080: $scene" trivial "$1" "$trivial_ms"
+    line+=", $scene $ms ms ($rate frames/s)"
+  done
+  echo "$line"
+}
+
 # Every scene a player can be in; start and InitializingScene only lead to the menu.
 scenes=()
 for file in "$assets"/scenes/*.json; do
@@ -237,6 +293,8 @@ for round in $(seq "$rounds"); do
   echo "== round $round of $rounds"
   # Other work on the machine slows software GL most: the load is part of the result.
   note "load average (1 min)" machine "$round" "$(cut -d' ' -f1 /proc/loadavg)"
+  run_frame_round "$round"
+  ((frames_only)) && continue
   for w in W0 W1; do
     run_ours "$w" "$round"
     run_godot "$w" "$round"
@@ -287,6 +345,10 @@ def verdict(metric, ours, other):
         return f"game/trivial {ours / other:.2f}x; target <= 0.1x: {'met' if ours <= 0.1 * other else 'NOT met'}"
     if metric == "launch ms":
         return f"target <= 230 ms: {'met' if ours <= 230 else 'NOT met'}"
+    if metric == "CPU ms/frame 1920x1080: rhyme":
+        return f"ours/trivial {ours / other:.2f}x; target <= 1.5x: {'met' if ours <= 1.5 * other else 'NOT met'}"
+    if metric.startswith("CPU ms/frame"):
+        return f"ours/trivial {ours / other:.2f}x"
     if metric.startswith("peak MiB 1920x1080"):
         return f"target <= 120 MiB: {'met' if ours <= 120 else 'NOT met'}"
     return ""

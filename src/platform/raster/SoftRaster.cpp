@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -111,10 +113,15 @@ void SampleRowWide(const RasterImage& image, std::uint32_t* out, int count, std:
                        static_cast<short>(tint[2]), static_cast<short>(tint[3]), 0, 0, 0, 0);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         const std::uint32_t* top = texels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16);
-        const __m128i upper =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
-        const __m128i lower =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + w)), zero);
+        const __m128i upperTexels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
+        const __m128i lowerTexels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + w));
+        // Four texels with nothing in them mix to nothing, which leaves the pixel as it is.
+        if constexpr (kBlend) {
+            const __m128i both = _mm_or_si128(upperTexels, lowerTexels);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) continue;
+        }
+        const __m128i upper = _mm_unpacklo_epi8(upperTexels, zero);
+        const __m128i lower = _mm_unpacklo_epi8(lowerTexels, zero);
         const auto fx = static_cast<short>((static_cast<std::uint32_t>(u) >> 8) & 0xFFu);
         const auto fy = static_cast<short>((static_cast<std::uint32_t>(v) >> 8) & 0xFFu);
         const __m128i down = _mm_set1_epi16(fy);
@@ -140,6 +147,40 @@ void SampleRowWide(const RasterImage& image, std::uint32_t* out, int count, std:
         out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel)));
     }
 }
+
+// SampleRowWide untinted and unblended for a row one texel a pixel across and none down:
+// every pixel mixes the same two rows of texels, with the same share of its right-hand
+// neighbour, so two pixels are mixed at a time, in the same steps.
+void SampleRowAcross(const RasterImage& image, std::uint32_t* out, int count, std::int32_t u,
+                     std::int32_t v) {
+    const int w = image.width;
+    const std::uint32_t* top =
+        image.pixels.data() + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16);
+    const std::uint32_t* bottom = top + w;
+    const __m128i zero = _mm_setzero_si128();
+    const auto fx = static_cast<short>((static_cast<std::uint32_t>(u) >> 8) & 0xFFu);
+    const auto fy = static_cast<short>((static_cast<std::uint32_t>(v) >> 8) & 0xFFu);
+    const __m128i down = _mm_set1_epi16(fy), up = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i right = _mm_set1_epi16(fx), left = _mm_set1_epi16(static_cast<short>(256 - fx));
+    const auto load = [&](const std::uint32_t* at) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+    };
+    // Texels i and i + 1 of both rows mixed down.
+    const auto column = [&](int i) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(load(top + i), up),
+                                            _mm_mullo_epi16(load(bottom + i), down)),
+                              8);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        const __m128i pixels = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(column(i), left), _mm_mullo_epi16(column(i + 1), right)),
+            8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(pixels, pixels));
+    }
+    if (i < count)
+        SampleRowWide<false, false>(image, out + i, count - i, u + 0x10000 * i, v, 0x10000, 0, {});
+}
 #endif
 
 // Narrows [first, end) to the pixels i at which a texel coordinate, `at` + i * `per`,
@@ -159,13 +200,56 @@ void InnerPixels(float at, float per, int size, int& first, int& end) {
     end = std::min(end, static_cast<int>(std::clamp(std::floor(to) - 1.0f, -1.0f, 1e9f)) + 1);
 }
 
+// Whether each pixel's centre falls on a texel's centre, one texel a pixel along a row:
+// sampling then gives the texels as they are.
+bool TexelForPixel(std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv) {
+    return du == 0x10000 && dv == 0 && (u & 0xFFFF) == 0 && (v & 0xFFFF) == 0;
+}
+
+// What sampling a row gives when each pixel falls on a texel's centre: the texels,
+// those past the picture's edges repeating its edge.
+void CopyRow(const RasterImage& image, std::uint32_t* out, int count, std::int32_t u,
+             std::int32_t v) {
+    const std::uint32_t* row =
+        image.pixels.data() +
+        static_cast<std::ptrdiff_t>(std::clamp(v >> 16, 0, image.height - 1)) * image.width;
+    const int x = u >> 16;
+    const int inFrom = std::clamp(-x, 0, count), inTo = std::clamp(image.width - x, inFrom, count);
+    std::fill_n(out, inFrom, row[0]);
+    std::memcpy(out + inFrom, row + x + inFrom,
+                static_cast<std::size_t>(inTo - inFrom) * sizeof(std::uint32_t));
+    std::fill_n(out + inTo, count - inTo, row[image.width - 1]);
+}
+
+// The pixels an upright rectangle's polygon covers, as SpanAt finds them.
+glm::ivec4 RectanglePixels(const std::array<glm::vec2, 4>& corners) {
+    const glm::vec2 low =
+        glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const glm::vec2 high =
+        glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    for (const glm::vec2& corner : corners)
+        if ((corner.x != low.x && corner.x != high.x) || (corner.y != low.y && corner.y != high.y))
+            return glm::ivec4(0);
+    // Corners at the rectangle's corners and a parallelogram: the rectangle itself.
+    if (corners[0] + corners[2] != corners[1] + corners[3]) return glm::ivec4(0);
+    const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    return {edge(low.x), edge(low.y), edge(high.x), edge(high.y)};
+}
+
+bool Holds(const glm::ivec4& outer, const PixelRect& inner) {
+    return outer.x <= inner.x0 && outer.y <= inner.y0 && outer.z >= inner.x1 && outer.w >= inner.y1;
+}
+
+// `shortcuts`: rows one texel a pixel across mixed two pixels at a time.
 template <bool kClamped>
-void SampleRowAs(bool tinted, bool blend, const RasterImage& image, std::uint32_t* out, int count,
-                 std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
-                 const std::array<std::uint16_t, 4>& tint, int alphaShift) {
+void SampleRowAs(bool shortcuts, bool tinted, bool blend, const RasterImage& image,
+                 std::uint32_t* out, int count, std::int32_t u, std::int32_t v, std::int32_t du,
+                 std::int32_t dv, const std::array<std::uint16_t, 4>& tint, int alphaShift) {
 #ifdef __SSE2__
     if (!kClamped && alphaShift == 24) {
-        if (tinted && blend)
+        if (shortcuts && !tinted && !blend && du == 0x10000 && dv == 0)
+            SampleRowAcross(image, out, count, u, v);
+        else if (tinted && blend)
             SampleRowWide<true, true>(image, out, count, u, v, du, dv, tint);
         else if (tinted)
             SampleRowWide<true, false>(image, out, count, u, v, du, dv, tint);
@@ -188,8 +272,16 @@ void SampleRowAs(bool tinted, bool blend, const RasterImage& image, std::uint32_
 
 }  // namespace
 
-SoftRaster::SoftRaster(int threads, PixelLayout layout)
-    : layout(layout), workers(std::max(threads, 1)) {}
+SoftRaster::SoftRaster(int threads, PixelLayout layout) : layout(layout) {
+    workers.emplace(std::max(threads, 1));
+}
+
+void SoftRaster::SetThreads(int threads) {
+    threads = std::max(threads, 1);
+    if (threads == workers->Threads()) return;
+    workers.reset();  // its threads end before the new ones start
+    workers.emplace(threads);
+}
 
 void SoftRaster::Begin(glm::ivec2 size, Color clear) {
     commands.clear();
@@ -228,7 +320,18 @@ void SoftRaster::Rect(glm::vec2 topLeft, glm::vec2 size, Color color) {
     command.color = layout.Pack(ToByte(color.r * color.a), ToByte(color.g * color.a),
                                 ToByte(color.b * color.a), alpha);
     command.blend = alpha != 255;
-    if (Bound(command)) commands.push_back(command);
+    if (!Bound(command)) return;
+    CoverOf(command);
+    commands.push_back(command);
+}
+
+void SoftRaster::CoverOf(Command& command) {
+    if (command.blend || command.cornerCount != 4) return;
+    const glm::ivec4 pixels = RectanglePixels(command.corners);
+    const glm::ivec4 cover(
+        glm::max(glm::ivec2(pixels.x, pixels.y), glm::ivec2(command.bounds.x, command.bounds.y)),
+        glm::min(glm::ivec2(pixels.z, pixels.w), glm::ivec2(command.bounds.z, command.bounds.w)));
+    if (cover.x < cover.z && cover.y < cover.w) command.cover = cover;
 }
 
 void SoftRaster::Picture(const RasterImage& image, const std::array<glm::vec2, 4>& corners,
@@ -279,33 +382,111 @@ void SoftRaster::AddPicture(const RasterImage& image, const std::array<glm::vec2
     for (int byte = 0; byte < 4; ++byte)
         command.tint[byte] = Factor(static_cast<std::uint8_t>(packed >> (8 * byte)));
     command.blend = !image.opaque || a != 255;
+    CoverOf(command);
     commands.push_back(command);
 }
 
 void SoftRaster::Draw(const RasterTarget& target) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
-    const int rows = std::min(target.height, frameSize.y);
-    const int bands = (rows + kBandRows - 1) / kBandRows;
-    workers.Run(bands, [&](int band) { DrawBand(target, band); });
+    DrawRegions(target, {PixelRect{0, 0, frameSize.x, frameSize.y}});
 }
 
-void SoftRaster::DrawBand(const RasterTarget& target, int band) const {
-    const int y0 = band * kBandRows;
-    const int y1 = std::min({y0 + kBandRows, target.height, frameSize.y});
-    const int width = std::min(target.width, frameSize.x);
-    for (int y = y0; y < y1; ++y)
-        std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, width,
-                    clearColor);
-    for (const Command& command : commands) {
-        const int from = std::max(y0, command.bounds.y), to = std::min(y1, command.bounds.w);
-        if (from < to) DrawRows(target, command, from, to);
+std::vector<PixelRect> SoftRaster::DrawChanges(const RasterTarget& target) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return {};
+    const bool sameTarget = target.pixels == lastTarget.pixels &&
+                            target.width == lastTarget.width &&
+                            target.height == lastTarget.height && target.pitch == lastTarget.pitch;
+    std::vector<PixelRect> regions;
+    if (lastValid && sameTarget && lastSize == frameSize && lastClear == clearColor)
+        regions = ChangedRects(lastCommands, commands, frameSize);
+    else
+        regions = {PixelRect{0, 0, frameSize.x, frameSize.y}};
+    DrawRegions(target, regions);
+    const PixelRect shown{0, 0, std::min(target.width, frameSize.x),
+                          std::min(target.height, frameSize.y)};
+    for (PixelRect& region : regions) region = Intersection(region, shown);
+    std::erase_if(regions, [](const PixelRect& region) { return region.Empty(); });
+    return regions;
+}
+
+void SoftRaster::DrawRegions(const RasterTarget& target, const std::vector<PixelRect>& regions) {
+    lastCommands = commands;
+    lastClear = clearColor;
+    lastSize = frameSize;
+    lastTarget = target;
+    lastValid = true;
+    if (regions.empty()) return;
+    PrepareBase();
+    const int rows = std::min(target.height, frameSize.y);
+    const int bands = (rows + kBandRows - 1) / kBandRows;
+    workers->Run(bands, [&](int band) { DrawBand(target, regions, band); });
+}
+
+void SoftRaster::PrepareBase() {
+    const PixelRect frame{0, 0, frameSize.x, frameSize.y};
+    baseIndex = commands.size();
+    for (std::size_t i = commands.size(); shortcuts && i > 0; --i)
+        if (Holds(commands[i - 1].cover, frame)) {
+            // A fill is as quick to draw as to copy.
+            if (commands[i - 1].image) baseIndex = i - 1;
+            break;
+        }
+    if (baseIndex == commands.size()) {
+        base = {};
+        return;
+    }
+    const Command& command = commands[baseIndex];
+    if (!base.empty() && baseSize == frameSize && baseCommand == command) return;
+    baseCommand = command;
+    baseSize = frameSize;
+    base.assign(static_cast<std::size_t>(frameSize.x) * frameSize.y, 0);
+    const RasterTarget into{base.data(), frameSize.x, frameSize.y, frameSize.x};
+    workers->Run((frameSize.y + kBandRows - 1) / kBandRows, [&](int band) {
+        DrawRows(into, command,
+                 Intersection(frame, {0, band * kBandRows, frameSize.x, (band + 1) * kBandRows}));
+    });
+}
+
+void SoftRaster::DrawBand(const RasterTarget& target, const std::vector<PixelRect>& regions,
+                          int band) const {
+    const PixelRect rows{0, band * kBandRows, std::min(target.width, frameSize.x),
+                         std::min({band * kBandRows + kBandRows, target.height, frameSize.y})};
+    for (const PixelRect& region : regions) {
+        const PixelRect piece = Intersection(region, rows);
+        if (!piece.Empty()) DrawPiece(target, piece);
     }
 }
 
-void SoftRaster::DrawRows(const RasterTarget& target, const Command& command, int y0,
-                          int y1) const {
+void SoftRaster::DrawPiece(const RasterTarget& target, const PixelRect& piece) const {
+    // The last command to paint over the whole piece hides all before it, the clear too.
+    std::size_t first = commands.size();
+    while (shortcuts && first > 0 && !Holds(commands[first - 1].cover, piece)) --first;
+    if (shortcuts && first > 0 && first - 1 == baseIndex) {
+        const int width = piece.x1 - piece.x0;
+        for (int y = piece.y0; y < piece.y1; ++y)
+            std::memcpy(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + piece.x0,
+                        base.data() + static_cast<std::ptrdiff_t>(y) * frameSize.x + piece.x0,
+                        static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    } else if (shortcuts && first > 0) {
+        --first;
+    } else {
+        first = 0;
+        for (int y = piece.y0; y < piece.y1; ++y)
+            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + piece.x0,
+                        piece.x1 - piece.x0, clearColor);
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        const PixelRect part = Intersection(
+            piece, {command.bounds.x, command.bounds.y, command.bounds.z, command.bounds.w});
+        if (!part.Empty()) DrawRows(target, command, part);
+    }
+}
+
+void SoftRaster::DrawRows(const RasterTarget& target, const Command& command,
+                          const PixelRect& piece) const {
     const int alphaShift = layout.Alpha();
-    for (int y = y0; y < y1; ++y) {
+    for (int y = piece.y0; y < piece.y1; ++y) {
         const float centreY = static_cast<float>(y) + 0.5f;
         int first = 0, end = 0;
         if (!SpanAt(command.corners, command.cornerCount, centreY, first, end)) continue;
@@ -313,16 +494,21 @@ void SoftRaster::DrawRows(const RasterTarget& target, const Command& command, in
         // A target smaller than the frame (a window resized meanwhile) is drawn in part.
         end = std::min({end, command.bounds.z, target.width});
         if (first >= end) continue;
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + first;
-        const int count = end - first;
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
         if (!command.image) {
+            // Fills are the same pixel anywhere: only the piece's part of the span.
+            const int from = std::max(first, piece.x0), to = std::min(end, piece.x1);
+            if (from >= to) continue;
             if (!command.blend) {
-                std::fill_n(out, count, command.color);
+                std::fill_n(row + from, to - from, command.color);
                 continue;
             }
-            for (int i = 0; i < count; ++i) out[i] = Over(command.color, out[i], alphaShift);
+            for (int x = from; x < to; ++x) row[x] = Over(command.color, row[x], alphaShift);
             continue;
         }
+        // The row is sampled as a whole frame samples it, whatever part the piece holds,
+        // so that drawing in pieces changes no pixel.
+        const int count = end - first;
         const glm::vec2 start = command.uv0 + command.uvPerX * (static_cast<float>(first) + 0.5f) +
                                 command.uvPerY * centreY;
         const auto u = static_cast<std::int32_t>(std::lround(start.x * kFixedOne));
@@ -330,17 +516,29 @@ void SoftRaster::DrawRows(const RasterTarget& target, const Command& command, in
         const auto du = static_cast<std::int32_t>(std::lround(command.uvPerX.x * kFixedOne));
         const auto dv = static_cast<std::int32_t>(std::lround(command.uvPerX.y * kFixedOne));
         const RasterImage& image = *command.image;
+        const int from = std::clamp(piece.x0 - first, 0, count);
+        const int to = std::clamp(piece.x1 - first, from, count);
+        std::uint32_t* out = row + first;
+        if (shortcuts && !command.blend && !command.tinted && TexelForPixel(u, v, du, dv)) {
+            CopyRow(image, out + from, to - from, u + du * from, v);
+            continue;
+        }
         // The pixels between `middle` and `tail` have whole texels on both sides: no clamping.
         int middle = 0, tail = count;
         InnerPixels(start.x, command.uvPerX.x, image.width, middle, tail);
         InnerPixels(start.y, command.uvPerX.y, image.height, middle, tail);
         if (middle >= tail) middle = tail = count;
-        SampleRowAs<true>(command.tinted, command.blend, image, out, middle, u, v, du, dv,
-                          command.tint, alphaShift);
-        SampleRowAs<false>(command.tinted, command.blend, image, out + middle, tail - middle,
-                           u + du * middle, v + dv * middle, du, dv, command.tint, alphaShift);
-        SampleRowAs<true>(command.tinted, command.blend, image, out + tail, count - tail,
-                          u + du * tail, v + dv * tail, du, dv, command.tint, alphaShift);
+        const auto sample = [&](auto clamped, int a, int b) {
+            a = std::max(a, from);
+            b = std::min(b, to);
+            if (a >= b) return;
+            SampleRowAs<decltype(clamped)::value>(shortcuts, command.tinted, command.blend, image,
+                                                  out + a, b - a, u + du * a, v + dv * a, du, dv,
+                                                  command.tint, alphaShift);
+        };
+        sample(std::true_type{}, 0, middle);
+        sample(std::false_type{}, middle, tail);
+        sample(std::true_type{}, tail, count);
     }
 }
 

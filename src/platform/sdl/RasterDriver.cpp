@@ -1,6 +1,7 @@
 #include "platform/sdl/RasterDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/UsableCpus.h"
@@ -10,8 +11,8 @@ namespace ff {
 
 namespace {
 
-// Beyond this many threads a frame's bands are too few to share out.
-constexpr int kMostThreads = 16;
+// Beyond a few threads, each saves less of a frame's time than it costs in waking.
+constexpr int kMostThreads = 4;
 
 struct RasterDrawn : DriverImage {
     explicit RasterDrawn(RasterImage image) : image(std::move(image)) {}
@@ -66,17 +67,18 @@ std::unique_ptr<RasterDriver> RasterDriver::Create(std::shared_ptr<SdlCanvas> ca
                 SDL_GetPixelFormatName(surface->format->format) + ", not 32 bits a pixel";
         return nullptr;
     }
-    // No more threads than the process may run at once, nor than the frame has bands.
+    // At most as many threads as the process may run at once and the frame has bands;
+    // as few of them as draw a frame in time.
     const int bands = (surface->h + SoftRaster::kBandRows - 1) / SoftRaster::kBandRows;
     const int threads = std::clamp(std::min(UsableCpus(), bands), 1, kMostThreads);
     return std::make_unique<RasterDriver>(Key{}, std::move(canvas), layout, threads);
 }
 
 RasterDriver::RasterDriver(Key, std::shared_ptr<SdlCanvas> canvas, PixelLayout layout, int threads)
-    : canvas(std::move(canvas)), raster(threads, layout) {}
+    : canvas(std::move(canvas)), raster(1, layout), threads(threads) {}
 
 std::string RasterDriver::Describe() const {
-    return "the software rasterizer on " + std::to_string(raster.Threads()) + " threads";
+    return "the software rasterizer on up to " + std::to_string(threads.Most()) + " threads";
 }
 
 DriverImagePtr RasterDriver::MakePicture(const Picture& picture, glm::ivec2 size,
@@ -170,14 +172,35 @@ bool RasterDriver::Present(std::string& problem) {
             problem = std::string("the window's surface cannot be drawn on: ") + SDL_GetError();
         }
         drawing.clear();
+        raster.Forget();
         return false;
     }
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    raster.Draw(
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        raster.Forget();
+        return false;
+    }
+    // A window resized or uncovered since may not show the frame drawn last: all of this
+    // one is drawn and shown.
+    if (canvas->WindowChanges() != drawnWindowChanges) raster.Forget();
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<PixelRect> changed = raster.DrawChanges(
         {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
+    if (!changed.empty()) {
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        if (threads.Note(took.count())) raster.SetThreads(threads.Threads());
+    }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_UpdateWindowSurface(window);
+    drawnWindowChanges = canvas->WindowChanges();
+    // What the frame drew stays until the next is drawn: it is what that one is told from.
+    drawnLast = std::move(drawing);
     drawing.clear();
+    if (changed.empty()) return true;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(changed.size());
+    for (const PixelRect& rect : changed)
+        rects.push_back({rect.x0, rect.y0, rect.x1 - rect.x0, rect.y1 - rect.y0});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
     return true;
 }
 

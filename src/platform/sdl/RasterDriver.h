@@ -10,6 +10,7 @@
 
 #include "platform/draw/DrawDriver.h"
 #include "platform/raster/SoftRaster.h"
+#include "platform/raster/ThreadBudget.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlText.h"
 
@@ -51,9 +52,13 @@ class RasterDriver : public DrawDriver {
   private:
     std::shared_ptr<SdlCanvas> canvas;
     SoftRaster raster;
+    ThreadBudget threads;
     TextPainter painter;
-    // What this frame draws, kept until it is drawn whatever the caches let go meanwhile.
+    // What this frame draws, kept until it is drawn whatever the caches let go meanwhile,
+    // and what the frame before drew, until this one is told from it.
     std::vector<DriverImagePtr> drawing;
+    std::vector<DriverImagePtr> drawnLast;
+    int drawnWindowChanges = -1;
     bool reportedSurface = false;
 };
 
