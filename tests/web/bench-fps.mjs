@@ -1,0 +1,212 @@
+// The browser version's frame rate, measured by hand (not a test): the menu, a rhyme and a
+// play scene in interleaved rounds, on a tablet's screen (1024x768 CSS pixels at a pixel
+// ratio of 2, a 2048x1536 canvas) and on a small one with the CPU slowed four times. Each
+// case prints the frames a second, the longest frame, the frames over 20 and 33 ms, and the
+// WebGL calls a frame (draws, texture binds and uploads, read-backs).
+// Run (after scripts/build-web.sh):
+//   taskset -c 2-14 node tests/web/bench-fps.mjs [--rounds N] [--seconds S] [--settle S]
+//       [--cases menu@2048x1536,...] [--trace DIR] [--calls] [--json FILE]
+// --trace writes a Chrome trace of each case's first round into DIR and prints where its
+// long frames went; --calls prints every WebGL call counted, not only the main ones.
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { parseArgs } from 'node:util';
+import { fileURLToPath } from 'node:url';
+
+import { Serve } from './serve.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const site = process.env.FF_SITE || join(root, 'build-web', 'site');
+const modules = process.env.FF_WEB_TEST_MODULES || join(root, 'build-web', 'test', 'node_modules');
+const puppeteer = createRequire(join(modules, 'x.js'))('puppeteer-core');
+
+const { values: options } = parseArgs({
+  options: {
+    rounds: { type: 'string', default: '3' },
+    seconds: { type: 'string', default: '8' },
+    settle: { type: 'string', default: '3' },
+    cases: { type: 'string', default: '' },
+    trace: { type: 'string', default: '' },
+    calls: { type: 'boolean', default: false },
+    json: { type: 'string', default: '' },
+  },
+});
+
+// Where a scene is measured: the page's size, its pixel ratio and how much slower the CPU is.
+const kScreens = [
+  { name: '2048x1536', width: 1024, height: 768, ratio: 2, throttle: 1 },
+  { name: '1024x768-cpu4', width: 1024, height: 768, ratio: 1, throttle: 4 },
+];
+// The menu comes by itself; the others are asked for by name (web/WebMain.cpp's --scene).
+const kScenes = [
+  { name: 'menu', query: {} },
+  { name: 'rhyme', query: { '--scene': 'rhyme' } },
+  { name: 'scene2', query: { '--scene': 'scene2' } },
+];
+const kTrace = '/trace.jsonl';
+const Sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Counts every call of the WebGL contexts' methods; runs before the page's scripts.
+function CountInPage() {
+  const counts = {};
+  const frames = [];
+  window.ffBench = { counts, frames, recording: false };
+  for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!type) continue;
+    for (const name of Object.getOwnPropertyNames(type.prototype)) {
+      const descriptor = Object.getOwnPropertyDescriptor(type.prototype, name);
+      if (!descriptor || typeof descriptor.value !== 'function' || name === 'constructor') continue;
+      const call = descriptor.value;
+      type.prototype[name] = function (...args) {
+        if (window.ffBench.recording) counts[name] = (counts[name] || 0) + 1;
+        return call.apply(this, args);
+      };
+    }
+  }
+}
+
+// What draws WebGL in this browser (SwiftShader when there is no graphics card).
+async function WebGlRenderer(page) {
+  return page.evaluate(() => {
+    const gl = document.createElement('canvas').getContext('webgl2');
+    if (!gl) return 'no WebGL 2';
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+  });
+}
+
+async function WaitForScene(page, name) {
+  for (let waited = 0; waited < 600; ++waited) {
+    const found = await page.evaluate((file, scene) => {
+      try {
+        const text = new TextDecoder().decode(window.Module.FS.readFile(file));
+        return text.split('\n').some((line) => line.includes('"ev":"scene"') && line.includes(`"name":"${scene}"`));
+      } catch {
+        return false;
+      }
+    }, kTrace, name);
+    if (found) return;
+    await Sleep(100);
+  }
+  throw new Error(`${name} did not come within 60 s`);
+}
+
+function Summary(stamps, counts, seconds) {
+  const gaps = stamps.slice(1).map((t, i) => t - stamps[i]);
+  const span = stamps.length > 1 ? stamps[stamps.length - 1] - stamps[0] : 0;
+  const frames = Math.max(1, gaps.length);
+  const perFrame = (name) => Math.round(((counts[name] || 0) / frames) * 10) / 10;
+  const draws = ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced'];
+  return {
+    fps: span > 0 ? Math.round((gaps.length / span) * 1000 * 10) / 10 : 0,
+    longestMs: Math.round(Math.max(0, ...gaps) * 10) / 10,
+    over20: gaps.filter((g) => g > 20).length,
+    over33: gaps.filter((g) => g > 33).length,
+    seconds,
+    drawsPerFrame: Math.round((draws.reduce((sum, name) => sum + (counts[name] || 0), 0) / frames) * 10) / 10,
+    bindsPerFrame: perFrame('bindTexture'),
+    uploadsPerFrame: Math.round((((counts.texImage2D || 0) + (counts.texSubImage2D || 0)) / frames) * 10) / 10,
+    readPixels: counts.readPixels || 0,
+    getError: counts.getError || 0,
+  };
+}
+
+// The renderer's main thread's long tasks in a Chrome trace, and what took their time.
+function LongTasks(file) {
+  const events = JSON.parse(readFileSync(file, 'utf8')).traceEvents;
+  const names = new Map();
+  for (const e of events)
+    if (e.name === 'thread_name') names.set(`${e.pid}:${e.tid}`, e.args.name);
+  const main = (e) => names.get(`${e.pid}:${e.tid}`) === 'CrRendererMain';
+  const tasks = events.filter((e) => main(e) && e.ph === 'X' && e.name === 'RunTask' && e.dur > 20000);
+  const parts = {};
+  for (const task of tasks) {
+    for (const e of events) {
+      if (!main(e) || e.ph !== 'X' || e === task || e.ts < task.ts || e.ts + e.dur > task.ts + task.dur) continue;
+      parts[e.name] = (parts[e.name] || 0) + e.dur / 1000;
+    }
+  }
+  const top = Object.entries(parts)
+    .sort((a, b) => b[1] - a[1])
+    .slice(0, 8)
+    .map(([name, ms]) => `${name} ${ms.toFixed(0)} ms`);
+  return { longTasks: tasks.length, longestTaskMs: Math.round(Math.max(0, ...tasks.map((t) => t.dur)) / 1000), inThem: top };
+}
+
+async function Measure(browser, url, screen, scene, traceFile) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, hasTouch: true, isLandscape: true });
+  await page.evaluateOnNewDocument(CountInPage);
+  page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  const query = new URLSearchParams({ '--trace': kTrace, ...scene.query });
+  await page.goto(url + '?' + query.toString());
+  await page.waitForFunction(() => window.fingerFamily.ready || window.fingerFamily.failed, { timeout: 60000 });
+  const failed = await page.evaluate(() => window.fingerFamily.failed);
+  if (failed) throw new Error(failed);
+  await WaitForScene(page, scene.name);
+  // Each of the game's frames ends with a call of Module.onFrame (web/WebMain.cpp).
+  await page.evaluate(() => {
+    const onFrame = window.Module.onFrame;
+    window.Module.onFrame = (...args) => {
+      if (window.ffBench.recording) window.ffBench.frames.push(performance.now());
+      return onFrame(...args);
+    };
+  });
+  const cdp = await page.createCDPSession();
+  if (screen.throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: screen.throttle });
+  await Sleep(Number(options.settle) * 1000);
+  if (traceFile)
+    await page.tracing.start({
+      path: traceFile,
+      categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.execute',
+                   'disabled-by-default-v8.gc', 'gpu', 'toplevel', 'blink', 'cc', 'viz', 'audio'],
+    });
+  await page.evaluate(() => (window.ffBench.recording = true));
+  const seconds = Number(options.seconds);
+  await Sleep(seconds * 1000);
+  const { frames, counts, canvas } = await page.evaluate(() => {
+    window.ffBench.recording = false;
+    return { ...window.ffBench, canvas: [window.Module.canvas.width, window.Module.canvas.height] };
+  });
+  if (traceFile) await page.tracing.stop();
+  await context.close();
+  const summary = Summary(frames, counts, seconds);
+  summary.canvas = canvas.join('x');
+  if (options.calls) summary.calls = Object.fromEntries(Object.entries(counts).map(([k, v]) => [k, Math.round((v / Math.max(1, frames.length - 1)) * 10) / 10]));
+  if (traceFile) summary.trace = LongTasks(traceFile);
+  return summary;
+}
+
+const server = await Serve(site);
+const browser = await puppeteer.launch({
+  executablePath: process.env.FF_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  // The browser test's flags: WebGL on the CPU where there is no graphics card.
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+});
+const results = [];
+try {
+  const probe = await browser.newPage();
+  console.log(`${await browser.version()}, WebGL drawn by ${await WebGlRenderer(probe)}`);
+  await probe.close();
+  const wanted = options.cases ? options.cases.split(',') : null;
+  if (options.trace) mkdirSync(options.trace, { recursive: true });
+  for (let round = 1; round <= Number(options.rounds); ++round) {
+    for (const screen of kScreens) {
+      for (const scene of kScenes) {
+        const name = `${scene.name}@${screen.name}`;
+        if (wanted && !wanted.includes(name)) continue;
+        const traceFile = options.trace && round === 1 ? join(options.trace, `${name}.json`) : '';
+        const summary = await Measure(browser, server.url, screen, scene, traceFile);
+        results.push({ round, case: name, ...summary });
+        console.log(`round ${round} ${name.padEnd(22)} ${JSON.stringify(summary)}`);
+      }
+    }
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}
+if (options.json) writeFileSync(options.json, JSON.stringify(results, null, 2) + '\n');
