@@ -112,26 +112,52 @@ function Summary(stamps, counts, seconds) {
   };
 }
 
-// The renderer's main thread's long tasks in a Chrome trace, and what took their time.
-function LongTasks(file) {
+// Where a trace's time went: each of the busiest threads' busy milliseconds with the events
+// that took most of them (the page's main thread runs the program and its GC; the GPU
+// process's main thread runs WebGL, which SwiftShader draws within SwapBuffers), and the
+// main thread's tasks over 20 ms.
+function TraceSummary(file) {
   const events = JSON.parse(readFileSync(file, 'utf8')).traceEvents;
-  const names = new Map();
-  for (const e of events)
-    if (e.name === 'thread_name') names.set(`${e.pid}:${e.tid}`, e.args.name);
-  const main = (e) => names.get(`${e.pid}:${e.tid}`) === 'CrRendererMain';
-  const tasks = events.filter((e) => main(e) && e.ph === 'X' && e.name === 'RunTask' && e.dur > 20000);
-  const parts = {};
-  for (const task of tasks) {
-    for (const e of events) {
-      if (!main(e) || e.ph !== 'X' || e === task || e.ts < task.ts || e.ts + e.dur > task.ts + task.dur) continue;
-      parts[e.name] = (parts[e.name] || 0) + e.dur / 1000;
-    }
+  const threads = new Map();
+  const processes = new Map();
+  for (const e of events) {
+    if (e.name === 'thread_name') threads.set(`${e.pid}:${e.tid}`, e.args.name);
+    if (e.name === 'process_name') processes.set(e.pid, e.args.name);
   }
-  const top = Object.entries(parts)
-    .sort((a, b) => b[1] - a[1])
-    .slice(0, 8)
-    .map(([name, ms]) => `${name} ${ms.toFixed(0)} ms`);
-  return { longTasks: tasks.length, longestTaskMs: Math.round(Math.max(0, ...tasks.map((t) => t.dur)) / 1000), inThem: top };
+  const byThread = new Map();
+  for (const e of events) {
+    if (e.ph !== 'X' || !e.dur) continue;
+    const key = `${e.pid}:${e.tid}`;
+    if (!byThread.has(key)) byThread.set(key, []);
+    byThread.get(key).push(e);
+  }
+  const busiest = [];
+  for (const [key, list] of byThread) {
+    list.sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+    let end = -1;
+    let busy = 0;
+    const within = {};
+    for (const e of list) {
+      if (e.ts >= end) {
+        busy += e.dur;
+        end = e.ts + e.dur;
+      }
+      within[e.name] = (within[e.name] || 0) + e.dur;
+    }
+    const top = Object.entries(within)
+      .filter(([name]) => !/RunTask|ThreadController|Scheduler::/.test(name))
+      .sort((a, b) => b[1] - a[1])
+      .slice(0, 4)
+      .map(([name, us]) => `${name} ${Math.round(us / 1000)}`);
+    const thread = `${processes.get(Number(key.split(':')[0])) || '?'}/${threads.get(key) || key}`;
+    busiest.push({ thread, busyMs: Math.round(busy / 1000), top, key });
+  }
+  busiest.sort((a, b) => b.busyMs - a.busyMs);
+  const main = busiest.find((t) => t.thread === 'Renderer/CrRendererMain');
+  const longTasks = main
+    ? byThread.get(main.key).filter((e) => e.name === 'ThreadControllerImpl::RunTask' && e.dur > 20000).length
+    : 0;
+  return { busiest: busiest.slice(0, 4).map(({ key, ...rest }) => rest), mainTasksOver20ms: longTasks };
 }
 
 async function Measure(browser, url, screen, scene, traceFile) {
@@ -175,7 +201,7 @@ async function Measure(browser, url, screen, scene, traceFile) {
   const summary = Summary(frames, counts, seconds);
   summary.canvas = canvas.join('x');
   if (options.calls) summary.calls = Object.fromEntries(Object.entries(counts).map(([k, v]) => [k, Math.round((v / Math.max(1, frames.length - 1)) * 10) / 10]));
-  if (traceFile) summary.trace = LongTasks(traceFile);
+  if (traceFile) summary.trace = TraceSummary(traceFile);
   return summary;
 }
 
