@@ -1,14 +1,15 @@
 // The browser version's frame rate, measured by hand (not a test): the menu, a rhyme and a
 // play scene in interleaved rounds, on a tablet's screen (1024x768 CSS pixels at a pixel
 // ratio of 2, a 2048x1536 canvas) and on a small one with the CPU slowed four times. Each
-// case prints the frames a second, the longest frame, the frames over 20 and 33 ms, and the
-// WebGL calls a frame (draws, texture binds and uploads, read-backs).
+// case prints the frames a second, the longest frame, the frames over 20 and 33 ms, the
+// WebGL calls a frame (draws, texture binds and uploads, read-backs) and the CPU time the
+// GPU process (software WebGL) spent on each frame drawn.
 // Run (after scripts/build-web.sh):
 //   taskset -c 2-14 node tests/web/bench-fps.mjs [--rounds N] [--seconds S] [--settle S]
 //       [--cases menu@2048x1536,...] [--trace DIR] [--calls] [--json FILE]
 // --trace writes a Chrome trace of each case's first round into DIR and prints where its
 // long frames went; --calls prints every WebGL call counted, not only the main ones.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -58,12 +59,39 @@ function CountInPage() {
       const descriptor = Object.getOwnPropertyDescriptor(type.prototype, name);
       if (!descriptor || typeof descriptor.value !== 'function' || name === 'constructor') continue;
       const call = descriptor.value;
-      type.prototype[name] = function (...args) {
+      // `arguments` passed on whole, so that counting makes no garbage of its own.
+      type.prototype[name] = function () {
         if (window.ffBench.recording) counts[name] = (counts[name] || 0) + 1;
-        return call.apply(this, args);
+        return call.apply(this, arguments);
       };
     }
   }
+}
+
+// The CPU milliseconds the browser's GPU process has used (Linux's /proc), where software
+// WebGL draws: unlike the frame rate, the work a frame costs does not grow when other
+// programs keep the machine busy. Null where /proc does not tell.
+const kTicksPerSecond = 100;
+// A process's status fields after its name: state, parent, ..., user and system time.
+function StatFields(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  return stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+}
+function GpuProcessCpuMs(browserPid) {
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      if (!readFileSync(`/proc/${entry}/cmdline`, 'utf8').includes('--type=gpu-process')) continue;
+      const fields = StatFields(entry);
+      // The browser starts it, or its zygote does.
+      const parent = Number(fields[1]);
+      if (parent !== browserPid && Number(StatFields(parent)[1]) !== browserPid) continue;
+      return ((Number(fields[11]) + Number(fields[12])) * 1000) / kTicksPerSecond;
+    } catch {
+      continue;  // a process that ended meanwhile, or no /proc
+    }
+  }
+  return null;
 }
 
 // What draws WebGL in this browser (SwiftShader when there is no graphics card).
@@ -175,9 +203,9 @@ async function Measure(browser, url, screen, scene, traceFile) {
   // Each of the game's frames ends with a call of Module.onFrame (web/WebMain.cpp).
   await page.evaluate(() => {
     const onFrame = window.Module.onFrame;
-    window.Module.onFrame = (...args) => {
+    window.Module.onFrame = function () {
       if (window.ffBench.recording) window.ffBench.frames.push(performance.now());
-      return onFrame(...args);
+      return onFrame.apply(this, arguments);
     };
   });
   const cdp = await page.createCDPSession();
@@ -189,6 +217,7 @@ async function Measure(browser, url, screen, scene, traceFile) {
       categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8', 'v8.execute',
                    'disabled-by-default-v8.gc', 'gpu', 'toplevel', 'blink', 'cc', 'viz', 'audio'],
     });
+  const gpuBefore = GpuProcessCpuMs(browser.process().pid);
   await page.evaluate(() => (window.ffBench.recording = true));
   const seconds = Number(options.seconds);
   await Sleep(seconds * 1000);
@@ -196,10 +225,15 @@ async function Measure(browser, url, screen, scene, traceFile) {
     window.ffBench.recording = false;
     return { ...window.ffBench, canvas: [window.Module.canvas.width, window.Module.canvas.height] };
   });
+  const gpuAfter = GpuProcessCpuMs(browser.process().pid);
   if (traceFile) await page.tracing.stop();
   await context.close();
   const summary = Summary(frames, counts, seconds);
   summary.canvas = canvas.join('x');
+  // Each frame the game draws begins with a clear; the frames it leaves as they were cost
+  // the GPU process nothing.
+  if (gpuBefore !== null && gpuAfter !== null && counts.clear)
+    summary.gpuCpuMsPerDrawnFrame = Math.round(((gpuAfter - gpuBefore) / counts.clear) * 10) / 10;
   if (options.calls) summary.calls = Object.fromEntries(Object.entries(counts).map(([k, v]) => [k, Math.round((v / Math.max(1, frames.length - 1)) * 10) / 10]));
   if (traceFile) summary.trace = TraceSummary(traceFile);
   return summary;
