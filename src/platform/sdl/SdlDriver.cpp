@@ -54,6 +54,37 @@ glm::ivec2 TextureSize(SDL_Texture* texture) {
     return size;
 }
 
+#ifdef __EMSCRIPTEN__
+// A browser's WebGL may be drawn on the CPU (SwiftShader), where filtering costs four reads
+// a pixel: a picture copied pixel for pixel (a background covering the screen) is read once,
+// which shows the same pixels.
+constexpr bool kPointSampleExactCopies = true;
+#else
+constexpr bool kPointSampleExactCopies = false;
+#endif
+
+bool NearWhole(float value) {
+    return std::abs(value - std::round(value)) < 0.01f;
+}
+
+// Whether `dst`, unturned, puts each of the texture's pixels on one pixel of the screen.
+bool CopiesPixelForPixel(SDL_Texture* texture, const SDL_FRect& dst, double degrees) {
+    const glm::ivec2 size = TextureSize(texture);
+    return std::abs(degrees) < 1e-3 && std::abs(dst.w - static_cast<float>(size.x)) < 0.01f &&
+           std::abs(dst.h - static_cast<float>(size.y)) < 0.01f && NearWhole(dst.x) &&
+           NearWhole(dst.y);
+}
+
+// SDL's GL renderer sets a texture's filtering at once, not in turn with the draws it
+// queued, and forgets to bind it again: the queue goes first, and the binding is dropped.
+void UseScaleMode(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current == mode) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, mode);
+    SDL_GL_UnbindTexture(texture);
+}
+
 }  // namespace
 
 SdlDriver::SdlDriver(std::shared_ptr<SdlCanvas> canvas) : canvas(std::move(canvas)) {}
@@ -157,6 +188,11 @@ void SdlDriver::DrawPicture(const DriverImagePtr& image, const std::array<glm::v
         const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
+        if (kPointSampleExactCopies)
+            UseScaleMode(canvas->Renderer(), texture,
+                         !mirrored && CopiesPixelForPixel(texture, dst, degrees)
+                             ? SDL_ScaleModeNearest
+                             : SDL_ScaleModeLinear);
         SDL_RenderCopyExF(canvas->Renderer(), texture, nullptr, &dst, degrees, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -168,6 +204,7 @@ void SdlDriver::DrawPicture(const DriverImagePtr& image, const std::array<glm::v
     for (int i = 0; i < 4; ++i)
         vertices[i] = SDL_Vertex{{corners[i].x, corners[i].y}, c, kTexCoords[i]};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (kPointSampleExactCopies) UseScaleMode(canvas->Renderer(), texture, SDL_ScaleModeLinear);
     SDL_RenderGeometry(canvas->Renderer(), texture, vertices, 4, kIndices, 6);
 }
 

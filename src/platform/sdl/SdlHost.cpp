@@ -184,6 +184,11 @@ std::unique_ptr<SdlHost> CreateSdlHost(bool fullscreen, glm::ivec2 size, std::st
         return nullptr;
     }
     if (!ShowsWindows(error)) return nullptr;
+#ifdef __EMSCRIPTEN__
+    // The game draws in order and never tests depth: a WebGL depth buffer would be cleared
+    // with every frame for nothing (12 MB on a tablet's 2048x1536 canvas).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+#endif
     const glm::ivec2 windowSize = glm::max(size, glm::ivec2(1));
     WindowPtr window{SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       windowSize.x, windowSize.y, WindowFlags(fullscreen))};
