@@ -9,9 +9,12 @@
 #   - peak memory of the game in a 1920x1080 window in each scene.
 # A measuring tool run by hand, not by CI; it installs what it needs (install-deps.sh --bench).
 #
-#   scripts/bench-window.sh [--rounds N] [--build DIR] [--no-build] [--scene-seconds S] [--out FILE]
+#   scripts/bench-window.sh [--rounds N] [--build DIR] [--no-build] [--scene-seconds S]
+#                           [--only launch] [--out FILE]
 #
 # It builds the programs it runs in DIR (default build-bench) unless --no-build is given.
+# --only launch takes the launch times alone (the game's and the trivial program's, in
+# interleaved rounds), which a change to start-up is judged by.
 #
 # How each figure is taken:
 #   - W0/W1: each program times its own 3600 frames of 1/60 s of game time and prints
@@ -37,6 +40,7 @@ rounds=3
 scene_seconds=8
 out=
 rebuild=1
+only=
 while (($#)); do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
@@ -44,7 +48,10 @@ while (($#)); do
     --no-build) rebuild=0; shift ;;
     --scene-seconds) scene_seconds=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --only)
+      [[ ${2-} == launch ]] || { echo "bench-window.sh: --only takes launch" >&2; exit 2; }
+      only=$2; shift 2 ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     *) echo "bench-window.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -237,18 +244,21 @@ for round in $(seq "$rounds"); do
   echo "== round $round of $rounds"
   # Other work on the machine slows software GL most: the load is part of the result.
   note "load average (1 min)" machine "$round" "$(cut -d' ' -f1 /proc/loadavg)"
-  for w in W0 W1; do
-    run_ours "$w" "$round"
-    run_godot "$w" "$round"
-  done
-  run_idle game "$round" "$game" --windowed --size 1280x800 --assets "$assets" \
-    --prefs "$work/prefs-idle.json" --duration 14
-  run_idle trivial "$round" "$trivial" --width 1280 --height 800 --seconds 14
+  if [[ -z $only ]]; then
+    for w in W0 W1; do
+      run_ours "$w" "$round"
+      run_godot "$w" "$round"
+    done
+    run_idle game "$round" "$game" --windowed --size 1280x800 --assets "$assets" \
+      --prefs "$work/prefs-idle.json" --duration 14
+    run_idle trivial "$round" "$trivial" --width 1280 --height 800 --seconds 14
+  fi
   rm -f "$work/prefs-launch.json" "$work/launch-trace.jsonl"
   run_launch game "$round" "$work/launch-trace.jsonl" "$menu_line" -- \
     "$game" --windowed --size 1280x800 --assets "$assets" --prefs "$work/prefs-launch.json" \
     --trace "$work/launch-trace.jsonl" --duration 1
   run_launch trivial "$round" -- "$trivial" --width 1280 --height 800 --seconds 1
+  [[ -n $only ]] && continue
   for scene in "${scenes[@]}"; do run_scene_memory "$scene" "$round"; done
   run_trivial_memory "$round"
 done
@@ -286,7 +296,10 @@ def verdict(metric, ours, other):
     if metric == "idle CPU s/s, nothing moving":
         return f"game/trivial {ours / other:.2f}x; target <= 0.1x: {'met' if ours <= 0.1 * other else 'NOT met'}"
     if metric == "launch ms":
-        return f"target <= 230 ms: {'met' if ours <= 230 else 'NOT met'}"
+        if other != other:
+            return f"target <= 230 ms: {'met' if ours <= 230 else 'NOT met'}"
+        return (f"game/trivial {ours / other:.2f}x; target <= 2x: "
+                f"{'met' if ours <= 2 * other else 'NOT met'}")
     if metric.startswith("peak MiB 1920x1080"):
         return f"target <= 120 MiB: {'met' if ours <= 120 else 'NOT met'}"
     return ""
