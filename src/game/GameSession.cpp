@@ -12,6 +12,7 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
+#include "platform/media/AudioOpening.h"
 #include "platform/media/FileCapture.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -146,6 +147,7 @@ bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& err
     renderer = std::move(chosen.renderer);
     audio = std::move(chosen.audio);
     decoder = std::move(chosen.decoder);
+    audioOpening = dynamic_cast<AudioOpening*>(audio.get());
     logSink = std::move(chosen.log);
     return opened;
 }
@@ -160,7 +162,15 @@ void GameSession::FeedScript() {
     }
 }
 
+void GameSession::ReportSoundProblem() {
+    std::string problem;
+    if (!audioOpening || !audioOpening->Settled(problem)) return;
+    audioOpening = nullptr;
+    if (!problem.empty()) runtime->GetLog().Write("No sound: " + problem);
+}
+
 void GameSession::FrameEnd() {
+    ReportSoundProblem();
     // Without a window the run follows the game clock alone: a line being sung is waited
     // for, so every run hears it on the same frame.
     if (options.headless)

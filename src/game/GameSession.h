@@ -26,6 +26,7 @@ class PreferenceStore;
 class Host;
 class Renderer;
 class AudioDevice;
+class AudioOpening;
 class MediaDecoder;
 class RecordedVoices;
 class AudioCapture;
@@ -102,6 +103,8 @@ class GameSession {
     void FeedScript();
     // Holds the sound when the window loses the focus and lets it go on when it comes back.
     void FollowFocus();
+    // Says once, as soon as it is known, why a sound card being opened could not be.
+    void ReportSoundProblem();
     void WriteSnapshot();
     void OpenVoices(const std::filesystem::path& prefsFile);
 
@@ -111,6 +114,7 @@ class GameSession {
     std::unique_ptr<Host> host;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<AudioDevice> audio;
+    AudioOpening* audioOpening = nullptr;  // `audio` while it opens and until it is reported
     std::shared_ptr<const MediaDecoder> decoder;
     std::function<void(const std::string&)> logSink;
     std::unique_ptr<PreferenceStore> prefs;

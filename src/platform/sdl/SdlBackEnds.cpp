@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/media/AudioOpening.h"
 #include "platform/sdl/HeapReturn.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDecoder.h"
@@ -31,9 +32,20 @@ std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mu
     window.renderer = std::move(renderer);
     window.host = std::move(host);
     if (!mute) {
+#ifdef __EMSCRIPTEN__
+        // The page has no threads to open it on (and its sound starts at the first touch).
         std::string audioError;
         window.audio = OpenSdlAudio(audioError);
         if (!window.audio) notes.push_back("No sound: " + audioError);
+#else
+        // Opened once the window is up, so that the sound system's answer (a tenth of a
+        // second, or more while it looks for a card) is waited for by the first sound
+        // alone, not by the first frame.
+        window.audio = std::make_unique<AudioOpening>(
+            [](std::string& problem) -> std::unique_ptr<AudioDevice> {
+                return OpenSdlAudio(problem);
+            });
+#endif
     }
     return window;
 }
