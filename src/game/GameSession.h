@@ -3,6 +3,7 @@
 // both drive the game through it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,6 +64,10 @@ struct SessionOptions {
     // the window's frames are paced by.
     std::function<SessionBackEnds()> backEnds;
     std::optional<FrameClock> frameClock;
+    // When the program started: a window's game time runs from then, so that start-up's
+    // wait in game time overlaps the opening of the window (default: from the window's
+    // opening).
+    std::optional<std::chrono::steady_clock::time_point> launched;
     // After each save of the preference file (the browser keeps it in its own storage).
     std::function<void()> preferencesSaved;
     // A WAV file heard where the microphone would be (tests, the headless program).

@@ -11,9 +11,10 @@
 
 namespace ff {
 
-std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mute,
-                                       std::vector<std::string>& notes, std::string& error,
-                                       WindowDrawing drawing) {
+std::optional<SdlWindow> OpenSdlWindow(
+    bool fullScreen, glm::ivec2 size, bool mute, std::vector<std::string>& notes,
+    std::string& error, WindowDrawing drawing,
+    std::optional<std::chrono::steady_clock::time_point> launched) {
     ReturnLargeBlocksWhenFreed();
     auto host = CreateSdlHost(fullScreen, size, error, drawing);
     if (!host) return std::nullopt;
@@ -28,6 +29,7 @@ std::optional<SdlWindow> OpenSdlWindow(bool fullScreen, glm::ivec2 size, bool mu
         renderer = CreateWindowRenderer(*host);
     }
     notes.push_back("Drawing with " + renderer->Describe());
+    if (launched) host->CountFirstFrameFrom(*launched);
     SdlWindow window;
     window.renderer = std::move(renderer);
     window.host = std::move(host);
