@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +48,10 @@ class AssetStore {
     // is reported when a scene first uses it, as without reading ahead.
     // Pictures of more than `largest` pixels are passed over too.
     void Preload(const std::vector<std::string>& names, std::size_t largest = SIZE_MAX);
+    // Starts decoding these sounds on worker threads, quietly, as Preload does pictures:
+    // a name that is no sound is passed over, and a sound that cannot be read is reported
+    // when a scene first asks for it. A scene asking for one still being read waits for it.
+    void PreloadClips(const std::vector<std::string>& names);
     // Of these pictures, those that nothing holds but the store (read ahead for a
     // scene whose behaviours then chose others) are no longer read ahead and drop
     // their pixels and what the back end made of them; a later use reads them again.
@@ -75,7 +80,8 @@ class AssetStore {
     std::shared_ptr<std::uint64_t> scenesLoaded = std::make_shared<std::uint64_t>(0);
     std::map<std::string, Sprite> pictures;
     std::map<std::string, ClipRef> clips;
-    std::deque<Sprite> preloaded;  // read ahead, not yet taken
+    std::map<std::string, std::future<ClipRef>> clipsReadAhead;  // being read, or read
+    std::deque<Sprite> preloaded;                                // read ahead, not yet taken
     PicturePreloader preloader;
 };
 

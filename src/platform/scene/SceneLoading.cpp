@@ -114,6 +114,8 @@ void SceneLoading::Preload(const std::string& requested) {
     }
     assets.Preload(named.parts);
     assets.Preload(named.fields, kLargestFieldPicture);
+    assets.PreloadClips(named.sounds);
+    assets.PreloadClips(named.fields);
     readAhead.emplace(name, std::move(named.parts));
     startedParts.clear();
 }
