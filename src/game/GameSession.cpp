@@ -260,8 +260,16 @@ void GameSession::FollowFocus() {
 }
 
 int GameSession::Run() {
+    std::string drawn = runtime->ActiveSceneName();
     while (StepFrame()) {
         if (options.headless) continue;
+        // A scene that has just come in is drawn at once, not a display frame later: the
+        // menu's first frame does not wait out the frame that loaded it. The frame after
+        // keeps the display's time again.
+        if (const std::string& now = runtime->ActiveSceneName(); now != drawn) {
+            drawn = now;
+            continue;
+        }
         // Without vsync a present returns at once: the frame's time left is slept
         // out, so the game never draws faster than the display shows.
         pacer.SetRate(away ? kAwayRate : host->RefreshRate());
