@@ -148,6 +148,11 @@ void AssetStore::WaitForPreloads() {
     preloader.WaitIdle();
 }
 
+void AssetStore::FinishPreloads(const std::set<std::string>& names) {
+    preloader.WaitFor(names);
+    for (Sprite& picture : preloader.Collect()) preloaded.push_back(std::move(picture));
+}
+
 std::size_t AssetStore::PendingPreloads() {
     return preloader.Pending() + preloaded.size();
 }

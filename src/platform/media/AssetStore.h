@@ -62,6 +62,9 @@ class AssetStore {
     std::vector<Sprite> TakePreloaded(std::size_t pixelBudget);
     // Blocks until every picture asked for is read (start-up, tests).
     void WaitForPreloads();
+    // Finishes reading ahead the pictures of these names, and gives each read its pixels:
+    // a scene's first frame draws them without reading them a second time.
+    void FinishPreloads(const std::set<std::string>& names);
     // Pictures asked for and not yet taken.
     std::size_t PendingPreloads();
     std::filesystem::path ScenePath(const std::string& scene) const;

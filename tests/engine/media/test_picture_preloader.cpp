@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <set>
 #include <thread>
@@ -25,9 +26,14 @@ class CountingDecoder : public MediaDecoder {
   public:
     bool DecodePicture(const std::string& file, Picture& picture,
                        std::string& error) const override {
-        if (std::this_thread::get_id() == owner) ++onOwnerThread;
+        if (std::this_thread::get_id() == owner)
+            ++onOwnerThread;
+        else
+            while (held) std::this_thread::yield();
         return real.DecodePicture(file, picture, error);
     }
+    // While set, the reading ahead waits before each picture.
+    mutable std::atomic<bool> held{false};
     bool DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const override {
         if (std::this_thread::get_id() == owner) ++clipsOnOwnerThread;
         return real.DecodeClip(file, clip, error);
@@ -162,6 +168,29 @@ INSTANTIATE_TEST_SUITE_P(
         for (char c : std::string(info.param.what)) name += std::isalnum(c) ? c : '_';
         return name;
     });
+
+// A picture a scene's building reads (a collider fitted to it) is read then; those it
+// draws first wait for the reading ahead rather than being read a second time.
+TEST(Preload, ASceneThatStartsBeforeItsPicturesAreReadAheadReadsNoneAgain) {
+    PreloadRun run({kCamera,
+                    {{"name", "Back"}, {"sprite", {{"picture", "pics/back"}}}},
+                    {{"name", "Canvas"},
+                     {"ui", {{"stretch", true}}},
+                     {"children",
+                      {{{"name", "Button"},
+                        {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},
+                        {"image", {{"picture", "pics/button"}}}}}}}});
+    run.decoder->held = true;
+    run.runtime->PreloadScene("next");
+    run.runtime->LoadScene("next");
+    // The reading goes on once the scene is on its way in.
+    auto release = std::async(std::launch::async, [&] { run.decoder->held = false; });
+    run.Frames(2);
+    release.get();
+    EXPECT_EQ(run.runtime->ActiveSceneName(), "next");
+    EXPECT_EQ(run.screen.drawn, (std::set<std::string>{"pics/back", "pics/button"}));
+    EXPECT_EQ(run.decoder->onOwnerThread, 0) << "a picture being read ahead was read again";
+}
 
 // Shows another picture from its start, as a scene's controller picks a background.
 class Reskin final : public Behaviour {
