@@ -1,6 +1,7 @@
 // The game's program: parses the command line and runs one game session.
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -68,9 +69,12 @@ bool ParseScreenshot(const std::string& text, std::pair<double, std::filesystem:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The child has waited since now: the game's clock counts from here.
+    const auto launched = std::chrono::steady_clock::now();
     CLI::App app{"Finger Family: a touch-screen game for toddlers"};
     ff::SessionOptions options;
     options.headless = false;
+    options.launched = launched;
     std::string size, date, prefs, scene, input, trace, assets, microphone;
     std::vector<std::string> screenshots;
     double duration = -1;

@@ -11,11 +11,13 @@
 #     game's own rasterizer, against the trivial program's in the same window.
 # A measuring tool run by hand, not by CI; it installs what it needs (install-deps.sh --bench).
 #
-#   scripts/bench-window.sh [--rounds N] [--build DIR] [--no-build] [--scene-seconds S] [--out FILE]
-#                           [--frames-only]
+#   scripts/bench-window.sh [--rounds N] [--build DIR] [--no-build] [--scene-seconds S]
+#                           [--frames-only | --only launch] [--out FILE]
 #
 # It builds the programs it runs in DIR (default build-bench) unless --no-build is given;
-# --frames-only measures the CPU a frame alone.
+# --frames-only measures the CPU a frame alone; --only launch takes the launch times alone
+# (the game's and the trivial program's, in interleaved rounds), which a change to start-up
+# is judged by.
 #
 # How each figure is taken:
 #   - W0/W1: each program times its own 3600 frames of 1/60 s of game time and prints
@@ -46,6 +48,7 @@ scene_seconds=8
 out=
 rebuild=1
 frames_only=0
+only=
 while (($#)); do
   case $1 in
     --rounds) rounds=$2; shift 2 ;;
@@ -54,7 +57,10 @@ while (($#)); do
     --scene-seconds) scene_seconds=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --frames-only) frames_only=1; shift ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    --only)
+      [[ ${2-} == launch ]] || { echo "bench-window.sh: --only takes launch" >&2; exit 2; }
+      only=$2; shift 2 ;;
+    -h|--help) sed -n '2,21p' "$0"; exit 0 ;;
     *) echo "bench-window.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -293,20 +299,23 @@ for round in $(seq "$rounds"); do
   echo "== round $round of $rounds"
   # Other work on the machine slows software GL most: the load is part of the result.
   note "load average (1 min)" machine "$round" "$(cut -d' ' -f1 /proc/loadavg)"
-  run_frame_round "$round"
+  [[ -z $only ]] && run_frame_round "$round"
   ((frames_only)) && continue
-  for w in W0 W1; do
-    run_ours "$w" "$round"
-    run_godot "$w" "$round"
-  done
-  run_idle game "$round" "$game" --windowed --size 1280x800 --assets "$assets" \
-    --prefs "$work/prefs-idle.json" --duration 14
-  run_idle trivial "$round" "$trivial" --width 1280 --height 800 --seconds 14
+  if [[ -z $only ]]; then
+    for w in W0 W1; do
+      run_ours "$w" "$round"
+      run_godot "$w" "$round"
+    done
+    run_idle game "$round" "$game" --windowed --size 1280x800 --assets "$assets" \
+      --prefs "$work/prefs-idle.json" --duration 14
+    run_idle trivial "$round" "$trivial" --width 1280 --height 800 --seconds 14
+  fi
   rm -f "$work/prefs-launch.json" "$work/launch-trace.jsonl"
   run_launch game "$round" "$work/launch-trace.jsonl" "$menu_line" -- \
     "$game" --windowed --size 1280x800 --assets "$assets" --prefs "$work/prefs-launch.json" \
     --trace "$work/launch-trace.jsonl" --duration 1
   run_launch trivial "$round" -- "$trivial" --width 1280 --height 800 --seconds 1
+  [[ -n $only ]] && continue
   for scene in "${scenes[@]}"; do run_scene_memory "$scene" "$round"; done
   run_trivial_memory "$round"
 done
@@ -344,7 +353,10 @@ def verdict(metric, ours, other):
     if metric == "idle CPU s/s, nothing moving":
         return f"game/trivial {ours / other:.2f}x; target <= 0.1x: {'met' if ours <= 0.1 * other else 'NOT met'}"
     if metric == "launch ms":
-        return f"target <= 230 ms: {'met' if ours <= 230 else 'NOT met'}"
+        if other != other:
+            return f"target <= 230 ms: {'met' if ours <= 230 else 'NOT met'}"
+        return (f"game/trivial {ours / other:.2f}x; target <= 2x: "
+                f"{'met' if ours <= 2 * other else 'NOT met'}")
     if metric == "CPU ms/frame 1920x1080: rhyme":
         return f"ours/trivial {ours / other:.2f}x; target <= 1.5x: {'met' if ours <= 1.5 * other else 'NOT met'}"
     if metric.startswith("CPU ms/frame"):

@@ -42,8 +42,8 @@ bool OpenOffscreen(glm::ivec2 size, ChosenBackEnds& chosen, std::string& error) 
 bool OpenWindow(const SessionOptions& options, glm::ivec2 size, ChosenBackEnds& chosen,
                 std::vector<std::string>& notes, std::string& error) {
 #ifdef FF_HAVE_SDL
-    auto window =
-        OpenSdlWindow(!options.windowed, size, options.mute, notes, error, options.drawing);
+    auto window = OpenSdlWindow(!options.windowed, size, options.mute, notes, error,
+                                options.drawing, options.launched);
     if (!window) return false;
     chosen.host = std::move(window->host);
     chosen.renderer = std::move(window->renderer);

@@ -14,6 +14,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Trace.h"
 #include "platform/media/AssetStore.h"
+#include "platform/media/AudioOpening.h"
 #include "platform/media/FileCapture.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Runtime.h"
@@ -150,6 +151,7 @@ bool GameSession::OpenBackEnds(std::vector<std::string>& notes, std::string& err
     renderer = std::move(chosen.renderer);
     audio = std::move(chosen.audio);
     decoder = std::move(chosen.decoder);
+    audioOpening = dynamic_cast<AudioOpening*>(audio.get());
     logSink = std::move(chosen.log);
     return opened;
 }
@@ -164,7 +166,15 @@ void GameSession::FeedScript() {
     }
 }
 
+void GameSession::ReportSoundProblem() {
+    std::string problem;
+    if (!audioOpening || !audioOpening->Settled(problem)) return;
+    audioOpening = nullptr;
+    if (!problem.empty()) runtime->GetLog().Write("No sound: " + problem);
+}
+
 void GameSession::FrameEnd() {
+    ReportSoundProblem();
     // Without a window the run follows the game clock alone: a line being sung is waited
     // for, so every run hears it on the same frame.
     if (options.headless)
@@ -255,8 +265,16 @@ void GameSession::FollowFocus() {
 }
 
 int GameSession::Run() {
+    std::string drawn = runtime->ActiveSceneName();
     while (StepFrame()) {
         if (options.headless) continue;
+        // A scene that has just come in is drawn at once, not a display frame later: the
+        // menu's first frame does not wait out the frame that loaded it. The frame after
+        // keeps the display's time again.
+        if (const std::string& now = runtime->ActiveSceneName(); now != drawn) {
+            drawn = now;
+            continue;
+        }
         // Without vsync a present returns at once: the frame's time left is slept
         // out, so the game never draws faster than the display shows.
         pacer.SetRate(away ? kAwayRate : host->RefreshRate());

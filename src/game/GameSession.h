@@ -3,6 +3,7 @@
 // both drive the game through it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@ class PreferenceStore;
 class Host;
 class Renderer;
 class AudioDevice;
+class AudioOpening;
 class MediaDecoder;
 class RecordedVoices;
 class AudioCapture;
@@ -63,6 +65,10 @@ struct SessionOptions {
     // the window's frames are paced by.
     std::function<SessionBackEnds()> backEnds;
     std::optional<FrameClock> frameClock;
+    // When the program started: a window's game time runs from then, so that start-up's
+    // wait in game time overlaps the opening of the window (default: from the window's
+    // opening).
+    std::optional<std::chrono::steady_clock::time_point> launched;
     // After each save of the preference file (the browser keeps it in its own storage).
     std::function<void()> preferencesSaved;
     // A WAV file heard where the microphone would be (tests, the headless program).
@@ -103,6 +109,8 @@ class GameSession {
     void FeedScript();
     // Holds the sound when the window loses the focus and lets it go on when it comes back.
     void FollowFocus();
+    // Says once, as soon as it is known, why a sound card being opened could not be.
+    void ReportSoundProblem();
     void WriteSnapshot();
     void OpenVoices(const std::filesystem::path& prefsFile);
 
@@ -112,6 +120,7 @@ class GameSession {
     std::unique_ptr<Host> host;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<AudioDevice> audio;
+    AudioOpening* audioOpening = nullptr;  // `audio` while it opens and until it is reported
     std::shared_ptr<const MediaDecoder> decoder;
     std::function<void(const std::string&)> logSink;
     std::unique_ptr<PreferenceStore> prefs;

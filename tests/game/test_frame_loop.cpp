@@ -154,14 +154,19 @@ struct WindowRun {
     }
 };
 
+// The scenes a run comes to after its first (start, then InitializingScene, then the menu):
+// the frame that brings each in is followed by its first drawing at once, without a sleep.
+constexpr int kScenesComeIn = 2;
+
 TEST(FrameLoop, PresentReturningAtOnceSleepsAFrameEachFrame) {
     WindowRun run(60.0, 0.0, 2.0);
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.session->Run(), 0);
     const long frames = run.session->GetRuntime().FrameCount();
-    EXPECT_NEAR(static_cast<double>(frames), 120.0, 2.0);
+    EXPECT_NEAR(static_cast<double>(frames), 120.0 + kScenesComeIn, 2.0);
     // One sleep a frame, each the whole frame: the loop never spins.
-    EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()), static_cast<double>(frames), 1.0);
+    EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()),
+                static_cast<double>(frames - kScenesComeIn), 1.0);
     for (double slept : run.time.sleeps) EXPECT_NEAR(slept, 1.0 / 60.0, 1e-6);
     // Game time kept the pace of real time.
     EXPECT_NEAR(run.session->GetRuntime().Time(), run.time.now, 1.0 / 30.0);
@@ -172,7 +177,8 @@ TEST(FrameLoop, SleepsToTheDisplaysRate) {
     WindowRun run(30.0, 0.0, 2.0);
     ASSERT_TRUE(run.Start());
     run.session->Run();
-    EXPECT_NEAR(static_cast<double>(run.session->GetRuntime().FrameCount()), 60.0, 2.0);
+    EXPECT_NEAR(static_cast<double>(run.session->GetRuntime().FrameCount()), 60.0 + kScenesComeIn,
+                2.0);
     ASSERT_FALSE(run.time.sleeps.empty());
     for (double slept : run.time.sleeps) EXPECT_NEAR(slept, 1.0 / 30.0, 1e-6);
 }
@@ -276,7 +282,8 @@ TEST(IdleFrames, AnIdleWindowStillSleepsEachFrame) {
     EXPECT_EQ(run.session->GetRuntime().FramesDrawn() + run.session->GetRuntime().FramesSkipped(),
               frames);
     EXPECT_EQ(run.screen->presents, run.session->GetRuntime().FramesDrawn());
-    EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()), static_cast<double>(frames), 1.0);
+    EXPECT_NEAR(static_cast<double>(run.time.sleeps.size()),
+                static_cast<double>(frames - kScenesComeIn), 1.0);
 }
 
 // ---- the window away --------------------------------------------------------

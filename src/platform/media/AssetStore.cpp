@@ -66,6 +66,12 @@ Sprite AssetStore::GetPicture(const std::string& name, std::string& error) {
 
 ClipRef AssetStore::GetClip(const std::string& name, std::string& error) {
     if (auto it = clips.find(name); it != clips.end()) return it->second;
+    if (auto ahead = clipsReadAhead.find(name); ahead != clipsReadAhead.end()) {
+        ClipRef read = ahead->second.get();
+        clipsReadAhead.erase(ahead);
+        // One that could not be read is read again below, to say why.
+        if (read) return clips[name] = read;
+    }
     if (!SafeAssetName(name)) {
         error = "bad sound name \"" + name + "\"";
         return nullptr;
@@ -103,6 +109,25 @@ void AssetStore::Preload(const std::vector<std::string>& names, std::size_t larg
     preloader.Request(wanted);
 }
 
+void AssetStore::PreloadClips(const std::vector<std::string>& names) {
+#ifdef __EMSCRIPTEN__
+    (void)names;  // no threads: each sound is read when first asked for
+#else
+    for (const auto& name : names) {
+        if (!decoder || !SafeAssetName(name) || clips.count(name) || clipsReadAhead.count(name))
+            continue;
+        auto file = root / "sounds" / (name + ".wav");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        clipsReadAhead[name] =
+            std::async(std::launch::async, [decoder = decoder, file = file.string(), name] {
+                std::string ignored;
+                return ClipRef(LoadClip(*decoder, file, name, ignored));
+            });
+    }
+#endif
+}
+
 void AssetStore::LetGoOfUnheld(const std::set<std::string>& names) {
     preloader.CancelUnheld(names);
     for (const auto& name : names) {
@@ -132,6 +157,11 @@ std::vector<Sprite> AssetStore::TakePreloaded(std::size_t pixelBudget) {
 
 void AssetStore::WaitForPreloads() {
     preloader.WaitIdle();
+}
+
+void AssetStore::FinishPreloads(const std::set<std::string>& names) {
+    preloader.WaitFor(names);
+    for (Sprite& picture : preloader.Collect()) preloaded.push_back(std::move(picture));
 }
 
 std::size_t AssetStore::PendingPreloads() {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,6 +49,10 @@ class AssetStore {
     // is reported when a scene first uses it, as without reading ahead.
     // Pictures of more than `largest` pixels are passed over too.
     void Preload(const std::vector<std::string>& names, std::size_t largest = SIZE_MAX);
+    // Starts decoding these sounds on worker threads, quietly, as Preload does pictures:
+    // a name that is no sound is passed over, and a sound that cannot be read is reported
+    // when a scene first asks for it. A scene asking for one still being read waits for it.
+    void PreloadClips(const std::vector<std::string>& names);
     // Of these pictures, those that nothing holds but the store (read ahead for a
     // scene whose behaviours then chose others) are no longer read ahead and drop
     // their pixels and what the back end made of them; a later use reads them again.
@@ -58,6 +63,9 @@ class AssetStore {
     std::vector<Sprite> TakePreloaded(std::size_t pixelBudget);
     // Blocks until every picture asked for is read (start-up, tests).
     void WaitForPreloads();
+    // Finishes reading ahead the pictures of these names, and gives each read its pixels:
+    // a scene's first frame draws them without reading them a second time.
+    void FinishPreloads(const std::set<std::string>& names);
     // Pictures asked for and not yet taken.
     std::size_t PendingPreloads();
     // The file the picture "name" is read from, or would be were it there.
@@ -78,7 +86,8 @@ class AssetStore {
     std::shared_ptr<std::uint64_t> scenesLoaded = std::make_shared<std::uint64_t>(0);
     std::map<std::string, Sprite> pictures;
     std::map<std::string, ClipRef> clips;
-    std::deque<Sprite> preloaded;  // read ahead, not yet taken
+    std::map<std::string, std::future<ClipRef>> clipsReadAhead;  // being read, or read
+    std::deque<Sprite> preloaded;                                // read ahead, not yet taken
     PicturePreloader preloader;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/media/PicturePreloader.h"
 
+#include <algorithm>
+
 namespace ff {
 
 namespace {
@@ -47,6 +49,7 @@ void PicturePreloader::Work(const std::stop_token& stop) {
         Job job = std::move(queue.front());
         queue.pop_front();
         reading = true;
+        readingName = job.picture->name;
         lock.unlock();
         Done finished{std::move(job.picture), {}};
         std::string ignored;
@@ -55,7 +58,7 @@ void PicturePreloader::Work(const std::stop_token& stop) {
         reading = false;
         donePixels += finished.pixels.size();
         done.push_back(std::move(finished));
-        if (queue.empty()) idle.notify_all();
+        idle.notify_all();
     }
 }
 
@@ -91,6 +94,18 @@ void PicturePreloader::WaitIdle() {
     ++waitingForIdle;
     wake.notify_one();
     idle.wait(lock, [this] { return queue.empty() && !reading; });
+    --waitingForIdle;
+}
+
+void PicturePreloader::WaitFor(const std::set<std::string>& names) {
+    std::unique_lock lock(mutex);
+    ++waitingForIdle;
+    wake.notify_one();
+    idle.wait(lock, [&] {
+        if (reading && names.count(readingName)) return false;
+        return std::none_of(queue.begin(), queue.end(),
+                            [&](const Job& job) { return names.count(job.picture->name) > 0; });
+    });
     --waitingForIdle;
 }
 

@@ -41,6 +41,10 @@ class PicturePreloader {
     void CancelUnheld(const std::set<std::string>& names);
     // Blocks until nothing is queued or being read (start-up, tests).
     void WaitIdle();
+    // Blocks until no picture of these names is queued or being read, reading past the
+    // bound on what waits to be collected: a scene about to be drawn wants them now.
+    // The browser's reads nothing here: the drawing reads what it wants.
+    void WaitFor(const std::set<std::string>& names);
     std::size_t Pending();
 
   private:
@@ -68,6 +72,7 @@ class PicturePreloader {
     std::vector<Done> done;
     std::set<const Picture*> inFlight;  // queued, being read or read but not collected
     bool reading = false;
+    std::string readingName;     // of the picture being read
     std::size_t donePixels = 0;  // in `done`
     int waitingForIdle = 0;      // callers of WaitIdle
     // Last: it stops and joins before the queues above go.

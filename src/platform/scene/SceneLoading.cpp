@@ -114,6 +114,8 @@ void SceneLoading::Preload(const std::string& requested) {
     }
     assets.Preload(named.parts);
     assets.Preload(named.fields, kLargestFieldPicture);
+    assets.PreloadClips(named.sounds);
+    assets.PreloadClips(named.fields);
     readAhead.emplace(name, std::move(named.parts));
     startedParts.clear();
 }
@@ -124,6 +126,9 @@ void SceneLoading::LetGoOfUnusedReadAhead() {
     if (!readAhead || readAhead->first != sceneName) return;
     startedParts = {readAhead->second.begin(), readAhead->second.end()};
     assets.LetGoOfUnheld(startedParts);
+    // Those still held are drawn now: the scene's first frame would read again any still
+    // being read ahead, and those read but not yet collected.
+    assets.FinishPreloads(startedParts);
     readAhead.reset();
 }
 

@@ -65,8 +65,8 @@ class SceneLoading {
         return !fileArrived || fileArrived(file);
     }
 
-    // Reads the pictures of a scene that is to come in the background, and has the
-    // back end prepare them a few a frame, so the scene starts without reading
+    // Reads the pictures and sounds of a scene that is to come in the background, and has
+    // the back end prepare the pictures a few a frame, so the scene starts without reading
     // any. Changes nothing else: a scene that cannot be read is left to its load.
     void Preload(const std::string& requested);
     // Hands the back end the frame's share of the pictures read ahead.

@@ -14,6 +14,7 @@ class Collector {
         for (const auto* part : {&def.sprite, &def.image, &def.particles, &def.animation})
             Texts(*part, found.parts);
         for (const auto& behaviour : def.behaviours) Texts(behaviour.fields, found.fields);
+        Texts(def.audio, found.sounds);
         for (const auto& child : def.children) Object(*child);
     }
 
@@ -24,6 +25,8 @@ class Collector {
             if (seen.insert(name).second) unique.parts.push_back(name);
         for (auto& name : found.fields)
             if (seen.insert(name).second) unique.fields.push_back(name);
+        for (auto& name : found.sounds)
+            if (seen.insert(name).second) unique.sounds.push_back(name);
         return unique;
     }
 

@@ -137,6 +137,14 @@ double SdlHost::FrameSeconds() {
     return std::clamp(seconds, 0.0, kLongestFrame);
 }
 
+void SdlHost::CountFirstFrameFrom(std::chrono::steady_clock::time_point start) {
+    const std::chrono::duration<double> since = std::chrono::steady_clock::now() - start;
+    const auto ticks = static_cast<Uint64>(std::max(since.count(), 0.0) *
+                                           static_cast<double>(SDL_GetPerformanceFrequency()));
+    const Uint64 now = SDL_GetPerformanceCounter();
+    lastCounter = now - std::min(ticks, now);
+}
+
 double SdlHost::RefreshRate() const {
     SDL_Window* window = canvas->Window();
     if (!window) return 0.0;

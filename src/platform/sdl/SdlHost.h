@@ -2,6 +2,7 @@
 // its mouse, touch and key input, its focus, the frame clock, and opening web addresses.
 #pragma once
 
+#include <chrono>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ class SdlHost : public Host {
     void KeepScreenAwake() override;
     bool OpenAddress(const std::string& address) override { return opener.Open(address); }
     double FrameSeconds() override;
+    // The first frame lasts from `start` on, not from the window's opening: the game's
+    // clock runs from the program's launch, so what start-up waits for in game time (the
+    // first scene's pause before the menu) overlaps the opening of the window.
+    void CountFirstFrameFrom(std::chrono::steady_clock::time_point start);
     bool Headless() const override { return false; }
     double RefreshRate() const override;
     float Dpi() const override;

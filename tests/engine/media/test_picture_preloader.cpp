@@ -1,8 +1,9 @@
-// Reading a scene's pictures ahead: a scene whose pictures were read ahead starts
-// without decoding any, and reading ahead changes nothing a run writes.
+// Reading a scene's pictures and sounds ahead: a scene whose pictures and sounds were read
+// ahead starts without decoding any, and reading ahead changes nothing a run writes.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <set>
 #include <thread>
@@ -10,25 +11,35 @@
 #include "PngWrite.h"
 #include "TestRuntime.h"
 #include "platform/media/AssetStore.h"
+#include "platform/media/MonoWav.h"
 #include "platform/media/PicturePreloader.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldBinder.h"
 #include "platform/scene/SpriteRenderer.h"
 
 namespace ff::test {
 namespace {
 
-// Counts the pictures decoded on the thread that runs the frames.
+// Counts the pictures and sounds decoded on the thread that runs the frames.
 class CountingDecoder : public MediaDecoder {
   public:
     bool DecodePicture(const std::string& file, Picture& picture,
                        std::string& error) const override {
-        if (std::this_thread::get_id() == owner) ++onOwnerThread;
+        if (std::this_thread::get_id() == owner)
+            ++onOwnerThread;
+        else
+            while (held) std::this_thread::yield();
         return real.DecodePicture(file, picture, error);
     }
+    // While set, the reading ahead waits before each picture.
+    mutable std::atomic<bool> held{false};
     bool DecodeClip(const std::string& file, AudioClip& clip, std::string& error) const override {
+        if (std::this_thread::get_id() == owner) ++clipsOnOwnerThread;
         return real.DecodeClip(file, clip, error);
     }
     mutable std::atomic<int> onOwnerThread{0};
+    mutable std::atomic<int> clipsOnOwnerThread{0};
 
   private:
     FileDecoder real;
@@ -158,6 +169,29 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A picture a scene's building reads (a collider fitted to it) is read then; those it
+// draws first wait for the reading ahead rather than being read a second time.
+TEST(Preload, ASceneThatStartsBeforeItsPicturesAreReadAheadReadsNoneAgain) {
+    PreloadRun run({kCamera,
+                    {{"name", "Back"}, {"sprite", {{"picture", "pics/back"}}}},
+                    {{"name", "Canvas"},
+                     {"ui", {{"stretch", true}}},
+                     {"children",
+                      {{{"name", "Button"},
+                        {"ui", {{"anchor", {0.5, 0.5}}, {"size", {100, 100}}}},
+                        {"image", {{"picture", "pics/button"}}}}}}}});
+    run.decoder->held = true;
+    run.runtime->PreloadScene("next");
+    run.runtime->LoadScene("next");
+    // The reading goes on once the scene is on its way in.
+    auto release = std::async(std::launch::async, [&] { run.decoder->held = false; });
+    run.Frames(2);
+    release.get();
+    EXPECT_EQ(run.runtime->ActiveSceneName(), "next");
+    EXPECT_EQ(run.screen.drawn, (std::set<std::string>{"pics/back", "pics/button"}));
+    EXPECT_EQ(run.decoder->onOwnerThread, 0) << "a picture being read ahead was read again";
+}
+
 // Shows another picture from its start, as a scene's controller picks a background.
 class Reskin final : public Behaviour {
   public:
@@ -277,6 +311,73 @@ TEST(Preload, AMissingOrDamagedPictureIsReportedWhenUsedAsWithoutReadingAhead) {
     EXPECT_NE(logs[0].find("pics/gone"), std::string::npos) << logs[0];
     EXPECT_NE(logs[0].find("cut.png"), std::string::npos) << logs[0];
     EXPECT_EQ(logs[1], logs[0]);
+}
+
+// Is given a sound.
+class Tapper final : public Behaviour {
+  public:
+    static constexpr const char* kTypeName = "Tapper";
+    const char* TypeName() const override { return kTypeName; }
+    void Fields(FieldBinder& binder) override {
+        binder.Bind("sound", sound, FieldBinder::Use::Optional);
+    }
+    ClipRef sound;
+};
+
+// A next scene with sounds: its audio sources' and the one its behaviour is given, one of
+// them missing and one damaged.
+struct SoundRun : PreloadRun {
+    SoundRun()
+        : PreloadRun(
+              {kCamera,
+               {{"name", "Music"}, {"audio", {{"clip", "tunes/song"}}}},
+               {{"name", "Gone"}, {"audio", {{"clip", "tunes/gone"}}}},
+               {{"name", "Cut"}, {"audio", {{"clip", "tunes/cut"}}}},
+               {{"name", "Taps"},
+                {"behaviours", {{{"type", "Tapper"}, {"fields", {{"sound", "tunes/tap"}}}}}}}}) {
+        registry.Add<Tapper>();
+        const auto sounds = dir.Path() / "sounds" / "tunes";
+        std::filesystem::create_directories(sounds);
+        // Half the clips' rate: reading it resamples, the slow part of reading a sound.
+        const MonoSound tone{std::vector<float>(22050, 0.25f), 22050};
+        for (const char* name : {"song", "tap", "cut"})
+            EXPECT_FALSE(WriteMonoWav(sounds / (std::string(name) + ".wav"), tone));
+        std::filesystem::resize_file(sounds / "cut.wav", 30);
+    }
+};
+
+TEST(Preload, ASceneWhoseSoundsWereReadAheadStartsWithoutReadingThem) {
+    std::vector<std::string> logs;
+    std::vector<int> readOnFramesThread;
+    for (bool ahead : {false, true}) {
+        SoundRun run;
+        if (ahead) {
+            run.runtime->PreloadScene("next");
+            EXPECT_TRUE(run.runtime->GetLog().Lines().empty()) << "reported before any use";
+        }
+        run.runtime->LoadScene("next");
+        run.Frames(2);
+        ASSERT_EQ(run.runtime->ActiveSceneName(), "next");
+        readOnFramesThread.push_back(run.decoder->clipsOnOwnerThread);
+        auto* tapper = run.runtime->Find("Taps")->Get<Tapper>();
+        ASSERT_TRUE(tapper && tapper->sound);
+        EXPECT_EQ(tapper->sound->samples.size(), 44100u);
+        auto* music = run.runtime->Find("Music")->Get<AudioSource>();
+        ASSERT_TRUE(music && music->clip);
+        EXPECT_EQ(music->clip->samples, tapper->sound->samples);
+        std::string all;
+        for (const auto& line : run.runtime->GetLog().Lines()) all += line + "\n";
+        const std::string root = run.dir.Path().string();
+        for (auto at = all.find(root); at != std::string::npos; at = all.find(root))
+            all.replace(at, root.size(), "<assets>");
+        logs.push_back(all);
+    }
+    EXPECT_NE(logs[0].find("tunes/gone"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[0].find("cut.wav"), std::string::npos) << logs[0];
+    EXPECT_EQ(logs[1], logs[0]);
+    // The two whole sounds were read ahead; the damaged one is read again as the scene
+    // asks for it, to say why it cannot be.
+    EXPECT_EQ(readOnFramesThread[1], readOnFramesThread[0] - 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,19 @@ TEST_F(SdlHostTest, FramesAreClampedAndOnlyWebAddressesOpen) {
     EXPECT_FALSE(host->OpenAddress("file:///etc/passwd"));
     host->KeepScreenAwake();
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+// Start-up's time before the window opened is game time too: the first frame lasts from
+// the launch, as long as any frame may.
+TEST_F(SdlHostTest, TheFirstFrameCountsFromTheLaunch) {
+    using std::chrono::milliseconds;
+    const auto now = std::chrono::steady_clock::now();
+    host->CountFirstFrameFrom(now - milliseconds(40));
+    const double first = host->FrameSeconds();
+    EXPECT_GE(first, 0.04);
+    EXPECT_LE(first, SdlHost::kLongestFrame);
+    host->CountFirstFrameFrom(now - milliseconds(5000));
+    EXPECT_EQ(host->FrameSeconds(), SdlHost::kLongestFrame);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ void PicturePreloader::WaitIdle() {
     readAhead = std::move(adopted);
 }
 
+void PicturePreloader::WaitFor(const std::set<std::string>&) {}
+
 std::size_t PicturePreloader::Pending() {
     return queue.size() + readAhead.size();
 }
