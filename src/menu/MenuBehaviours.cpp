@@ -2,6 +2,7 @@
 
 #include "menu/Bedtime.h"
 #include "menu/CameraResize.h"
+#include "menu/ChildOptionsPanel.h"
 #include "menu/Goodnight.h"
 #include "menu/HoldRing.h"
 #include "menu/MenuButtons.h"
@@ -26,6 +27,7 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<Goodnight>();
     registry.Add<Bedtime>();
     registry.Add<VoiceRecording>();
+    registry.Add<ChildOptionsPanel>();
 }
 
 }  // namespace ff
