@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchRun.h"
 #include "ParentsRun.h"
 #include "ScratchDir.h"
 #include "TestGame.h"
@@ -21,8 +22,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/media/AudioMix.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Ui.h"
+#include "play/Draggable.h"
 
 namespace ff {
 namespace {
@@ -240,6 +243,9 @@ TEST_F(ChildOptionsGameTest, TheParentsPanelChangesTheOptionsWhileTheMenuRuns) {
     test::TapNamed(*game, "SettingsDone");
     game->Get().Prefs().Flush();
 
+    // The menu's music, playing all along, is heard at once at its new step.
+    const AudioSource& music = *game->Get().MainCamera()->Object().Get<AudioSource>();
+    EXPECT_NEAR(music.HeardVolume(), ChildOptions::StepGain(1) * KindGain(SoundKind::Music), 1e-4f);
     const ChildOptions& chosen = game->State().childOptions;
     EXPECT_EQ(chosen, With(true, true, 1, 4, 0));
     EXPECT_TRUE(game->Get().CalmMotion());
@@ -255,6 +261,31 @@ TEST_F(ChildOptionsGameTest, TheParentsPanelChangesTheOptionsWhileTheMenuRuns) {
     EXPECT_EQ(stored["VOLUME_MUSIC"], 1);
     EXPECT_EQ(stored["VOLUME_VOICE"], 4);
     EXPECT_EQ(stored["VOLUME_EFFECTS"], 0);
+}
+
+// Left-handed, a child still drags every member onto its shadow: the touches land where the
+// mirrored world shows them; and the music plays at its stored step from the start.
+TEST_F(ChildOptionsGameTest, LeftHandedEveryMemberIsDraggedHomeAndTheMusicPlaysAtItsStep) {
+    test::ScratchDir dir;
+    const auto file = dir.Path() / "preferences.json";
+    std::ofstream(file) << json{{"LEFT_HANDED", 1}, {"VOLUME_MUSIC", 2}}.dump();
+    SessionOptions options;
+    options.prefs = file;
+    test::MatchRun run("scene2", 3, "GameController", options);
+    ASSERT_TRUE(run.Get().MainCamera()->mirrored);
+    run.RunTo(7.5);
+    const AudioSource& music = *run.Get().MainCamera()->Object().Get<AudioSource>();
+    EXPECT_NEAR(music.HeardVolume(), ChildOptions::StepGain(2), 1e-4f);
+    const auto heads = run.Scene2().FamilyHeads();
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        SCOPED_TRACE(test::kMembers[i]);
+        // Waiting on the right of the screen, where a resting left hand is not.
+        EXPECT_GT(run.Screen(heads[i]->Position()).x, run.Get().ScreenSize().x / 2.0f);
+        run.Drag(heads[i]->Position(), run.ShadowOf(test::kMembers[i]));
+        EXPECT_TRUE(heads[i]->Get<Draggable>()->IsSnapped());
+        run.Run(0.5);
+    }
+    EXPECT_EQ(run.State().objCount, 0);
 }
 
 // Switched while a matching scene runs, the layout turns at once and turns back the same.
