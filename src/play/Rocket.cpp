@@ -2,7 +2,6 @@
 
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/PhysicsParts.h"
-#include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 
 namespace ff {
@@ -10,8 +9,6 @@ namespace ff {
 namespace {
 
 constexpr float kClimbSpeed = 1.5f * 2.0f;
-// In calm motion a rocket rises slowly instead of shooting off.
-constexpr float kCalmClimbShare = 0.3f;
 
 }  // namespace
 
@@ -27,8 +24,7 @@ void Rocket::Awake() {
 }
 
 void Rocket::Start() {
-    const float share = GetRuntime().CalmMotion() ? kCalmClimbShare : 1.0f;
-    if (auto* body = Object().Get<Rigidbody2D>()) body->SetVelocity({0.0f, kClimbSpeed * share});
+    if (auto* body = Object().Get<Rigidbody2D>()) body->SetVelocity({0.0f, kClimbSpeed});
 }
 
 }  // namespace ff

@@ -305,46 +305,67 @@ TEST_F(ChildOptionsGameTest, TheHandSwitchedMidSceneTurnsTheLayoutAndBack) {
     }
 }
 
-// Calm motion keeps every scene's timetable: the scenes change and the sounds start at the
-// same moments as with lively motion, also when calm motion comes on mid-scene.
-TEST_F(ChildOptionsGameTest, CalmMotionKeepsTheTimetable) {
-    for (const char* scene : {"rhyme", "eggFallGame", "scene2"}) {
-        SCOPED_TRACE(scene);
-        auto timetable = [scene](bool calm, bool midway) {
-            test::ScratchDir dir;
-            const auto trace = dir.Path() / "trace.jsonl";
-            SessionOptions options;
-            options.scene = scene;
-            options.seed = 4;
-            options.trace = trace;
-            {
-                test::TestGame game(options);
-                EXPECT_TRUE(game.Start());
-                if (calm && !midway) {
-                    game.State().childOptions.reducedMotion = true;
-                    PutOptionsInForce(game.Get(), game.State());
-                }
-                game.Run(6.0);
-                if (calm && midway) {
-                    game.State().childOptions.reducedMotion = true;
-                    PutOptionsInForce(game.Get(), game.State());
-                }
-                game.Run(34.0);
-            }  // the trace is written out as the game ends
-            std::vector<std::string> events;
-            std::ifstream in(trace);
-            for (std::string line; std::getline(in, line);) {
-                const json event = json::parse(line);
-                if (event["ev"] == "scene" || event["ev"] == "audio")
-                    events.push_back(event.dump());
-            }
-            return events;
-        };
-        const auto lively = timetable(false, false);
-        EXPECT_GT(lively.size(), 3u);
-        EXPECT_EQ(timetable(true, false), lively);
-        EXPECT_EQ(timetable(true, true), lively);
+// A toddler's taps, now and then a short drag, all over the screen.
+void WriteTaps(const std::filesystem::path& file) {
+    std::ofstream out(file);
+    for (int i = 0; i < 40; ++i) {
+        const double t = 0.5 + i * 0.9;
+        const int x = (i * 397) % 1000 + 12, y = (i * 211) % 740 + 14;
+        out << t << " down " << x << ' ' << y << '\n';
+        if (i % 3 == 0) out << t + 0.1 << " move " << x + 40 << ' ' << y - 30 << '\n';
+        out << t + 0.2 << " up " << x << ' ' << y << '\n';
     }
+}
+
+// Calm motion keeps every scene's timetable: left alone, the scenes change and the sounds
+// start at the same moments as with lively motion; tapped all over, the scenes change at the
+// same moments; also when calm motion comes on mid-scene.
+TEST_F(ChildOptionsGameTest, CalmMotionKeepsTheTimetable) {
+    test::ScratchDir dir;
+    const auto taps = dir.Path() / "taps.txt";
+    WriteTaps(taps);
+    const auto calmPrefs = dir.Path() / "calm.json";
+    std::ofstream(calmPrefs) << json{{"REDUCED_MOTION", 1}}.dump();
+    for (const char* scene : {"menu", "rhyme", "rhymeEggBreak", "rhymeFunkey", "scene2", "scene3",
+                              "eggFallGame", "eggBreakGame", "popPlay", "peekaboo", "goodnight"})
+        for (const bool tapped : {false, true}) {
+            SCOPED_TRACE(std::string(scene) + (tapped ? " tapped" : " left alone"));
+            auto timetable = [&](bool calm, bool midway) {
+                const auto trace = dir.Path() / "trace.jsonl";
+                SessionOptions options;
+                options.scene = scene;
+                options.seed = 4;
+                options.trace = trace;
+                options.size = std::pair{1024, 768};
+                if (tapped) options.input = taps;
+                if (calm && !midway) options.prefs = calmPrefs;
+                {
+                    test::TestGame game(options);
+                    EXPECT_TRUE(game.Start());
+                    game.Run(6.0);
+                    EXPECT_EQ(game.Get().CalmMotion(), calm && !midway);
+                    if (calm && midway) {
+                        game.State().childOptions.reducedMotion = true;
+                        PutOptionsInForce(game.Get(), game.State());
+                    }
+                    game.Run(34.0);
+                }  // the trace is written out as the game ends
+                std::vector<std::string> events;
+                std::ifstream in(trace);
+                for (std::string line; std::getline(in, line);) {
+                    const json event = json::parse(line);
+                    // Tapped, what a touch lands on may differ while a calm zoom eases
+                    // differently; the scenes' lengths may not.
+                    if (event["ev"] == "scene" || (event["ev"] == "audio" && !tapped))
+                        events.push_back(event.dump());
+                }
+                return events;
+            };
+            const auto lively = timetable(false, false);
+            EXPECT_GE(lively.size(), 3u);
+            EXPECT_EQ(timetable(true, false), lively);
+            EXPECT_EQ(timetable(true, true), lively);
+        }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <random>
 #include <system_error>
 
-#include "catalogue/ChildOptions.h"
 #include "game/GameSession.h"
 #include "platform/headless/FileDecoder.h"
 #include "platform/headless/HeadlessHost.h"
@@ -63,13 +62,16 @@ FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules)
     std::filesystem::create_directories(setup.scratch, ignored);
     SessionOptions options;
     options.headless = true;
-    options.memoryPrefs = true;
     options.captureLog = true;
     options.date = setup.date;
     options.assetDir = setup.assets;
     options.scene = setup.scene;
     options.seed = setup.seed;
     options.size = std::pair{kWidth, kHeight};
+    // Calm motion as a parent stores it, read at start-up like every setting.
+    const auto prefs = setup.scratch / "preferences.json";
+    std::ofstream(prefs) << (setup.calm ? R"({"REDUCED_MOTION": 1})" : "{}");
+    options.prefs = prefs;
     if (setup.taps) {
         const auto taps = setup.scratch / "taps.txt";
         WriteTaps(taps, setup.seconds);
@@ -89,10 +91,6 @@ FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules)
         figures.error = error.empty() ? figures.error : error;
         return figures;
     }
-    if (setup.calm) {
-        session.State().childOptions.reducedMotion = true;
-        PutOptionsInForce(session.GetRuntime(), session.State());
-    }
     FlashMeasure measure(rules);
     const auto frame = setup.scratch / "frame.png";
     Runtime& runtime = session.GetRuntime();
@@ -111,6 +109,10 @@ FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules)
         ++figures.frames;
     }
     std::filesystem::remove_all(setup.scratch, ignored);
+    if (runtime.CalmMotion() != setup.calm) {
+        figures.error = "calm motion did not come from the settings";
+        return figures;
+    }
     figures.drawn = true;
     figures.swings = measure.Swings();
     figures.flashes = static_cast<int>(measure.Flashes().size());
