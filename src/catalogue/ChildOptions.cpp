@@ -31,8 +31,8 @@ std::int32_t ReadChoice(const PreferenceStore& store, const std::string& key, Lo
     const std::int32_t stored = store.GetInt(key, fallback);
     if (isChoice(stored)) return stored;
     log.Write("The saved setting \"" + key + "\" is " + std::to_string(stored) +
-              ", which is none of its choices; it counts as " + std::to_string(fallback) +
-              " until it is changed in the parents' settings");
+              ", which is none of its choices; it counts as its default until it is changed in " +
+              "the parents' settings");
     return fallback;
 }
 
@@ -46,18 +46,19 @@ void StoreChoice(PreferenceStore& store, const std::string& key, bool (*isChoice
 }  // namespace
 
 float ChildOptions::StepGain(std::int32_t step) {
-    if (!IsVolumeStep(step) || step == kVolumeOff) return step == kVolumeOff ? 0.0f : 1.0f;
+    if (!IsVolumeStep(step)) return 1.0f;
+    if (step == kVolumeOff) return 0.0f;
     return static_cast<float>(std::pow(10.0, kStepDecibels[static_cast<std::size_t>(step)] / 20.0));
 }
 
 ChildOptions ReadChildOptions(const PreferenceStore& store, Log& log) {
     ChildOptions options;
     options.leftHanded = ReadChoice(store, ChildOptions::leftHandedKey, log, IsSwitch, 0) == 1;
-    if (store.HasKey(ChildOptions::reducedMotionKey) &&
-        IsSwitch(store.GetInt(ChildOptions::reducedMotionKey, 0)))
-        options.reducedMotion = store.GetInt(ChildOptions::reducedMotionKey, 0) == 1;
-    else
-        ReadChoice(store, ChildOptions::reducedMotionKey, log, IsSwitch, 0);
+    // Missing, or none of the choices, it follows the system.
+    constexpr std::int32_t kFollowSystem = -1;
+    const std::int32_t motion =
+        ReadChoice(store, ChildOptions::reducedMotionKey, log, IsSwitch, kFollowSystem);
+    if (motion != kFollowSystem) options.reducedMotion = motion == 1;
     options.volumeMusic = ReadChoice(store, ChildOptions::volumeMusicKey, log,
                                      ChildOptions::IsVolumeStep, ChildOptions::kTodayStep);
     options.volumeVoice = ReadChoice(store, ChildOptions::volumeVoiceKey, log,
