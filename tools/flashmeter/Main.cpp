@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--fps", setup.framesPerSecond, "frames measured a second")
         ->check(CLI::PositiveNumber);
+    ff::FlashRules rules;
+    app.add_option("--area", rules.area, "the share of the screen that must swing together")
+        ->check(CLI::Range(0.0, 1.0));
     app.add_option("--work", work, "the scratch folder for the frames read back");
     CLI11_PARSE(app, argc, argv);
     setup.assets = assets;
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
                 setup.calm = calm;
                 setup.taps = taps;
                 setup.scratch = std::filesystem::path(work) / scene;
-                const ff::FlashFigures figures = ff::MeasureFlashes(setup);
+                const ff::FlashFigures figures = ff::MeasureFlashes(setup, rules);
                 if (!figures.drawn) {
                     std::fprintf(stderr, "%s: %s\n", scene.c_str(), figures.error.c_str());
                     return 2;
