@@ -57,6 +57,22 @@ TEST(FlashMeasureTest, CountsOpposingSwingsOverAQuarterOfTheScreen) {
     }
 }
 
+// Something bright moving across a dark screen, however wide, flashes each place it passes
+// once, not the screen.
+TEST(FlashMeasureTest, ABarSweepingAcrossIsNoFlash) {
+    FlashMeasure measure;
+    for (int frame = 0; frame < 120; ++frame) {
+        std::vector<std::uint32_t> rgba(kSide * kSide, 0xff000000u);
+        const int left = frame - kSide / 2;  // half the screen wide, a screen a second
+        for (int y = 0; y < kSide; ++y)
+            for (int x = std::max(0, left); x < std::min(kSide, left + kSide / 2); ++x)
+                rgba[static_cast<std::size_t>(y) * kSide + x] = 0xffffffffu;
+        measure.Add(frame / 60.0, kSide, kSide, rgba);
+    }
+    EXPECT_EQ(measure.MostInASecond(), 0);
+    EXPECT_LE(measure.WidestShare(), 0.25f);
+}
+
 // A fade to white and back over a second is one flash, however gently its frames step.
 TEST(FlashMeasureTest, ASlowFadeCountsOnceAtItsFullSwing) {
     FlashMeasure measure;
@@ -67,7 +83,7 @@ TEST(FlashMeasureTest, ASlowFadeCountsOnceAtItsFullSwing) {
         measure.Add(t, kSide, kSide, Frame(level));
     }
     EXPECT_EQ(measure.Flashes().size(), 1u);
-    EXPECT_EQ(measure.Swings(), 2);
+    EXPECT_FLOAT_EQ(measure.WidestShare(), 1.0f);
 }
 
 // The busiest scene for taps: no second of it flashes more than three times.

@@ -9,6 +9,8 @@ namespace ff {
 
 namespace {
 
+constexpr double kNever = -1e9;
+
 // sRGB to linear light, for each byte value.
 std::array<float, 256> LinearTable() {
     std::array<float, 256> table{};
@@ -59,31 +61,21 @@ void FlashMeasure::Add(double seconds, int width, int height,
         for (std::size_t i = 0; i < now.size(); ++i) squares[i].from = now[i];
         return;
     }
-    std::size_t rising = 0, falling = 0;
+    std::size_t together = 0;
     for (std::size_t i = 0; i < now.size(); ++i) {
         Step(squares[i], now[i], seconds);
-        if (seconds - squares[i].swungAt >= rules.together) continue;
-        if (squares[i].heading > 0)
-            ++rising;
-        else if (squares[i].heading < 0)
-            ++falling;
+        if (seconds - squares[i].flashedAt < rules.together) ++together;
     }
-    const auto needed = static_cast<std::size_t>(rules.area * static_cast<float>(now.size()));
-    for (const int heading : {rising > needed ? 1 : 0, falling > needed ? -1 : 0}) {
-        if (heading == 0 || heading == lastSwing) continue;
-        // Each second swing after a turn closes a flash: up and down is one, not two.
-        ++swings;
-        if (lastSwing == -heading && ++halfway == 2) {
-            flashes.push_back(seconds);
-            halfway = 0;
-        } else if (lastSwing == 0) {
-            halfway = 1;
-        }
-        lastSwing = heading;
-    }
+    const float share = static_cast<float>(together) / static_cast<float>(now.size());
+    widest = std::max(widest, share);
+    if (share <= rules.area) return;
+    // A flash of the screen; the squares' flashes in it are spent, so the next needs new ones.
+    flashes.push_back(seconds);
+    for (Square& square : squares) square.flashedAt = kNever;
 }
 
-// Going on the same way moves the point a square swings from; a turn must swing in full.
+// Going on the same way moves the point a square turns at; a turn must swing in full, and
+// every second full swing closes a flash of that square.
 void FlashMeasure::Step(Square& square, float luminance, double seconds) const {
     const float change = luminance - square.from;
     if (square.heading != 0 && change * static_cast<float>(square.heading) >= 0.0f) {
@@ -94,7 +86,8 @@ void FlashMeasure::Step(Square& square, float luminance, double seconds) const {
         return;
     square.heading = change > 0 ? 1 : -1;
     square.from = luminance;
-    square.swungAt = seconds;
+    if (square.halfway) square.flashedAt = seconds;
+    square.halfway = !square.halfway;
 }
 
 int FlashMeasure::MostInASecond() const {

@@ -114,7 +114,7 @@ FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules)
         return figures;
     }
     figures.drawn = true;
-    figures.swings = measure.Swings();
+    figures.widestShare = measure.WidestShare();
     figures.flashes = static_cast<int>(measure.Flashes().size());
     figures.mostInASecond = measure.MostInASecond();
     return figures;

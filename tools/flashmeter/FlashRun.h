@@ -27,7 +27,7 @@ struct FlashFigures {
     bool drawn = false;  // false when the run could not be drawn
     std::string error;
     int frames = 0;
-    int swings = 0;
+    float widestShare = 0;  // of the screen flashing together, 0 to 1
     int flashes = 0;
     int mostInASecond = 0;
 };

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     setup.assets = assets;
     int worst = 0;
-    std::printf("%-14s %-7s %-5s %7s %7s %8s %10s\n", "scene", "motion", "taps", "frames", "swings",
-                "flashes", "most in 1s");
+    std::printf("%-14s %-7s %-5s %7s %8s %8s %10s\n", "scene", "motion", "taps", "frames",
+                "widest %", "flashes", "most in 1s");
     for (const std::string& scene : scenes)
         for (const bool calm : {false, true})
             for (const bool taps : {false, true}) {
@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "%s: %s\n", scene.c_str(), figures.error.c_str());
                     return 2;
                 }
-                std::printf("%-14s %-7s %-5s %7d %7d %8d %10d\n", scene.c_str(),
+                std::printf("%-14s %-7s %-5s %7d %8.1f %8d %10d\n", scene.c_str(),
                             calm ? "calm" : "lively", taps ? "yes" : "no", figures.frames,
-                            figures.swings, figures.flashes, figures.mostInASecond);
+                            100.0 * figures.widestShare, figures.flashes, figures.mostInASecond);
                 std::fflush(stdout);
                 worst = std::max(worst, figures.mostInASecond);
             }
