@@ -117,6 +117,7 @@ FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules)
     figures.widestShare = measure.WidestShare();
     figures.flashes = static_cast<int>(measure.Flashes().size());
     figures.mostInASecond = measure.MostInASecond();
+    figures.flashTimes = measure.Flashes();
     return figures;
 #endif
 }

@@ -30,6 +30,7 @@ struct FlashFigures {
     float widestShare = 0;  // of the screen flashing together, 0 to 1
     int flashes = 0;
     int mostInASecond = 0;
+    std::vector<double> flashTimes;  // game seconds at which each flash closed
 };
 
 FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules = {});

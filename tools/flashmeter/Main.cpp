@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     ff::FlashRules rules;
     app.add_option("--area", rules.area, "the share of the screen that must swing together")
         ->check(CLI::Range(0.0, 1.0));
+    bool list = false;
+    app.add_flag("--list", list, "print the moment of every flash");
     app.add_option("--work", work, "the scratch folder for the frames read back");
     CLI11_PARSE(app, argc, argv);
     setup.assets = assets;
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
                 std::printf("%-14s %-7s %-5s %7d %8.1f %8d %10d\n", scene.c_str(),
                             calm ? "calm" : "lively", taps ? "yes" : "no", figures.frames,
                             100.0 * figures.widestShare, figures.flashes, figures.mostInASecond);
+                if (list)
+                    for (const double t : figures.flashTimes)
+                        std::printf("    flash at %.3f s\n", t);
                 std::fflush(stdout);
                 worst = std::max(worst, figures.mostInASecond);
             }

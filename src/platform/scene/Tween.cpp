@@ -74,10 +74,12 @@ constexpr float kCalmShakeAlpha = 0.7f;
 constexpr const char* kCalmEase = "easeInOutSine";
 
 // Whether calm motion eases this tween gently: every scale (a zoom), and the moves and
-// turns whose curve overshoots or springs.
+// turns whose curve overshoots, springs or leaps off (the exponential ones, which cover most
+// of their way in the first tenth of their time).
 bool EasedCalmly(TweenKind kind, const std::string& ease) {
     if (kind == TweenKind::Scale) return true;
-    const bool lively = ease == "easeOutBack" || ease == "spring";
+    const bool lively = ease == "easeOutBack" || ease == "spring" || ease == "easeOutExpo" ||
+                        ease == "easeInOutExpo";
     return lively && (kind == TweenKind::Move || kind == TweenKind::Rotate);
 }
 

@@ -49,6 +49,7 @@ TEST_F(CalmTweenTest, CalmTweensEndAtTheSamePlaceAndTimeOnGentlerCurves) {
         {"a zoom", TweenKind::Scale, "easeOutExpo", true},
         {"a bouncing move", TweenKind::Move, "easeOutBack", true},
         {"a springing move", TweenKind::Move, "spring", true},
+        {"a move that leaps off", TweenKind::Move, "easeOutExpo", true},
         {"a plain move", TweenKind::Move, "easeOutQuad", false},
     };
     for (const auto& c : cases) {
