@@ -16,6 +16,7 @@
 #include "ParentsRun.h"
 #include "ScratchDir.h"
 #include "TestGame.h"
+#include "behaviours/CalmZoom.h"
 #include "catalogue/ChildOptions.h"
 #include "catalogue/GameState.h"
 #include "menu/HandLayout.h"
@@ -366,6 +367,33 @@ TEST_F(ChildOptionsGameTest, CalmMotionKeepsTheTimetable) {
             EXPECT_EQ(timetable(true, false), lively);
             EXPECT_EQ(timetable(true, true), lively);
         }
+}
+
+// Calm, the big hand zooms a part of the way onto each finger and comes back to rest as ever.
+TEST_F(ChildOptionsGameTest, CalmTheHandZoomsPartOfTheWayAndComesBackToRest) {
+    for (const char* scene : {"rhyme", "eggBreakGame"}) {
+        SCOPED_TRACE(scene);
+        auto widest = [scene](const json& prefs) {
+            test::ScratchDir dir;
+            auto game = Scene(scene, prefs, dir);
+            float most = 0.0f;
+            bool restedAfter = false;  // back at its own size after a zoom
+            for (int frame = 0; frame < 60 * 40; ++frame) {
+                game->Session().Step();
+                // Shown once the family has come on.
+                if (const ObjectRef hand = game->Get().Find("RotateHand")) {
+                    most = std::max(most, hand->LocalScale().x);
+                    restedAfter |= most > 1.2f && hand->LocalScale().x == 1.0f;
+                }
+            }
+            EXPECT_TRUE(restedAfter);
+            return most;
+        };
+        const float lively = widest(json::object());
+        const float calm = widest({{"REDUCED_MOTION", 1}});
+        EXPECT_GT(lively, 1.5f);
+        EXPECT_NEAR(calm - 1.0f, (lively - 1.0f) * kCalmZoomShare, 0.02f);
+    }
 }
 
 }  // namespace
