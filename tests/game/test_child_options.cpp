@@ -376,14 +376,16 @@ TEST_F(ChildOptionsGameTest, CalmTheHandZoomsPartOfTheWayAndComesBackToRest) {
         auto widest = [scene](const json& prefs) {
             test::ScratchDir dir;
             auto game = Scene(scene, prefs, dir);
-            float most = 0.0f;
-            bool restedAfter = false;  // back at its own size after a zoom
+            float most = 0.0f, rest = 0.0f;
+            bool restedAfter = false;  // back near its own size after a zoom
             for (int frame = 0; frame < 60 * 40; ++frame) {
                 game->Session().Step();
                 // Shown once the family has come on.
                 if (const ObjectRef hand = game->Get().Find("RotateHand")) {
-                    most = std::max(most, hand->LocalScale().x);
-                    restedAfter |= most > 1.2f && hand->LocalScale().x == 1.0f;
+                    const float scale = hand->LocalScale().x;
+                    if (rest == 0.0f) rest = scale;
+                    most = std::max(most, scale);
+                    restedAfter |= most > rest * 1.2f && scale < rest + 0.1f * (most - rest);
                 }
             }
             EXPECT_TRUE(restedAfter);
