@@ -73,14 +73,13 @@ double PerTick(Ticks length) {
 constexpr float kCalmShakeAlpha = 0.7f;
 constexpr const char* kCalmEase = "easeInOutSine";
 
-// Whether calm motion eases this tween gently: every scale (a zoom), and the moves and
-// turns whose curve overshoots, springs or leaps off (the exponential ones, which cover most
-// of their way in the first tenth of their time).
+// Whether calm motion eases this tween gently: the moves, turns and zooms whose curve
+// overshoots or springs. The others keep their curves, since a scene may stop a tween before
+// its end and count on how far that curve has gone by then.
 bool EasedCalmly(TweenKind kind, const std::string& ease) {
-    if (kind == TweenKind::Scale) return true;
-    const bool lively = ease == "easeOutBack" || ease == "spring" || ease == "easeOutExpo" ||
-                        ease == "easeInOutExpo";
-    return lively && (kind == TweenKind::Move || kind == TweenKind::Rotate);
+    const bool lively = ease == "easeOutBack" || ease == "spring";
+    return lively && kind != TweenKind::Fade && kind != TweenKind::Shake &&
+           kind != TweenKind::Value;
 }
 
 template <class Part>

@@ -65,9 +65,9 @@ class TweenSystem {
     // The game time at which tweens started from now on begin.
     void SetClockTicks(Ticks now) { clock = now; }
     void SetClock(double now) { SetClockTicks(NearestTicks(now)); }
-    // Calm motion: scales, and moves and turns that overshoot or leap off, ease in and out
-    // gently over the same time to the same end; a shake becomes a soft fade of the same
-    // length. What runs already goes on as it started.
+    // Calm motion: moves, turns and scales that overshoot or spring ease in and out gently
+    // over the same time to the same end; a shake becomes a soft fade of the same length.
+    // What runs already goes on as it started.
     void SetCalm(bool on) { calm = on; }
     bool Calm() const { return calm; }
 

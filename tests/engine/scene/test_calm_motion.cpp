@@ -42,14 +42,14 @@ struct CalmCase {
     bool gentled;  // whether calm motion changes its curve
 };
 
-// Calm or lively, a tween ends where and when it was asked to; calm, a zoom or an overshooting
-// move rises gently (slower at first than easeOutExpo or easeOutBack), a plain move as ever.
+// Calm or lively, a tween ends where and when it was asked to; calm, an overshooting or
+// springing zoom or move rises gently (slower at first), a plain one as ever.
 TEST_F(CalmTweenTest, CalmTweensEndAtTheSamePlaceAndTimeOnGentlerCurves) {
     const std::vector<CalmCase> cases = {
-        {"a zoom", TweenKind::Scale, "easeOutExpo", true},
+        {"a bouncing zoom", TweenKind::Scale, "easeOutBack", true},
         {"a bouncing move", TweenKind::Move, "easeOutBack", true},
         {"a springing move", TweenKind::Move, "spring", true},
-        {"a move that leaps off", TweenKind::Move, "easeOutExpo", true},
+        {"a plain zoom", TweenKind::Scale, "easeOutExpo", false},
         {"a plain move", TweenKind::Move, "easeOutQuad", false},
     };
     for (const auto& c : cases) {
