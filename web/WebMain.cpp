@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,12 @@ EM_JS(int, SnapshotAsked, (), {
 
 // Set by the page once every file of the second package is written (web/shell.js).
 EM_JS(int, LaterFilesWritten, (), { return Module.ffLaterWritten ? 1 : 0; });
+
+// Whether the browser asks for reduced motion (a system setting the page can read).
+EM_JS(int, PageAsksForReducedMotion, (), {
+    return typeof matchMedia === "function" &&
+           matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 // clang-format on
 
 struct WebGame {
@@ -181,6 +188,8 @@ int main(int argc, char** argv) {
     }
     // The page is the game's screen: SdlHost treats it as full screen (no key leaves the
     // game), and the page itself asks the browser for the whole screen on the first touch.
+    // The game reads the system's wish for calm motion where a desktop gives it.
+    if (PageAsksForReducedMotion() != 0) setenv("FF_REDUCED_MOTION", "1", 1);
     game.options.headless = false;
     game.options.windowed = false;
     game.options.assetDir = kAssetDir;

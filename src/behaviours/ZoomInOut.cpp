@@ -1,9 +1,17 @@
 #include "behaviours/ZoomInOut.h"
 
 #include "platform/scene/FieldBinder.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/Tween.h"
 
 namespace ff {
+
+namespace {
+
+// How much of its swing a pulse keeps in calm motion.
+constexpr float kCalmSwing = 0.25f;
+
+}  // namespace
 
 ZoomInOut::ZoomInOut() {
     DefineOperation("StopAnimation", [this] { StopAnimation(); });
@@ -33,7 +41,10 @@ Routine ZoomInOut::StartMoving() {
     i = 0;
     while (move) {
         if (i == 0) {
-            tweens.ScaleTo(self, ZoomScale, pulse);
+            const bool calm = GetRuntime().CalmMotion();
+            tweens.ScaleTo(
+                self, calm ? InitialScale + (ZoomScale - InitialScale) * kCalmSwing : ZoomScale,
+                pulse);
             i = 1;
         } else {
             tweens.ScaleTo(self, InitialScale, pulse);

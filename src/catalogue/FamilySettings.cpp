@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "catalogue/ChildOptions.h"
 #include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
 #include "catalogue/SharedPrefSettings.h"
@@ -82,7 +83,7 @@ void FamilySettings::HideSettingsCanvas() {
     if (state.playMinutes != PlayTimeLimit::kNoLimit)
         SharedPrefSettings::SetPlayTime(state, Prefs(), Time());
     PreparePredicate(state, GetLog());
-    SetMix({state.musicOn, state.soundOn});
+    SetMix(MixOf(state.musicOn, state.soundOn, state.childOptions));
     PlaySound();
     if (settingsCanvas) settingsCanvas->SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ChildOptions.h"
 #include "catalogue/DataTable.h"
 
 namespace ff {
@@ -47,6 +48,10 @@ struct GameState {
     bool wordLighting = true;
     // One-switch play: the step in milliseconds at which the offered thing moves on; 0 off.
     std::int32_t switchScanMs = 0;
+    // The left-handed layout, calm motion and the three volumes (see ChildOptions), and
+    // whether the system asks for calm motion (read at start-up).
+    ChildOptions childOptions;
+    bool systemCalmMotion = false;
     std::int32_t playMinutes = 0;
     double playStart = 0.0;
     std::int32_t playDay = 0;

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CharacterSets.h"
+#include "catalogue/ChildOptions.h"
 #include "catalogue/FamilySettings.h"
 #include "catalogue/GameState.h"
 #include "catalogue/PlayTimeLimit.h"
@@ -35,7 +36,9 @@ void PrepareRun(Runtime& runtime, GameState& state, const SetPictures& picturesO
     SharedPrefSettings::GetSharedPrefs(state, runtime.Prefs(), runtime.GetLog());
     FamilySettings::PreparePredicate(state, runtime.GetLog());
     SharedPrefSettings::GetParentsControls(state, runtime.Prefs(), runtime.GetLog());
-    runtime.SetMix({state.musicOn, state.soundOn});
+    state.childOptions = ReadChildOptions(runtime.Prefs(), runtime.GetLog());
+    state.systemCalmMotion = SystemAsksForCalmMotion();
+    PutOptionsInForce(runtime, state);
     SharedPrefSettings::GetPlayTime(state, runtime.Prefs(), runtime.GetLog(),
                                     PlayTimeLimit::DayOf(runtime.GetCalendar().LocalNow()),
                                     runtime.Time());

@@ -1,6 +1,7 @@
 #include "menu/CameraResize.h"
 
 #include "catalogue/GameState.h"
+#include "menu/HandLayout.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/FieldBinder.h"
 #include "platform/scene/Runtime.h"
@@ -27,6 +28,10 @@ void CameraResize::Awake() {
     }
     aspect = state.aspect;
     if (Scenes().ActiveSceneName().find("rhyme") == std::string::npos) Resize();
+}
+
+void CameraResize::Start() {
+    FollowHand(World(), Scenes().ActiveSceneName(), Service<GameState>().childOptions.leftHanded);
 }
 
 void CameraResize::Resize() {

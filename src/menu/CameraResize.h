@@ -18,6 +18,8 @@ class CameraResize final : public Behaviour {
     const char* TypeName() const override { return kTypeName; }
     void Fields(FieldBinder& binder) override;
     void Awake() override;
+    // Puts the scene in the chosen hand's layout once all its objects are there.
+    void Start() override;
 
     void Resize();
 

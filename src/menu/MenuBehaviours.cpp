@@ -2,6 +2,7 @@
 
 #include "menu/Bedtime.h"
 #include "menu/CameraResize.h"
+#include "menu/ChildOptionsPanel.h"
 #include "menu/Goodnight.h"
 #include "menu/HoldRing.h"
 #include "menu/MenuButtons.h"
@@ -28,6 +29,7 @@ void RegisterMenuBehaviours(BehaviourRegistry& registry) {
     registry.Add<Bedtime>();
     registry.Add<VoiceRecording>();
     registry.Add<SwitchScanChoice>();
+    registry.Add<ChildOptionsPanel>();
 }
 
 }  // namespace ff

@@ -47,6 +47,8 @@ class MenuButtons final : public Behaviour {
     void PlaySound();
     void enableMenuButtons();
 
+    // Whether its open buttons are on the left-handed side now (see HandLayout).
+    bool buttonsMirrored = false;
     ObjectRef quitCanvas;
     StoreLinks links;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/ChildOptions.h"
 #include "catalogue/GameState.h"
 #include "catalogue/RecordedVoices.h"
 #include "platform/media/AudioCapture.h"
@@ -124,7 +125,7 @@ void VoiceRecording::StartCapture() {
     heard = MonoSound{{}, kCaptureRate};
     step = Step::kRecording;
     // The microphone hears the parent, not the menu's music.
-    SetMix({false, Service<GameState>().soundOn});
+    SetMix(MixOf(false, Service<GameState>().soundOn, Service<GameState>().childOptions));
     stepEnd = Time() + kRecordSeconds;
     ShowStatus("Recording...");
 }
@@ -141,7 +142,7 @@ void VoiceRecording::TakeSound() {
 void VoiceRecording::StopCapture() {
     if (AudioCapture* capture = Capture()) capture->Close();
     const GameState& state = Service<GameState>();
-    SetMix({state.musicOn, state.soundOn});
+    SetMix(MixOf(state.musicOn, state.soundOn, state.childOptions));
 }
 
 void VoiceRecording::EndRecording() {

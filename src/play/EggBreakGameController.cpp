@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "behaviours/Animations.h"
+#include "behaviours/CalmZoom.h"
 #include "behaviours/RecordedVoice.h"
 #include "behaviours/Waving.h"
 #include "catalogue/CatalogueColumns.h"
@@ -361,9 +362,12 @@ Routine EggBreakGameController::ZoomAndMoveHandRoutine() {
     StopFingertipTweens();
     co_await WaitForSeconds{kSettle};
     if (RotateHand) {
-        tweens.ScaleTo(RotateHand, glm::vec3(kZoomScale), Over(kZoomSeconds));
-        tweens.MoveTo(RotateHand, zoomPositions[k], Over(kZoomSeconds));
-        tweens.RotateBy(RotateHand, {0.0f, 0.0f, rotateAngle[k]}, Over(kZoomSeconds));
+        const float share = ZoomShare(GetRuntime());
+        tweens.ScaleTo(RotateHand, PartWay(glm::vec3(1.0f), glm::vec3(kZoomScale), share),
+                       Over(kZoomSeconds));
+        tweens.MoveTo(RotateHand, PartWay(handInitialPosition, zoomPositions[k], share),
+                      Over(kZoomSeconds));
+        tweens.RotateBy(RotateHand, {0.0f, 0.0f, rotateAngle[k] * share}, Over(kZoomSeconds));
     }
     co_await WaitForSeconds{kZoomHold};
     StopFingertipTweens();

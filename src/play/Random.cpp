@@ -10,6 +10,7 @@
 #include "platform/scene/PhysicsParts.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SpriteRenderer.h"
+#include "platform/scene/Tween.h"
 #include "play/Fall.h"
 #include "play/OnCollision.h"
 #include "play/Rocket.h"
@@ -47,6 +48,9 @@ const glm::vec2 kKick{0.0f, 70.0f};
 constexpr float kKickAsideSeconds = 0.4f;
 constexpr float kBalloonRemoval = 0.1f;
 constexpr float kTapRemoval = 5.0f;
+// A tapped rocket's soft answer in calm motion: faded to this and back over these seconds.
+constexpr float kCalmFadedAlpha = 0.35f;
+constexpr float kCalmFadeSeconds = 1.5f;
 constexpr int kBabyRows = 30;
 
 bool IsBalloonPlay(int sceneNo) {
@@ -259,8 +263,12 @@ void Random::handleClicks(const ObjectRef& hit) {
     if (theObject == rocket.name && !rocket.Empty()) {
         PlayOnce(rocketPop);
         if (auto* collider = hit->Get<Collider2D>()) collider->enabled = false;
-        SwitchAnimations(*hit, true);
-        if (auto* body = hit->Get<Rigidbody2D>()) body->SetGravityScale(kRocketGravity);
+        if (GetRuntime().CalmMotion()) {
+            FadeAway(hit);
+        } else {
+            SwitchAnimations(*hit, true);
+            if (auto* body = hit->Get<Rigidbody2D>()) body->SetGravityScale(kRocketGravity);
+        }
         if (auto* sprite = hit->Get<SpriteRenderer>()) sprite->order = kRocketOrder;
     } else if (theObject == fruit.name && !fruit.Empty()) {
         PlayOnce(AnyOf(fruitPop));
@@ -273,6 +281,15 @@ void Random::handleClicks(const ObjectRef& hit) {
         HandleEgg(hit);
     }
     StartRemoval(theDestroyable, kTapRemoval);
+}
+
+// In calm motion a tapped rocket does not blast off: it goes on climbing as it did and fades
+// softly, so the answer is seen without a rush; it is removed when it always was.
+void Random::FadeAway(const ObjectRef& hit) {
+    TweenArgs soft;
+    soft.time = kCalmFadeSeconds;
+    soft.ease = "easeInOutSine";
+    Tweens().FadeFrom(hit, kCalmFadedAlpha, soft);
 }
 
 void Random::HandleEgg(const ObjectRef& hit) {

@@ -73,6 +73,7 @@ class Random final : public Behaviour {
     void handleBalloonClicks(const ObjectRef& hit);
     void handleClicks(const ObjectRef& hit);
     void HandleEgg(const ObjectRef& hit);
+    void FadeAway(const ObjectRef& hit);
     void Kick(SceneObject& hatchling, Rigidbody2D& body);
     void Hatch(SceneObject& egg);
     Routine DestroyObject(ObjectRef target, float delayTime);

@@ -2,6 +2,7 @@
 // member's finger, the finger's jump or swing, and the zoom back out.
 #include <cmath>
 
+#include "behaviours/CalmZoom.h"
 #include "catalogue/GameState.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Runtime.h"
@@ -48,9 +49,12 @@ Routine RhymeControllerBase::HereIamAnimation() {
 void RhymeControllerBase::ZoomIn() {
     const auto i = static_cast<std::size_t>(fingerIndex);
     TweenSystem& tweens = Tweens();
-    tweens.RotateBy(RotateHand, rotateAngle[i], TweenArgs{.time = kZoomTime});
-    tweens.ScaleTo(RotateHand, glm::vec3(2.0f), TweenArgs{.time = kZoomTime});
-    tweens.MoveTo(RotateHand, zoomPositions[i], TweenArgs{.time = kZoomTime});
+    const float share = ZoomShare(GetRuntime());
+    tweens.RotateBy(RotateHand, rotateAngle[i] * share, TweenArgs{.time = kZoomTime});
+    tweens.ScaleTo(RotateHand, PartWay(glm::vec3(1.0f), glm::vec3(2.0f), share),
+                   TweenArgs{.time = kZoomTime});
+    tweens.MoveTo(RotateHand, PartWay(handInitialPosition, zoomPositions[i], share),
+                  TweenArgs{.time = kZoomTime});
 }
 
 void RhymeControllerBase::ZoomOut() {

@@ -19,15 +19,16 @@ glm::vec2 Camera::WorldToScreen(const glm::vec3& world) const {
     glm::vec2 screen = GetRuntime().ScreenSize();
     glm::vec3 eye = Object().Position();
     float perPixel = UnitsPerPixel();
-    return {screen.x * 0.5f + (world.x - eye.x) / perPixel,
-            screen.y * 0.5f - (world.y - eye.y) / perPixel};
+    const float across = mirrored ? eye.x - world.x : world.x - eye.x;
+    return {screen.x * 0.5f + across / perPixel, screen.y * 0.5f - (world.y - eye.y) / perPixel};
 }
 
 glm::vec3 Camera::ScreenToWorld(const glm::vec2& point) const {
     glm::vec2 screen = GetRuntime().ScreenSize();
     glm::vec3 eye = Object().Position();
     float perPixel = UnitsPerPixel();
-    return {eye.x + (point.x - screen.x * 0.5f) * perPixel,
+    const float across = (point.x - screen.x * 0.5f) * perPixel;
+    return {mirrored ? eye.x - across : eye.x + across,
             eye.y - (point.y - screen.y * 0.5f) * perPixel, 0.0f};
 }
 

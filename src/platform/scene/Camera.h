@@ -18,6 +18,9 @@ class Camera final : public Component {
   public:
     float orthographicSize = 5.0f;
     Color background{0.53f, 0.81f, 0.98f, 1.0f};
+    // Shows the world left for right (the left-handed layout); touches are mirrored with it,
+    // so what a finger lands on is what it sees.
+    bool mirrored = false;
 
     // Width to height of the screen the camera draws on.
     float Aspect() const;
@@ -33,6 +36,7 @@ class Camera final : public Component {
         auto& o = static_cast<Camera&>(other);
         o.orthographicSize = orthographicSize;
         o.background = background;
+        o.mirrored = mirrored;
     }
 };
 

@@ -70,7 +70,7 @@ Random& ParticleSystem::Draws(Random& game) {
     return *own;
 }
 
-void ParticleSystem::Step(float dt, Random& game) {
+void ParticleSystem::Step(float dt, Random& game, float pace) {
     Random& random = Draws(game);
     if (playOnAwake && !autoStarted) {
         autoStarted = true;
@@ -103,10 +103,11 @@ void ParticleSystem::Step(float dt, Random& game) {
         Particle& p = particles[i];
         p.age += dt;
         if (p.age >= p.life) continue;
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
-        if (sway > 0.0f) p.position.x += std::cos(p.age * 2.0f + p.swayPhase) * sway * dt;
-        p.angle += p.spin * dt;
+        const float moved = dt * pace;
+        p.velocity.y -= gravity * moved;
+        p.position += p.velocity * moved;
+        if (sway > 0.0f) p.position.x += std::cos(p.age * 2.0f + p.swayPhase) * sway * moved;
+        p.angle += p.spin * moved;
         particles[kept] = p;
         pictureIndex[kept] = pictureIndex[i];
         ++kept;

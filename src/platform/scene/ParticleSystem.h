@@ -60,8 +60,9 @@ class ParticleSystem final : public Component {
     const Picture* PictureOf(size_t index) const;
 
     // Runtime side: advances by `dt` seconds, drawing from the game's `game` stream unless
-    // the system has its own.
-    void Step(float dt, Random& game);
+    // the system has its own. With a `pace` below 1 (calm motion) the particles fly, fall
+    // and spin that much slower; they are made and fade out as ever.
+    void Step(float dt, Random& game, float pace = 1.0f);
 
     void CopyTo(Component& other) const override;
 

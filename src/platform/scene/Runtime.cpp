@@ -66,6 +66,11 @@ void Runtime::SetMix(const AudioMix& newMix) {
         for (auto* source : root->GetInSubtree<AudioSource>()) source->ApplyMix();
 }
 
+void Runtime::SetCalmMotion(bool on) {
+    calmMotion = on;
+    Tweens().SetCalm(on);
+}
+
 void Runtime::StepMusicLevel() {
     if (!musicLevel.Step(Time(), DeltaTime())) return;
     for (auto* root : world->Roots())
@@ -203,13 +208,18 @@ void Runtime::ReportLighting(TextLabel& label) {
 
 // ---- effects --------------------------------------------------------
 
+namespace {
+// How fast particles fly in calm motion: snow drifts, a burst opens softly.
+constexpr float kCalmParticlePace = 0.3f;
+}  // namespace
+
 void Runtime::StepEffects() {
     auto dt = static_cast<float>(DeltaTime());
     // Stepping changes nothing of the tree, so the world's list holds throughout.
     for (SceneObject* o : world->EffectObjects())
         for (auto& c : o->Components()) {
             if (auto* particles = dynamic_cast<ParticleSystem*>(c.get()))
-                particles->Step(dt, random);
+                particles->Step(dt, random, calmMotion ? kCalmParticlePace : 1.0f);
             else if (auto* animation = dynamic_cast<FrameAnimation*>(c.get()))
                 animation->Step(dt);
         }

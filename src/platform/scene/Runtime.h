@@ -168,6 +168,10 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     void SetMix(const AudioMix& newMix);
     // The music's gain under the rest now: dipped under voices, resting without touches.
     float MusicGain() const { return musicLevel.Gain(); }
+    // Calm motion for children whom quick motion upsets: gentle tweens (TweenSystem::SetCalm)
+    // and slower particles; no timetable changes with it.
+    void SetCalmMotion(bool on);
+    bool CalmMotion() const { return calmMotion; }
     bool MusicResting() const { return musicLevel.Resting(); }
     void KeepScreenAwake() { host.KeepScreenAwake(); }
     void SetTrace(Trace* t) { trace = t; }
@@ -243,6 +247,7 @@ class Runtime final : private SceneStage, private ObjectWorld::Owner {
     bool mute;
     AudioMix mix;
     MusicLevel musicLevel;
+    bool calmMotion = false;
     Log log;
     Random random;
     std::unique_ptr<Calendar> calendar = std::make_unique<SystemCalendar>();

@@ -69,6 +69,19 @@ double PerTick(Ticks length) {
     return perTick;
 }
 
+// The opacity a shake fades to in calm motion, from which it fades back.
+constexpr float kCalmShakeAlpha = 0.7f;
+constexpr const char* kCalmEase = "easeInOutSine";
+
+// Whether calm motion eases this tween gently: the moves, turns and zooms whose curve
+// overshoots or springs. The others keep their curves, since a scene may stop a tween before
+// its end and count on how far that curve has gone by then.
+bool EasedCalmly(TweenKind kind, const std::string& ease) {
+    const bool lively = ease == "easeOutBack" || ease == "spring";
+    return lively && kind != TweenKind::Fade && kind != TweenKind::Shake &&
+           kind != TweenKind::Value;
+}
+
 template <class Part>
 void CollectFades(const SceneObject& root, float alpha, std::vector<FadeTarget>& out) {
     for (Part* part : root.GetInSubtree<Part>()) {
@@ -110,7 +123,7 @@ struct TweenSystem::Spec {
 
     bool SameAs(const Spec& other) const {
         return given == other.given && valueFrom == other.valueFrom && valueTo == other.valueTo &&
-               args == other.args && operation == other.operation;
+               args == other.args && operation == other.operation && still == other.still;
     }
 
     TweenArgs args;
@@ -118,6 +131,7 @@ struct TweenSystem::Spec {
     glm::vec3 given;   // target, amount or start
     float valueFrom;
     float valueTo;
+    bool still = false;  // a shake in calm motion: its draws are taken, its pushes not made
     std::string operation;
     std::vector<FadeTarget> fades;  // found when the fade starts
 };
@@ -187,7 +201,16 @@ void TweenSystem::FadeFrom(const ObjectRef& object, float alpha, const TweenArgs
 }
 
 void TweenSystem::ShakePosition(const ObjectRef& object, glm::vec3 amount, const TweenArgs& args) {
-    Add(object, TweenKind::Shake, TweenOp::By, Spec{args, glm::abs(amount)});
+    // A calm shake stands still but still takes its draws, so the game's later draws stay.
+    Spec spec{args, glm::abs(amount)};
+    spec.still = calm;
+    Add(object, TweenKind::Shake, TweenOp::By, std::move(spec));
+
+    if (!calm) return;
+    TweenArgs soft = args;
+    soft.ease = kCalmEase;
+    soft.loop = LoopType::None;
+    FadeFrom(object, kCalmShakeAlpha, soft);
 }
 
 void TweenSystem::ValueTo(const ObjectRef& object, float from, float to,
@@ -236,7 +259,7 @@ void TweenSystem::Reset(Tween& tween, TweenKind kind, TweenOp op, Spec&& spec) {
     tween.start = clock + TicksFromSeconds(std::max(0.0f, args.delay));
     const Ticks length = TicksFromSeconds(args.time);
     tween.perTick = PerTick(length);
-    tween.ease = EaseByName(args.ease);
+    tween.ease = EaseByName(calm && EasedCalmly(kind, args.ease) ? kCalmEase : args.ease);
     tween.from = tween.to = glm::vec3(0.0f);
     tween.kind = kind;
     tween.op = op;
@@ -418,8 +441,11 @@ void TweenSystem::Apply(Tween& tween, SceneObject& object, float progress, float
             glm::vec3 p = tween.from;
             if (!atEnd) {
                 glm::vec3 reach = tween.spec->given * (1.0f - progress);
-                p += glm::vec3(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y),
-                               random.Range(-reach.z, reach.z));
+                // Built as it always was, so the draws come in the same order.
+                const glm::vec3 push =
+                    glm::vec3(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y),
+                              random.Range(-reach.z, reach.z));
+                if (!tween.spec->still) p += push;
             }
             if (local)
                 object.SetLocalPosition(p);

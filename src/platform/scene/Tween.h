@@ -65,6 +65,11 @@ class TweenSystem {
     // The game time at which tweens started from now on begin.
     void SetClockTicks(Ticks now) { clock = now; }
     void SetClock(double now) { SetClockTicks(NearestTicks(now)); }
+    // Calm motion: moves, turns and scales that overshoot or spring ease in and out gently
+    // over the same time to the same end; a shake becomes a soft fade of the same length.
+    // What runs already goes on as it started.
+    void SetCalm(bool on) { calm = on; }
+    bool Calm() const { return calm; }
 
   private:
     struct Spec;
@@ -94,6 +99,7 @@ class TweenSystem {
 
     Random& random;
     Ticks clock = 0;
+    bool calm = false;
     std::vector<ObjectTweens> entries;
     struct EntrySlot {
         std::uint32_t generation = 0;  // of the object whose entry it is; 0 for none
