@@ -83,14 +83,14 @@ TEST(ReadableText, EveryParentsLabelIsLargeAndStandsOutAt1080p) {
     EXPECT_GE(ExpectReadableLabels(*menu, "ParentsGate"), 14);  // title, numbers, keys, hint
     test::PassParentsCheck(menu->Game());
     menu->Game().Run(0.5);
-    // The switches, their words, the play-time choices, the word lighting, "Record my voice",
-    // the choice of one-switch play and the way to the child's options.
-    EXPECT_EQ(ExpectReadableLabels(*menu, "SettingsCanvas"), 23);
-    // The child's options: title, five rows' names, two hands, three motions, fifteen volumes
-    // and "Done".
+    // The switches, their words, the play-time choices, the word lighting, "Record my voice"
+    // and the way to the child's options.
+    EXPECT_EQ(ExpectReadableLabels(*menu, "SettingsCanvas"), 22);
+    // The child's options: title, five rows' names, two hands, three motions, fifteen volumes,
+    // the choice of one-switch play and "Done".
     test::TapNamed(menu->Game(), "childOptionsOpener(Clone)");
     menu->Game().Run(0.5);
-    EXPECT_EQ(ExpectReadableLabels(*menu, "childOptionsPanel"), 27);
+    EXPECT_EQ(ExpectReadableLabels(*menu, "childOptionsPanel"), 28);
     test::TapNamed(menu->Game(), "ChildOptionsDone");
     // The recording screen: its title, switch, line, words, status and eight buttons.
     test::TapNamed(menu->Game(), "VoiceOpen");

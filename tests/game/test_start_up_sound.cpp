@@ -101,7 +101,7 @@ TEST(StartUpSound, TheMenusMusicPlaysWholeFromItsFirstFrameThoughTheCardAnswersL
     EXPECT_EQ(heard.front().clip, "music/menu");
     EXPECT_EQ(heard.front().scene, "InitializingScene");
     AudioClip whole;
-    ASSERT_TRUE(FileDecoder().DecodeClip(std::string(FF_ASSET_DIR) + "/sounds/music/menu.wav",
+    ASSERT_TRUE(FileDecoder().DecodeClip(std::string(FF_ASSET_DIR) + "/sounds/music/menu.ogg",
                                          whole, error))
         << error;
     EXPECT_EQ(heard.front().samples, whole.samples.size());

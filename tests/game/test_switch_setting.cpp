@@ -127,6 +127,8 @@ TEST(SwitchScanSettingTest, AParentChoosesAPaceBehindTheCheckAndItIsKeptAndPlaye
         ASSERT_TRUE(game.RunUntilScene("menu"));
         test::TapNamed(game, "SettingsButton", 2.1);
         test::PassParentsCheck(game);
+        test::TapNamed(game, "childOptionsOpener(Clone)");
+        game.Run(0.5);
         auto label = game.Get().Find("SwitchScanChoiceLabel");
         ASSERT_TRUE(label);
         EXPECT_EQ(label->Get<TextLabel>()->Text(), "One switch: off");
@@ -134,6 +136,7 @@ TEST(SwitchScanSettingTest, AParentChoosesAPaceBehindTheCheckAndItIsKeptAndPlaye
         test::TapNamed(game, "SwitchScanChoice");
         EXPECT_EQ(label->Get<TextLabel>()->Text(), "One switch: 2 s");
         EXPECT_EQ(game.State().switchScanMs, 2000);
+        test::TapNamed(game, "ChildOptionsDone");
         test::TapNamed(game, "SettingsDone");
         game.Run(0.5);
         // Back on the menu the ring goes round at once, and a tap on no control is the switch.

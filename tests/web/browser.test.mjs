@@ -436,7 +436,13 @@ test('one-switch play chosen in the settings: the ring ticks round the menu and 
   await WaitForEvent(page, (e) => e.clip === 'click', 10, 'the settings opening');
   await Sleep(500);
   const panel = await Snapshot(page);
-  await Touch(page, Centre(panel, 'SwitchScanChoice'));
+  // One-switch play is among the child's options, behind their button on the settings.
+  await Touch(page, Centre(panel, 'childOptionsOpener(Clone)'));
+  await Sleep(500);
+  const options = await Snapshot(page);
+  await Touch(page, Centre(options, 'SwitchScanChoice'));
+  await Sleep(300);
+  await Touch(page, Centre(options, 'ChildOptionsDone'));
   await Sleep(300);
   await Touch(page, Centre(panel, 'SettingsDone'));
   await WaitForEvent(page, (e) => e.ev === 'audio' && e.object === 'SwitchScan', 10, 'the ring moving on');
