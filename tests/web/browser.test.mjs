@@ -86,11 +86,11 @@ async function NewPage(context, width, height) {
 }
 
 const kTrace = '/trace.jsonl';
-// What a tablet may fetch before the menu shows: the first package (1.0 MB, its sounds Ogg
-// Vorbis and its pictures lossless WebP) and the program (3.3 MB; the voice library that sings
-// a parent's recordings is in the fitting worker, fetched later).
-// Counted on the wire: the server sends the program and the packages gzip-compressed.
-const kMenuBytes = 5 * 1000 * 1000;
+// What a tablet may fetch before the menu shows, counted on the wire (the server sends the
+// program and the packages gzip-compressed): the first package (0.7 MB, its sounds Ogg Vorbis
+// and its pictures WebP) and the program (1.3 MB compressed; the voice library that sings a
+// parent's recordings is in the fitting worker, fetched later).
+const kMenuBytes = 3 * 1000 * 1000;
 // The whole site on the wire, every file the offline worker keeps, the fitting worker too.
 const kSiteBytes = 12 * 1000 * 1000;
 // The worker program that sings a parent's recordings (web/FittingWorker.cpp): part of the
