@@ -21,7 +21,9 @@ function FilesUnder(dir) {
 
 const files = FilesUnder(site)
   .map((path) => relative(site, path).split('\\').join('/'))
-  .filter((name) => name !== 'sw.js')
+  // The server's gzip copies (web/compress-site.mjs) are the same files on the wire, not files
+  // of their own.
+  .filter((name) => name !== 'sw.js' && !name.endsWith('.gz'))
   .sort();
 if (!files.includes('index.html')) {
   console.error(`no index.html in ${site}: not a built site`);

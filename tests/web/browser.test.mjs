@@ -9,7 +9,7 @@
 // Run: node --test tests/web/ (after scripts/build-web.sh; tests/web/run.sh does both parts).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -29,10 +29,14 @@ const figures = {};
 let server;
 let browser;
 
-function FolderBytes(dir) {
+// The site's files (not their gzip copies) as they are stored, or as they go on the wire: the
+// gzip copy in place of a file that has one, as tests/web/serve.mjs sends it.
+function FolderBytes(dir, wire = false) {
   return readdirSync(dir, { withFileTypes: true }).reduce((sum, entry) => {
     const path = join(dir, entry.name);
-    return sum + (entry.isDirectory() ? FolderBytes(path) : statSync(path).size);
+    if (entry.isDirectory()) return sum + FolderBytes(path, wire);
+    if (path.endsWith('.gz')) return sum;
+    return sum + statSync(wire && existsSync(`${path}.gz`) ? `${path}.gz` : path).size;
   }, 0);
 }
 
@@ -82,10 +86,13 @@ async function NewPage(context, width, height) {
 }
 
 const kTrace = '/trace.jsonl';
-// What a tablet may fetch before the menu shows: the first package (1.0 MB, its sounds Ogg
-// Vorbis and its pictures lossless WebP) and the program (3.3 MB; the voice library that sings
-// a parent's recordings is in the fitting worker, fetched later).
-const kMenuBytes = 5 * 1000 * 1000;
+// What a tablet may fetch before the menu shows, counted on the wire (the server sends the
+// program and the packages gzip-compressed): the first package (0.7 MB, its sounds Ogg Vorbis
+// and its pictures WebP) and the program (1.3 MB compressed; the voice library that sings a
+// parent's recordings is in the fitting worker, fetched later).
+const kMenuBytes = 3 * 1000 * 1000;
+// The whole site on the wire, every file the offline worker keeps, the fitting worker too.
+const kSiteBytes = 12 * 1000 * 1000;
 // The worker program that sings a parent's recordings (web/FittingWorker.cpp): part of the
 // site, fetched by the page only once a line is recorded.
 const kFittingWorker = ['fingerfamily-fit.js', 'fingerfamily-fit.wasm'];
@@ -220,7 +227,8 @@ test('a cold start shows the loading screen, then the menu, drawn and moving', a
   await WaitForEvent(page, SceneEvent(['menu']), 30, 'menu');
   figures.loadingScreenFirstPaintMs = Math.round(paint);
   figures.menuAfterMs = Date.now() - started;
-  // What the page fetched before its first frame (the offline worker starts only then).
+  // What the page fetched before its first frame (the offline worker starts only then), as it
+  // came on the wire: encodedBodySize is the body before the browser undid its gzip.
   figures.bytesBeforeMenu = await page.evaluate(() =>
     performance
       .getEntriesByType('resource')
@@ -228,13 +236,28 @@ test('a cold start shows the loading screen, then the menu, drawn and moving', a
       .reduce((sum, entry) => sum + entry.encodedBodySize, document.documentElement.outerHTML.length),
   );
   figures.siteBytes = FolderBytes(site);
+  figures.siteWireBytes = FolderBytes(site, true);
   figures.fittingWorkerBytes = kFittingWorker.reduce((sum, file) => sum + statSync(join(site, file)).size, 0);
+  // The program came gzip-compressed: fewer bytes on the wire than it has.
+  const program = await page.evaluate(() =>
+    performance
+      .getEntriesByType('resource')
+      .filter((entry) => entry.name.endsWith('/fingerfamily.wasm'))
+      .map((entry) => ({ wire: entry.encodedBodySize, unpacked: entry.decodedBodySize })),
+  );
+  assert.equal(program.length, 1, 'the program was not fetched once');
+  assert.ok(program[0].wire < program[0].unpacked * 0.6, `the program came whole: ${JSON.stringify(program)}`);
+  figures.programWireBytes = program[0].wire;
   const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
   assert.deepEqual(fetched.filter(IsFittingWorker), [], 'the fitting worker came with the menu');
   // The menu comes with the first package; the rest follows while the child plays.
   assert.ok(
     figures.bytesBeforeMenu <= kMenuBytes,
     `${figures.bytesBeforeMenu} bytes fetched before the menu, more than ${kMenuBytes}`,
+  );
+  assert.ok(
+    figures.siteWireBytes <= kSiteBytes,
+    `the whole site is ${figures.siteWireBytes} bytes on the wire, more than ${kSiteBytes}`,
   );
 
   // The canvas fills the page at the device's pixel ratio.

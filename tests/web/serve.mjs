@@ -1,6 +1,8 @@
 // A tiny static server for the built site, on the loopback address only; the browser test
 // starts and stops it, and `node tests/web/serve.mjs build-web/site [PORT]` serves by hand.
-import { createReadStream, statSync } from 'node:fs';
+// Like nginx's gzip_static, it sends a file's gzip copy (NAME.gz, web/compress-site.mjs) with
+// Content-Encoding: gzip to a browser that accepts it.
+import { createReadStream, existsSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -20,7 +22,15 @@ const types = {
   '.css': 'text/css; charset=utf-8',
 };
 
-// Resolves with { url, close(), bytes() }; bytes() tells how much was sent so far.
+// The gzip copy of a file when the request accepts gzip and the site has one.
+function Encoded(request, file) {
+  const accepts = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+  const copy = `${file}.gz`;
+  return accepts && existsSync(copy) ? copy : null;
+}
+
+// Resolves with { url, close(), bytes() }; bytes() tells how much was sent so far, as it
+// went on the wire (compressed where it was).
 export function Serve(root, port = 0) {
   let sent = 0;
   const server = createServer((request, response) => {
@@ -32,22 +42,27 @@ export function Serve(root, port = 0) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const { size, mtime } = statSync(file);
+      const { mtime } = statSync(file);
       // A copy the browser already has is only revalidated, as by any ordinary server.
       const modified = mtime.toUTCString();
       if (request.headers['if-modified-since'] === modified) {
         response.writeHead(304, { 'Last-Modified': modified, 'Cache-Control': 'no-cache' }).end();
         return;
       }
+      const encoded = Encoded(request, file);
+      const sentFile = encoded || file;
+      const { size } = statSync(sentFile);
       response.writeHead(200, {
         'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Content-Length': size,
         'Last-Modified': modified,
         'Cache-Control': 'no-cache',
+        Vary: 'Accept-Encoding',
+        ...(encoded ? { 'Content-Encoding': 'gzip' } : {}),
       });
       sent += size;
       if (request.method === 'HEAD') response.end();
-      else createReadStream(file).pipe(response);
+      else createReadStream(sentFile).pipe(response);
     } catch {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
     }

@@ -23,17 +23,24 @@ constexpr double kSilence = -70.0;
 void AssetLog::SavePicture(const Canvas& canvas, const std::string& name) {
     const auto png = root_ / "pictures" / (name + ".png");
     const auto webp = root_ / "pictures" / (name + ".webp");
+    const auto exactCopy = ExactPictureDir(root_) / (name + ".webp");
     canvas.WritePng(png);
     // The smaller of the two is shipped; an earlier bake's other file is not left beside it.
     // The program's icons stay PNG: the desktop and the page take them as they are.
     const bool icon = name.rfind("icons/", 0) == 0;
-    const std::string lossless = icon ? std::string() : LosslessWebpOf(png);
-    const bool smaller = !lossless.empty() && lossless.size() < std::filesystem::file_size(png);
+    const ChosenWebp copy = icon ? ChosenWebp{} : SmallestLikeWebpOf(png);
+    const bool smaller = !copy.bytes.empty() && copy.bytes.size() < std::filesystem::file_size(png);
+    std::filesystem::remove(exactCopy);
     if (smaller) {
-        std::ofstream(webp, std::ios::binary) << lossless;
+        std::ofstream(webp, std::ios::binary) << copy.bytes;
         std::filesystem::remove(png);
     } else {
         std::filesystem::remove(webp);
+    }
+    // A copy not kept exact has its exact one beside the assets, for the tests to hold it to.
+    if (smaller && !copy.exact) {
+        std::filesystem::create_directories(exactCopy.parent_path());
+        std::ofstream(exactCopy, std::ios::binary) << copy.lossless;
     }
     std::lock_guard lock(mutex_);
     pictures_.push_back(

@@ -21,7 +21,8 @@ class AssetLog {
     const std::filesystem::path& Root() const { return root_; }
 
     // name like "sets/bear/dad" goes to pictures/sets/bear/dad.webp, or .png where that is
-    // smaller
+    // smaller; the WebP is lossy where it looks the same (WebpFile.h), its exact copy kept beside
+    // the assets
     void SavePicture(const Canvas& canvas, const std::string& name);
     // name like "voice/name_dad" goes to sounds/voice/name_dad.ogg, at the game's sample rate
     // and its kind's loudness (see Loudness.h); a clip too short to gain by Vorbis stays .wav

@@ -1,13 +1,19 @@
-// PNG pixels read with libpng's simple reader, encoded with libwebp's lossless coder.
+// PNG pixels read with libpng's simple reader, encoded with libwebp's lossless, near-lossless
+// and lossy coders, each copy not exact decoded again and measured against the drawing.
 #include "WebpFile.h"
+
+#include "Likeness.h"
 
 #include <png.h>
 #include <webp/decode.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace ff::baker {
@@ -36,29 +42,116 @@ int Append(const std::uint8_t* data, std::size_t size, const WebPPicture* pictur
     return 1;
 }
 
-}  // namespace
+struct Rgba {
+    std::vector<std::uint8_t> bytes;
+    int width = 0;
+    int height = 0;
+};
 
-std::string LosslessWebpOf(const std::filesystem::path& png) {
+Rgba ReadPng(const std::filesystem::path& png) {
     PngImage read;
     read.image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&read.image, png.c_str())) return {};
     read.image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(read.image));
-    if (!png_image_finish_read(&read.image, nullptr, rgba.data(), 0, nullptr)) return {};
+    Rgba rgba{std::vector<std::uint8_t>(PNG_IMAGE_SIZE(read.image)),
+              static_cast<int>(read.image.width), static_cast<int>(read.image.height)};
+    if (!png_image_finish_read(&read.image, nullptr, rgba.bytes.data(), 0, nullptr)) return {};
+    return rgba;
+}
 
-    WebPConfig config;
-    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort)) return {};
-    config.exact = 1;  // the colour of clear pixels is kept, so decoding gives the PNG's bytes
+std::string Encode(const Rgba& rgba, const WebPConfig& config) {
     WebpPicture out;
     out.picture.use_argb = 1;
-    out.picture.width = static_cast<int>(read.image.width);
-    out.picture.height = static_cast<int>(read.image.height);
-    if (!WebPPictureImportRGBA(&out.picture, rgba.data(), out.picture.width * 4)) return {};
+    out.picture.width = rgba.width;
+    out.picture.height = rgba.height;
+    if (!WebPPictureImportRGBA(&out.picture, rgba.bytes.data(), rgba.width * 4)) return {};
     std::string bytes;
     out.picture.writer = Append;
     out.picture.custom_ptr = &bytes;
     if (!WebPEncode(&config, &out.picture)) return {};
     return bytes;
+}
+
+std::string Lossless(const Rgba& rgba) {
+    WebPConfig config;
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort)) return {};
+    config.exact = 1;  // the colour of clear pixels is kept, so decoding gives the PNG's bytes
+    return Encode(rgba, config);
+}
+
+// libwebp's near-lossless level: 60 moves a busy pixel's channels by a few steps at most and
+// leaves flat colour alone. It may move alpha too, which the check then refuses.
+constexpr int kNearLossless = 60;
+
+std::string NearLossless(const Rgba& rgba) {
+    WebPConfig config;
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort)) return {};
+    config.exact = 1;
+    config.near_lossless = kNearLossless;
+    return Encode(rgba, config);
+}
+
+// Lossy colour (sharp chroma at the drawings' edges) over lossless alpha.
+std::string Lossy(const Rgba& rgba, float quality) {
+    WebPConfig config;
+    if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality)) return {};
+    config.use_sharp_yuv = 1;
+    config.alpha_quality = 100;
+    config.exact = 1;
+    config.method = kEffort;
+    return Encode(rgba, config);
+}
+
+// The lossy qualities tried: 75 holds the big soft skies and hills, 85 and 92 the smaller,
+// busier drawings.
+constexpr float kLossyQualities[] = {75.0f, 85.0f, 92.0f};
+
+// The likeness of a copy to the drawing; 0 when it changes any alpha or cannot be read.
+double LikenessOf(const std::string& copy, const Rgba& drawing) {
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> decoded = WebpRgba(copy, width, height);
+    if (width != drawing.width || height != drawing.height) return 0.0;
+    const RgbaView a{drawing.bytes, width, height}, b{decoded, width, height};
+    return SameAlpha(a, b) ? VisibleLikeness(a, b) : 0.0;
+}
+
+}  // namespace
+
+std::string LosslessWebpOf(const std::filesystem::path& png) {
+    const Rgba rgba = ReadPng(png);
+    return rgba.bytes.empty() ? std::string() : Lossless(rgba);
+}
+
+std::vector<std::uint8_t> WebpRgba(const std::string& bytes, int& width, int& height) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    width = 0;
+    height = 0;
+    const std::unique_ptr<std::uint8_t, decltype(&WebPFree)> decoded(
+        WebPDecodeRGBA(data, bytes.size(), &width, &height), &WebPFree);
+    if (!decoded) return {};
+    return {decoded.get(), decoded.get() + static_cast<std::size_t>(width) * height * 4};
+}
+
+ChosenWebp SmallestLikeWebpOf(const std::filesystem::path& png) {
+    const Rgba rgba = ReadPng(png);
+    if (rgba.bytes.empty()) return {};
+    ChosenWebp chosen;
+    chosen.lossless = Lossless(rgba);
+    chosen.bytes = chosen.lossless;
+    std::vector<std::string> copies = {NearLossless(rgba)};
+    for (float quality : kLossyQualities) copies.push_back(Lossy(rgba, quality));
+    std::sort(copies.begin(), copies.end(),
+              [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    for (const std::string& copy : copies) {
+        if (copy.empty() || copy.size() >= chosen.bytes.size()) continue;
+        const double likeness = LikenessOf(copy, rgba);
+        if (likeness < kLeastLikeness) continue;
+        chosen.bytes = copy;
+        chosen.exact = false;
+        chosen.likeness = likeness;
+        break;
+    }
+    return chosen;
 }
 
 cairo_surface_t* ReadBakedPicture(const std::filesystem::path& base) {
