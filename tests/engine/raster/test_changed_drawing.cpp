@@ -3,6 +3,7 @@
 // shortcuts (pictures copied, covered clears left out) change no pixel either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -341,6 +342,27 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// Dozens of small pictures each moved a pixel, their bounds before and after side by
+// side: a few rectangles hold them all, far from the whole frame.
+TEST(MergingRects, ManySmallMovesStayApartFromTheWholeFrame) {
+    std::vector<PixelRect> rects;
+    for (int i = 0; i < 40; ++i) {
+        const int x = 20 + i % 8 * 120, y = 30 + i / 8 * 190;
+        rects.push_back({x, y, x + 30, y + 30});
+        rects.push_back({x + 1, y + 1, x + 31, y + 31});
+    }
+    const std::vector<PixelRect> merged = MergeRects(rects, {1000, 1000});
+    EXPECT_LE(merged.size(), 16u);
+    long area = 0;
+    for (const PixelRect& rect : merged) area += rect.Area();
+    EXPECT_LT(area, 1000 * 1000 / 4);
+    for (const PixelRect& rect : rects)
+        EXPECT_TRUE(
+            std::any_of(merged.begin(), merged.end(),
+                        [&](const PixelRect& into) { return Intersection(rect, into) == rect; }))
+            << rect.x0 << ", " << rect.y0;
+}
 
 }  // namespace
 }  // namespace ff
