@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Just past a block's right and bottom edges: its last samples mix it.
                       ClearCase{"InkOnBlockEdges", 33, 25, {{16, 5}, {3, 24}, {32, 0}}},
                       ClearCase{"SmallerThanABlock", 5, 3, {{4, 2}}},
-                      ClearCase{"InkAtCornersAndCentre", 9, 9, {{0, 0}, {8, 8}, {4, 4}, {8, 0}, {0, 8}}}),
+                      ClearCase{
+                          "InkAtCornersAndCentre", 9, 9, {{0, 0}, {8, 8}, {4, 4}, {8, 0}, {0, 8}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClearBlocks, PixelsThatAreNotTheImagesAreUnknown) {
