@@ -10,6 +10,9 @@ namespace {
 // Beyond these many changes the changes are one rectangle holding them all.
 constexpr std::size_t kMostChanges = 64;
 constexpr std::size_t kMostRects = 16;
+// Up to these many changes are first joined with their neighbours in one pass, which
+// weighs each against those kept so far.
+constexpr std::size_t kMostJoined = 256;
 // Two rectangles are drawn as one when that draws no more than this many pixels
 // they do not hold: about what drawing one more rectangle costs. A share of their
 // own area instead would let a large one swallow its neighbours one by one.
@@ -53,6 +56,21 @@ bool MergeOnePair(std::vector<PixelRect>& rects, bool anyPair) {
     return true;
 }
 
+// Each rectangle in turn joins the first kept one worth merging with, or is kept.
+std::vector<PixelRect> JoinNeighbours(const std::vector<PixelRect>& rects) {
+    std::vector<PixelRect> kept;
+    for (const PixelRect& rect : rects) {
+        const auto near = std::find_if(kept.begin(), kept.end(), [&](const PixelRect& other) {
+            return WorthMerging(rect, other);
+        });
+        if (near == kept.end())
+            kept.push_back(rect);
+        else
+            *near = Union(*near, rect);
+    }
+    return kept;
+}
+
 }  // namespace
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -94,6 +112,9 @@ std::vector<PixelRect> MergeRects(std::vector<PixelRect> rects, glm::ivec2 size)
     const PixelRect frame{0, 0, size.x, size.y};
     for (PixelRect& rect : rects) rect = Intersection(rect, frame);
     std::erase_if(rects, [](const PixelRect& rect) { return rect.Empty(); });
+    // Many changes are mostly pictures moved a little, each one's bounds before and after
+    // side by side: one pass joins those, without weighing every pair against every other.
+    if (rects.size() > kMostChanges && rects.size() <= kMostJoined) rects = JoinNeighbours(rects);
     if (rects.size() > kMostChanges) {
         PixelRect all;
         for (const PixelRect& rect : rects) all = Union(all, rect);

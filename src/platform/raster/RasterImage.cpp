@@ -39,6 +39,7 @@ RasterImage RasterImage::FromRgba(const std::uint8_t* rgba, int width, int heigh
         }
     }
     image.opaque = opaque;
+    if (!opaque) image.clear = ClearBlocks(image.pixels, width, height);
     return image;
 }
 
@@ -59,6 +60,7 @@ RasterImage RasterImage::FromRgbaPixels(std::vector<std::uint32_t>&& rgba, int w
     image.height = height;
     image.pixels = std::move(rgba);
     image.opaque = opaque;
+    if (!opaque) image.clear = ClearBlocks(image.pixels, width, height);
     return image;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/raster/ClearBlocks.h"
+
 namespace ff {
 
 // Where a 32-bit pixel keeps each channel: the shift of red, green and blue; alpha
@@ -28,6 +30,7 @@ struct RasterImage {
     int height = 0;
     std::vector<std::uint32_t> pixels;  // width * height, row after row
     bool opaque = false;                // every alpha is 255: drawn without blending
+    ClearBlocks clear;                  // where it is clear, when not opaque
 
     // From straight-alpha bytes R, G, B, A in memory order, `pitch` bytes a row.
     static RasterImage FromRgba(const std::uint8_t* rgba, int width, int height, int pitch,

@@ -68,14 +68,17 @@ bool SpanAt(const std::array<glm::vec2, 4>& corners, int count, float y, int& fi
 
 // One row of a picture from `x` to `end`, its texel coordinates starting at (u, v)
 // and moving (du, dv) a pixel. Clamped: the row may reach past the picture's edges.
+// Where `clear` (if any) says a pixel's texels are clear, blending leaves it unread.
 template <bool kClamped, bool kTinted, bool kBlend>
 void SampleRow(const RasterImage& image, std::uint32_t* out, int count, std::int32_t u,
                std::int32_t v, std::int32_t du, std::int32_t dv,
-               const std::array<std::uint16_t, 4>& tint, int alphaShift) {
+               const std::array<std::uint16_t, 4>& tint, int alphaShift, const ClearBlocks* clear) {
     const std::uint32_t* texels = image.pixels.data();
     const int w = image.width, h = image.height;
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         int x0 = u >> 16, y0 = v >> 16;
+        if constexpr (kBlend && !kClamped)
+            if (clear && clear->Clear(x0, y0)) continue;
         int x1 = x0 + 1, y1 = y0 + 1;
         if constexpr (kClamped) {
             x0 = std::clamp(x0, 0, w - 1);
@@ -103,7 +106,7 @@ void SampleRow(const RasterImage& image, std::uint32_t* out, int count, std::int
 template <bool kTinted, bool kBlend>
 void SampleRowWide(const RasterImage& image, std::uint32_t* out, int count, std::int32_t u,
                    std::int32_t v, std::int32_t du, std::int32_t dv,
-                   const std::array<std::uint16_t, 4>& tint) {
+                   const std::array<std::uint16_t, 4>& tint, const ClearBlocks* clear) {
     const std::uint32_t* texels = image.pixels.data();
     const int w = image.width;
     const __m128i zero = _mm_setzero_si128();
@@ -112,6 +115,9 @@ void SampleRowWide(const RasterImage& image, std::uint32_t* out, int count, std:
         _mm_setr_epi16(static_cast<short>(tint[0]), static_cast<short>(tint[1]),
                        static_cast<short>(tint[2]), static_cast<short>(tint[3]), 0, 0, 0, 0);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
+        // Texels far apart in memory are slow to read: the clear ones are not read at all.
+        if constexpr (kBlend)
+            if (clear && clear->Clear(u >> 16, v >> 16)) continue;
         const std::uint32_t* top = texels + static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16);
         const __m128i upperTexels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
         const __m128i lowerTexels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top + w));
@@ -179,7 +185,8 @@ void SampleRowAcross(const RasterImage& image, std::uint32_t* out, int count, st
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(pixels, pixels));
     }
     if (i < count)
-        SampleRowWide<false, false>(image, out + i, count - i, u + 0x10000 * i, v, 0x10000, 0, {});
+        SampleRowWide<false, false>(image, out + i, count - i, u + 0x10000 * i, v, 0x10000, 0, {},
+                                    nullptr);
 }
 #endif
 
@@ -240,34 +247,36 @@ bool Holds(const glm::ivec4& outer, const PixelRect& inner) {
     return outer.x <= inner.x0 && outer.y <= inner.y0 && outer.z >= inner.x1 && outer.w >= inner.y1;
 }
 
-// `shortcuts`: rows one texel a pixel across mixed two pixels at a time.
+// `shortcuts`: rows one texel a pixel across mixed two pixels at a time, and the
+// picture's clear blocks left unread.
 template <bool kClamped>
 void SampleRowAs(bool shortcuts, bool tinted, bool blend, const RasterImage& image,
                  std::uint32_t* out, int count, std::int32_t u, std::int32_t v, std::int32_t du,
                  std::int32_t dv, const std::array<std::uint16_t, 4>& tint, int alphaShift) {
+    const ClearBlocks* clear = shortcuts && image.clear.Known() ? &image.clear : nullptr;
 #ifdef __SSE2__
     if (!kClamped && alphaShift == 24) {
         if (shortcuts && !tinted && !blend && du == 0x10000 && dv == 0)
             SampleRowAcross(image, out, count, u, v);
         else if (tinted && blend)
-            SampleRowWide<true, true>(image, out, count, u, v, du, dv, tint);
+            SampleRowWide<true, true>(image, out, count, u, v, du, dv, tint, clear);
         else if (tinted)
-            SampleRowWide<true, false>(image, out, count, u, v, du, dv, tint);
+            SampleRowWide<true, false>(image, out, count, u, v, du, dv, tint, clear);
         else if (blend)
-            SampleRowWide<false, true>(image, out, count, u, v, du, dv, tint);
+            SampleRowWide<false, true>(image, out, count, u, v, du, dv, tint, clear);
         else
-            SampleRowWide<false, false>(image, out, count, u, v, du, dv, tint);
+            SampleRowWide<false, false>(image, out, count, u, v, du, dv, tint, clear);
         return;
     }
 #endif
     if (tinted && blend)
-        SampleRow<kClamped, true, true>(image, out, count, u, v, du, dv, tint, alphaShift);
+        SampleRow<kClamped, true, true>(image, out, count, u, v, du, dv, tint, alphaShift, clear);
     else if (tinted)
-        SampleRow<kClamped, true, false>(image, out, count, u, v, du, dv, tint, alphaShift);
+        SampleRow<kClamped, true, false>(image, out, count, u, v, du, dv, tint, alphaShift, clear);
     else if (blend)
-        SampleRow<kClamped, false, true>(image, out, count, u, v, du, dv, tint, alphaShift);
+        SampleRow<kClamped, false, true>(image, out, count, u, v, du, dv, tint, alphaShift, clear);
     else
-        SampleRow<kClamped, false, false>(image, out, count, u, v, du, dv, tint, alphaShift);
+        SampleRow<kClamped, false, false>(image, out, count, u, v, du, dv, tint, alphaShift, clear);
 }
 
 }  // namespace

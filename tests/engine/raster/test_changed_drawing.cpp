@@ -3,7 +3,9 @@
 // shortcuts (pictures copied, covered clears left out) change no pixel either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -259,6 +261,53 @@ TEST(ChangedDrawing, CopiedAndCoveredPicturesShowWhatSamplingShows) {
             << "frame " << i;
 }
 
+// Clear but for a disc and a box of random pixels of any alpha, as a character's picture
+// is; the box starts on the texels just past the first blocks of clear texels.
+RasterImage Blob(Random& random, int width, int height) {
+    std::vector<std::uint8_t> bytes;
+    const glm::vec2 centre(width * 0.45f, height * 0.55f);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool inside = glm::length(glm::vec2(x, y) - centre) < height * 0.3f ||
+                                (x >= 16 && x < 30 && y >= 8 && y < 24);
+            for (int c = 0; c < 3; ++c)
+                bytes.push_back(static_cast<std::uint8_t>(random.Range(0, 255)));
+            bytes.push_back(inside ? static_cast<std::uint8_t>(random.Range(1, 255)) : 0);
+        }
+    return RasterImage::FromRgba(bytes.data(), width, height, width * 4, {});
+}
+
+std::array<glm::vec2, 4> Turned(glm::vec2 centre, glm::vec2 half, float angle) {
+    const glm::vec2 across = half.x * glm::vec2(std::cos(angle), std::sin(angle));
+    const glm::vec2 down = half.y * glm::vec2(-std::sin(angle), std::cos(angle));
+    return {centre - across - down, centre + across - down, centre + across + down,
+            centre - across + down};
+}
+
+// See-through pictures with wide clear parts, turned, zoomed in and squeezed, tinted or
+// not, over a background: leaving their clear texels unread changes no pixel.
+TEST(ChangedDrawing, TurnedPicturesWithClearPartsShowWhatSamplingShows) {
+    const Pictures pictures;
+    Random random(5);
+    const RasterImage blob = Blob(random, 45, 38);
+    const auto drawn = [&](bool shortcuts, float angle, glm::vec2 half, Color tint) {
+        SoftRaster raster(1);
+        raster.SetShortcuts(shortcuts);
+        std::vector<std::uint32_t> pixels(kSize.x * kSize.y, kPoison);
+        raster.Begin(kSize, Color{0.1f, 0.2f, 0.3f, 1});
+        raster.Picture(pictures.images[0], Box({0, 0}, glm::vec2(kSize)), Color{});
+        raster.Picture(blob, Turned({40.3f, 30.6f}, half, angle), tint);
+        raster.Picture(blob, Turned({70, 20}, half * 0.5f, -angle), tint);
+        raster.Draw({pixels.data(), kSize.x, kSize.y, kSize.x});
+        return pixels;
+    };
+    for (const float angle : {0.0f, 0.13f, -0.7f, 2.5f})
+        for (const glm::vec2 half : {glm::vec2(22.5f, 19), glm::vec2(60, 51), glm::vec2(9, 7)})
+            for (const Color tint : {Color{}, Color{1, 0.5f, 0.8f, 0.6f}})
+                ASSERT_EQ(drawn(true, angle, half, tint), drawn(false, angle, half, tint))
+                    << angle << " " << half.x << " " << tint.a;
+}
+
 struct MergeCase {
     const char* name;
     std::vector<PixelRect> rects;
@@ -293,6 +342,27 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// Dozens of small pictures each moved a pixel, their bounds before and after side by
+// side: a few rectangles hold them all, far from the whole frame.
+TEST(MergingRects, ManySmallMovesStayApartFromTheWholeFrame) {
+    std::vector<PixelRect> rects;
+    for (int i = 0; i < 40; ++i) {
+        const int x = 20 + i % 8 * 120, y = 30 + i / 8 * 190;
+        rects.push_back({x, y, x + 30, y + 30});
+        rects.push_back({x + 1, y + 1, x + 31, y + 31});
+    }
+    const std::vector<PixelRect> merged = MergeRects(rects, {1000, 1000});
+    EXPECT_LE(merged.size(), 16u);
+    long area = 0;
+    for (const PixelRect& rect : merged) area += rect.Area();
+    EXPECT_LT(area, 1000 * 1000 / 4);
+    for (const PixelRect& rect : rects)
+        EXPECT_TRUE(
+            std::any_of(merged.begin(), merged.end(),
+                        [&](const PixelRect& into) { return Intersection(rect, into) == rect; }))
+            << rect.x0 << ", " << rect.y0;
+}
 
 }  // namespace
 }  // namespace ff
