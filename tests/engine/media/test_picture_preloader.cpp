@@ -102,6 +102,15 @@ struct PreloadRun {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime->Frame(1.0 / 60.0);
     }
+    // The log so far, the scratch folder named "<assets>" so two runs' logs compare.
+    std::string LogLines() const {
+        std::string all;
+        for (const auto& line : runtime->GetLog().Lines()) all += line + "\n";
+        const std::string root = dir.Path().string();
+        for (auto at = all.find(root); at != std::string::npos; at = all.find(root))
+            all.replace(at, root.size(), "<assets>");
+        return all;
+    }
     // Reads ahead and lets the frames hand every picture read to the screen.
     void PreloadNext() {
         runtime->PreloadScene("next");
@@ -301,12 +310,7 @@ TEST(Preload, AMissingOrDamagedPictureIsReportedWhenUsedAsWithoutReadingAhead) {
         }
         run.runtime->LoadScene("next");
         run.Frames(3);
-        std::string all;
-        for (const auto& line : run.runtime->GetLog().Lines()) all += line + "\n";
-        const std::string root = run.dir.Path().string();
-        for (auto at = all.find(root); at != std::string::npos; at = all.find(root))
-            all.replace(at, root.size(), "<assets>");
-        logs.push_back(all);
+        logs.push_back(run.LogLines());
     }
     EXPECT_NE(logs[0].find("pics/gone"), std::string::npos) << logs[0];
     EXPECT_NE(logs[0].find("cut.png"), std::string::npos) << logs[0];
@@ -365,12 +369,7 @@ TEST(Preload, ASceneWhoseSoundsWereReadAheadStartsWithoutReadingThem) {
         auto* music = run.runtime->Find("Music")->Get<AudioSource>();
         ASSERT_TRUE(music && music->clip);
         EXPECT_EQ(music->clip->samples, tapper->sound->samples);
-        std::string all;
-        for (const auto& line : run.runtime->GetLog().Lines()) all += line + "\n";
-        const std::string root = run.dir.Path().string();
-        for (auto at = all.find(root); at != std::string::npos; at = all.find(root))
-            all.replace(at, root.size(), "<assets>");
-        logs.push_back(all);
+        logs.push_back(run.LogLines());
     }
     EXPECT_NE(logs[0].find("tunes/gone"), std::string::npos) << logs[0];
     EXPECT_NE(logs[0].find("cut.wav"), std::string::npos) << logs[0];
