@@ -17,6 +17,7 @@
 
 namespace ff {
 
+#ifdef FF_HAVE_SDL
 namespace {
 
 constexpr int kWidth = 1024;
@@ -46,13 +47,15 @@ void WriteTaps(const std::filesystem::path& file, double seconds) {
 }
 
 }  // namespace
+#endif
 
 std::vector<std::string> FlashScenes() {
     return {"menu",        "rhyme",        "rhymeEggBreak", "rhymeFunkey", "scene2",   "scene3",
             "eggFallGame", "eggBreakGame", "popPlay",       "peekaboo",    "goodnight"};
 }
 
-FlashFigures MeasureFlashes(const FlashRunSetup& setup, const FlashRules& rules) {
+FlashFigures MeasureFlashes([[maybe_unused]] const FlashRunSetup& setup,
+                            [[maybe_unused]] const FlashRules& rules) {
     FlashFigures figures;
 #ifndef FF_HAVE_SDL
     figures.error = "drawing the frames needs the game built with its SDL back end";
