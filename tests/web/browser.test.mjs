@@ -314,6 +314,38 @@ test('a tap on the rhyme button plays a rhyme, one on the play button a play sce
   await context.close();
 });
 
+test('a browser that asks for reduced motion gets the calm zoom, without changing the rhyme', async () => {
+  // The rhyme's hand zooms onto dad from 14 to 16 s: twice its size, or 1.4 times when calm.
+  const scales = {};
+  for (const motion of ['no-preference', 'reduce']) {
+    const context = await browser.createBrowserContext();
+    const page = await NewPage(context, 1024, 768);
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: motion }]);
+    await OpenGame(page, { '--scene': 'rhyme' });
+    await WaitForEvent(page, (e) => e.t >= 14.3, 40, 'the zoom onto dad');
+    const hand = (await Snapshot(page)).find((o) => o.name === 'RotateHand');
+    assert.ok(hand, 'no hand in the rhyme');
+    scales[motion] = hand.scale[0];
+    const cues = (await Trace(page)).filter((e) => e.ev === 'text').map((e) => [e.text, e.t]);
+    scales[motion + ' cues'] = cues;
+    await context.close();
+  }
+  assert.ok(Math.abs(scales['no-preference'] - 2) < 0.05, `lively zoom ${scales['no-preference']}`);
+  assert.ok(Math.abs(scales.reduce - 1.4) < 0.05, `calm zoom ${scales.reduce}`);
+  // The words keep their timetable: the lines shown so far are the same, each as long after
+  // the first as in the lively run (to a frame or two, as the browser's frames come when
+  // they come).
+  const lively = scales['no-preference cues'];
+  const calm = scales['reduce cues'];
+  const common = Math.min(lively.length, calm.length);
+  assert.ok(common >= 2, 'too few lines to compare');
+  for (let i = 0; i < common; ++i) {
+    assert.equal(calm[i][0], lively[i][0]);
+    const apart = calm[i][1] - calm[0][1] - (lively[i][1] - lively[0][1]);
+    assert.ok(Math.abs(apart) < 0.15, `"${calm[i][0]}" moved by ${apart} s`);
+  }
+});
+
 test('a tap on the called member in the middle of his answer giggles and sparkles', async () => {
   const context = await browser.createBrowserContext();
   const page = await NewPage(context, 1024, 768);
