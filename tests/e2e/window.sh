@@ -7,15 +7,21 @@ trace="$work/trace.jsonl"
 # whole process group, the test runner and everything it runs.
 trap 'for p in ${game:-} ${xvfb:-}; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 # Xvfb picks a free display itself and writes its number, so tests can run side by side.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# -noreset: by default the server resets as its last client leaves, and a client connecting
+# in that moment is refused.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")" SDL_AUDIODRIVER=dummy
 # A game started before the server answers finds no display; a busy two-core machine can
 # take many seconds to bring the server up.
-for _ in $(seq 300); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer"; exit 1; }
+answered=0
+for _ in $(seq 300); do
+  xdotool getmouselocation >/dev/null 2>&1 && { answered=1; break; }
+  sleep 0.1
+done
+((answered)) || { echo "Xvfb on $DISPLAY does not answer"; exit 1; }
 
 # StartGame PROGRAM ARGS...: the game in a 1280x720 window on the tests' date, writing the trace; drawn by
 # what FF_WINDOW_RENDERER names (gl, software), else as the game picks.
