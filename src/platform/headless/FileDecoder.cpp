@@ -22,12 +22,7 @@ constexpr std::size_t kMaxSoundBytes = kMaxSoundFrames * 4u + 4096u;
 // The samples of a WAV or an Ogg Vorbis file, told apart by their first bytes.
 bool ReadSound(const std::string& bytes, WavSamples& wav, std::string& error) {
     if (!LooksLikeOgg(bytes)) return ReadWav(bytes, wav, error);
-    OggSamples ogg;
-    if (!ReadOgg(bytes, ogg, error, kMaxSoundFrames)) return false;
-    wav.rate = ogg.rate;
-    wav.channels = ogg.channels;
-    wav.samples = std::move(ogg.samples);
-    return true;
+    return ReadOgg(bytes, wav, error, kMaxSoundFrames);
 }
 
 struct PngImage {

@@ -7,13 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/media/PcmSamples.h"
+
 namespace ff {
 
-struct WavSamples {
-    int rate = 0;
-    int channels = 0;
-    std::vector<std::int16_t> samples;  // interleaved
-};
+using WavSamples = PcmSamples;
 
 // False with a message when the bytes are not a PCM WAVE file.
 bool ReadWav(std::string_view bytes, WavSamples& out, std::string& error);

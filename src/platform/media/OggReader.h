@@ -3,18 +3,15 @@
 // to the clips' format as it does a WAV file's.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/media/PcmSamples.h"
 
 namespace ff {
 
-struct OggSamples {
-    int rate = 0;
-    int channels = 0;
-    std::vector<std::int16_t> samples;  // interleaved
-};
+using OggSamples = PcmSamples;
 
 // Whether the bytes begin as an Ogg stream does ("OggS").
 bool LooksLikeOgg(std::string_view bytes);
